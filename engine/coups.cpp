@@ -1,0 +1,197 @@
+#include "coups.h"
+
+#include <cstring>
+#include <utility>
+
+bool meme_coup(const Coup& a, const Coup& b)
+{
+    return a.piece == b.piece && a.colonne == b.colonne && a.retournee == b.retournee &&
+           a.donnee == b.donnee;
+}
+
+std::int32_t& compteur_historique(TPirlette& p, const Coup& m)
+{
+    return p.historique[m.piece][m.colonne][m.donnee >= 0 ? m.donnee : NB_PIECES];
+}
+
+std::int32_t generer_coups(TPirlette& p, int pli, int piece)
+{
+    // What follows the column is the same in every empty column: the gifts in ascending order,
+    // each as written then reversed; or, for the last piece, no gift.
+    struct Suite {
+        std::int32_t retournee, donnee;
+    } suites[2 * NB_PIECES];
+    int nb_suites = 0;
+    const int sens = retournable[piece] ? 2 : 1;
+    for (int j = 0; j < NB_PIECES; ++j)
+        if (p.disponible[j] && j != piece)
+            for (int r = 0; r < sens; ++r)
+                suites[nb_suites++] = {r, j};
+    if (nb_suites == 0)
+        for (int r = 0; r < sens; ++r)
+            suites[nb_suites++] = {r, -1};
+
+    Coup* liste = p.coups[pli];
+    std::int32_t n = 0;
+    for (int c = 0; c < NB_COLONNES; ++c)
+        if (p.plateau[debut_colonne[c]] == CASE_VIDE)
+            for (int k = 0; k < nb_suites; ++k)
+                liste[n++] = Coup{piece, c, suites[k].retournee, suites[k].donnee, -INFINI};
+    p.nb_coups[pli] = n;
+    return n;
+}
+
+namespace {
+
+// Gives `note` to the move of the list equal to `special`, if there is one. Every move of a
+// list places the same piece, so a move placing another piece is looked for no further.
+void noter_special(Coup* liste, int n, const Coup& special, std::int32_t note)
+{
+    if (special.piece != liste[0].piece)
+        return;
+    for (int i = 0; i < n; ++i)
+        if (meme_coup(liste[i], special)) {
+            liste[i].note = note;
+            return;
+        }
+}
+
+}  // namespace
+
+void noter_coups(TPirlette& p, int pli)
+{
+    Coup* liste = p.coups[pli];
+    const int n = p.nb_coups[pli];
+    if (n == 0)
+        return;
+    const auto& historique = p.historique[liste[0].piece];  // every move places the same piece
+    for (int i = 0; i < n; ++i) {
+        const Coup& m = liste[i];
+        liste[i].note = historique[m.colonne][m.donnee >= 0 ? m.donnee : NB_PIECES];
+    }
+    // The first rule that applies gives the score: the rules are laid down from the last to
+    // the first, each overwriting the ones below it.
+    noter_special(liste, n, p.tueurs[pli][1], ORDRE_TUEUR_2);
+    noter_special(liste, n, p.tueurs[pli][0], ORDRE_TUEUR_1);
+    noter_special(liste, n, p.variante_prec[pli], ORDRE_VARIANTE);
+    if (p.coup_table != nullptr)
+        noter_special(liste, n, *p.coup_table, ORDRE_TABLE);
+}
+
+namespace {
+
+// The better of two positions: the higher note, the earlier position on a tie.
+std::int16_t meilleure_position(const Coup* liste, std::int16_t gauche, std::int16_t droite)
+{
+    if (gauche < 0)
+        return droite;
+    if (droite < 0 || liste[gauche].note >= liste[droite].note)
+        return gauche;
+    return droite;
+}
+
+void remonter(Selection& s, const Coup* liste, int position)
+{
+    for (int noeud = (s.feuilles + position) / 2; noeud >= 1; noeud /= 2)
+        s.gagnant[noeud] = meilleure_position(liste, s.gagnant[2 * noeud], s.gagnant[2 * noeud + 1]);
+}
+
+}  // namespace
+
+void commencer_selection(Selection& s, const TPirlette&, int)
+{
+    s.feuilles = 0;
+}
+
+namespace {
+
+constexpr int ETAPES_SANS_ARBRE = 4;
+
+// The tree over positions `debut` onwards (earlier ones are settled).
+void planter_arbre(Selection& s, const Coup* liste, int debut, int n)
+{
+    s.feuilles = 1;
+    while (s.feuilles < n)
+        s.feuilles *= 2;
+    for (int i = 0; i < s.feuilles; ++i)
+        s.gagnant[s.feuilles + i] = static_cast<std::int16_t>(i >= debut && i < n ? i : -1);
+    for (int noeud = s.feuilles - 1; noeud >= 1; --noeud)
+        s.gagnant[noeud] = meilleure_position(liste, s.gagnant[2 * noeud], s.gagnant[2 * noeud + 1]);
+}
+
+int meilleure_position_restante(const Coup* liste, int debut, int n)
+{
+    int meilleur = debut;
+    std::int32_t meilleure_note = liste[debut].note;
+    for (int j = debut + 1; j < n; ++j)
+        if (liste[j].note > meilleure_note) {
+            meilleur = j;
+            meilleure_note = liste[j].note;
+        }
+    return meilleur;
+}
+
+}  // namespace
+
+void selectionner_coup(Selection& s, TPirlette& p, int pli, int i)
+{
+    Coup* liste = p.coups[pli];
+    const int n = p.nb_coups[pli];
+    if (i < ETAPES_SANS_ARBRE) {
+        const int meilleur = meilleure_position_restante(liste, i, n);
+        std::swap(liste[i], liste[meilleur]);
+        return;
+    }
+    if (s.feuilles == 0)
+        planter_arbre(s, liste, i, n);
+    const int meilleur = s.gagnant[1];
+    s.gagnant[s.feuilles + i] = -1;  // position i is settled
+    if (meilleur != i) {
+        std::swap(liste[i], liste[meilleur]);
+        remonter(s, liste, meilleur);  // it now holds the move that stood at i
+    }
+    remonter(s, liste, i);
+}
+
+void retrier_racine(TPirlette& p, int pli)
+{
+    Selection s;
+    commencer_selection(s, p, pli);
+    for (int i = 0; i + 1 < p.nb_coups[pli]; ++i)
+        selectionner_coup(s, p, pli, i);
+}
+
+void trier_coups(TPirlette& p, int pli)
+{
+    noter_coups(p, pli);
+    retrier_racine(p, pli);
+}
+
+void noter_tueur(TPirlette& p, int pli, const Coup& m, std::int32_t score)
+{
+    Coup& k0 = p.tueurs[pli][0];
+    Coup& k1 = p.tueurs[pli][1];
+    if (meme_coup(m, k0)) {
+        if (score > k0.note)
+            k0.note = score;
+    } else if (meme_coup(m, k1)) {
+        if (score > k1.note)
+            k1.note = score;
+    } else if (score > k0.note) {
+        k1 = k0;
+        k0 = m;
+        k0.note = score;
+    } else if (score > k1.note) {
+        k1 = m;
+        k1.note = score;
+    }
+    if (k1.note > k0.note)
+        std::swap(k0, k1);
+}
+
+void effacer_tueurs(TPirlette& p)
+{
+    for (auto& tueurs : p.tueurs)
+        for (Coup& k : tueurs)
+            k = Coup{0, 0, 0, 0, -INFINI};
+}

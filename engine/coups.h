@@ -1,0 +1,54 @@
+// Move lists: generation, ordering (table move, previous line, killers, history) and killers.
+#pragma once
+
+#include "game/pirlette.h"
+
+#include <cstdint>
+
+inline constexpr std::int32_t INFINI = 100000;
+
+// Ordering scores of the special moves; every other move is ordered by its history counter.
+inline constexpr std::int32_t ORDRE_TABLE = 1500000;
+inline constexpr std::int32_t ORDRE_VARIANTE = 1200000;
+inline constexpr std::int32_t ORDRE_TUEUR_1 = 1000000;
+inline constexpr std::int32_t ORDRE_TUEUR_2 = 500000;
+
+// Same placement and same gift; the note is never compared.
+bool meme_coup(const Coup& a, const Coup& b);
+
+// The history counter of a move (a move that gives nothing counts under index 10).
+std::int32_t& compteur_historique(TPirlette& p, const Coup& m);
+
+// Lists every move placing `piece`, column by column, gift by gift, written before reversed.
+// Every move is listed with note -INFINI.
+std::int32_t generer_coups(TPirlette& p, int pli, int piece);
+
+// Gives every move of the list its ordering score.
+void noter_coups(TPirlette& p, int pli);
+
+// The selection sort of a list, highest note first: step i brings to position i the first
+// move (in the list's current order) holding the highest note among positions i and beyond,
+// exchanging it with the move there. Taken one step at a time, just before move i is tried,
+// the search meets the moves in exactly the order of the whole sort, and sorts nothing that
+// a cut-off never reaches. Most nodes end after two or three moves: their steps scan the
+// list; a node that goes on builds a tournament tree over the positions left, which finds
+// each next move in a few comparisons.
+struct Selection {
+    int feuilles;  // leaves of the tree: a power of two at least the list's length; 0 no tree
+    std::int16_t gagnant[2 * 256];  // per tree node, the position of its best move; -1 none
+};
+static_assert(MAX_COUPS_PLI <= 256);
+
+void commencer_selection(Selection& s, const TPirlette& p, int pli);
+void selectionner_coup(Selection& s, TPirlette& p, int pli, int i);
+
+// Ordering scores, then the whole list sorted, highest first.
+void trier_coups(TPirlette& p, int pli);
+
+// Sorts the root list again by the notes its moves hold (search scores, or ordering scores
+// for moves not searched yet).
+void retrier_racine(TPirlette& p, int pli);
+
+// Offers a move that caused a cut-off, with its score, to the two killer slots of the ply.
+void noter_tueur(TPirlette& p, int pli, const Coup& m, std::int32_t score);
+void effacer_tueurs(TPirlette& p);

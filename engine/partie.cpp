@@ -1,0 +1,58 @@
+#include "partie.h"
+
+#include "cles.h"
+#include "reflexion.h"
+#include "table.h"
+#include "game/chaines.h"
+
+TPirlette* creer_pirlette()
+{
+    TPirlette* p = new TPirlette{};
+    init_masques();
+    init_cles(*p);
+    vider_table(*p);
+    reinitialiser(*p);
+    return p;
+}
+
+void detruire_pirlette(TPirlette* p)
+{
+    if (p == nullptr)
+        return;
+    liberer_table(*p);
+    delete p;
+}
+
+Coup chercher_coup_machine(TPirlette& p, int profondeur)
+{
+    reflechir(p, p.piece_choisie, profondeur, p.camp_machine, nullptr);
+    p.coups_joues += 1;
+    return p.variante[1][1];
+}
+
+void appliquer_coup_machine(TPirlette& p, const Coup& m)
+{
+    if (m.colonne >= 0)
+        jouer_coup(p, m);
+}
+
+int conclure_tour_machine(TPirlette& p, const Coup& m)
+{
+    p.piece_a_placer = m.donnee;
+    int etat = p.etat;
+    if (m.donnee >= 0)
+        etat = ETAT_PLACER;
+    if (partie_finie(p))
+        etat = ETAT_FIN;
+    return etat;
+}
+
+int placer_piece_humain(TPirlette& p, int colonne)
+{
+    p.disponible[p.piece_a_placer] = 0;
+    if (p.plateau[debut_colonne[colonne]] != CASE_VIDE)
+        return p.etat;
+    placer_piece(p.plateau, p.piece_a_placer, p.retournee, colonne);
+    p.coups_joues += 1;
+    return partie_finie(p) ? ETAT_FIN : ETAT_DONNER;
+}

@@ -1,0 +1,25 @@
+// Building and releasing the game record, and the turn rules that every front end applies.
+#pragma once
+
+#include "game/pirlette.h"
+
+// A zero-filled record with its masks, keys and empty transposition table, reset for play.
+// Ends the process with status 1 when the table cannot be obtained.
+TPirlette* creer_pirlette();
+void detruire_pirlette(TPirlette* p);
+
+// The machine's turn, in three steps so that a window can show the move between them.
+// 1. Searches with the piece the human chose (none when the machine begins) and counts the
+//    turn; returns the chosen move (colonne -1 when nothing is placed).
+Coup chercher_coup_machine(TPirlette& p, int profondeur);
+// 2. Plays it on the record when it places a piece.
+void appliquer_coup_machine(TPirlette& p, const Coup& m);
+// 3. Hands the given piece to the human; returns the state the game enters: ETAT_PLACER when
+//    a piece was given, ETAT_FIN when the board is full, else the current state.
+int conclure_tour_machine(TPirlette& p, const Coup& m);
+
+// The human places piece_a_placer in `colonne` (orientation already in p.retournee). The
+// piece leaves the pool even when the column is full; then nothing else happens and the
+// current state is returned. Otherwise the piece is written, the turn counted, and the
+// state to enter is returned: ETAT_FIN when the board is full, else ETAT_DONNER.
+int placer_piece_humain(TPirlette& p, int colonne);

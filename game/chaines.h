@@ -1,0 +1,36 @@
+// Chains: groups of cells of one colour joined through their sides.
+#pragma once
+
+#include <cstdint>
+
+// A set of board cells, bit i for cell i (cells 0..39; the upper 24 bits stay 0).
+using Masque = std::uint64_t;
+
+// Single-cell masks, entry i = bit i. Filled by init_masques before any use.
+extern Masque masques[64];
+void init_masques();
+
+std::int32_t compter_bits(Masque masque);
+
+// The cells of `plateau` that hold the character `couleur`.
+Masque masque_couleur(const char* plateau, char couleur);
+
+// The cells of each colour, in one reading of a board that holds only ".", "B" and "N".
+struct Couleurs {
+    Masque blancs;
+    Masque noirs;
+};
+Couleurs masques_couleurs(const char* plateau);
+
+// Adds to `masque` every cell of colour `couleur` connected to `cellule` through cells
+// not yet in `masque`; nothing when `cellule` is already in it.
+void etendre_chaine(const char* plateau, int cellule, char couleur, Masque& masque);
+
+struct Chaine {
+    std::int32_t taille;
+    Masque masque;
+};
+
+// The largest chain of `couleur`; on a tie, the one holding the lowest-numbered cell.
+Chaine plus_grande_chaine(const char* plateau, char couleur);
+Chaine plus_grande_chaine(Masque cases_couleur);
