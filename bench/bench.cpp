@@ -67,7 +67,6 @@ int main()
     TPirlette* p = creer_pirlette();
     premier_coup(*p, 0, 4);
     premier_coup(*p, 0, 6);
-    premier_coup(*p, 1, 6);
     for (const int premiere : {2, 5, 8})
         partie_complete(*p, premiere);
     detruire_pirlette(p);

@@ -23,9 +23,37 @@ void detruire_pirlette(TPirlette* p)
     delete p;
 }
 
-Coup chercher_coup_machine(TPirlette& p, int profondeur)
+void entrer_etat(TPirlette& p, int e)
 {
-    reflechir(p, p.piece_choisie, profondeur, p.camp_machine, nullptr);
+    p.etat = e;
+    if (e == ETAT_DONNER)
+        p.piece_choisie = premiere_piece_disponible(p);
+}
+
+std::string phrase_etat(const TPirlette& p)
+{
+    switch (p.etat) {
+    case ETAT_DONNER:
+        return "Veuillez sélectionner la pièce à donner à l'adversaire";
+    case ETAT_PLACER:
+        return "Veuillez placer la pièce sélectionnée en cliquant les flèches du tableau du dessous";
+    case ETAT_REFLEXION:
+        return "Réflexion en cours, veuillez patienter ...";
+    case ETAT_FIN:
+        return std::string("Fin de la partie : ") + (p.resultat ? p.resultat : "");
+    default:
+        return "Bienvenue dans le jeu \"Zerodovez\"";
+    }
+}
+
+Coup chercher_coup_machine(TPirlette& p, int profondeur, int premier_don)
+{
+    if (p.piece_choisie == -1 && premier_don >= 0) {
+        p.variante[1][1].colonne = -1;
+        p.variante[1][1].donnee = premier_don;
+    } else {
+        reflechir(p, p.piece_choisie, profondeur, p.camp_machine, nullptr);
+    }
     p.coups_joues += 1;
     return p.variante[1][1];
 }

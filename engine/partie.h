@@ -3,15 +3,25 @@
 
 #include "game/pirlette.h"
 
+#include <string>
+
 // A zero-filled record with its masks, keys and empty transposition table, reset for play.
 // Ends the process with status 1 when the table cannot be obtained.
 TPirlette* creer_pirlette();
 void detruire_pirlette(TPirlette* p);
 
+// Enters turn state `e`: in ETAT_DONNER the first unplayed piece is chosen to give, so that
+// giving at once gives it.
+void entrer_etat(TPirlette& p, int e);
+
+// The sentence that tells the human what to do in the current state.
+std::string phrase_etat(const TPirlette& p);
+
 // The machine's turn, in three steps so that a window can show the move between them.
-// 1. Searches with the piece the human chose (none when the machine begins) and counts the
-//    turn; returns the chosen move (colonne -1 when nothing is placed).
-Coup chercher_coup_machine(TPirlette& p, int profondeur);
+// 1. Searches with the piece the human chose and counts the turn; returns the chosen move.
+//    When the machine begins (no piece chosen) it only gives a piece, colonne -1: the one
+//    drawn by piece_ouverture, or `premier_don` when that names one.
+Coup chercher_coup_machine(TPirlette& p, int profondeur, int premier_don = -1);
 // 2. Plays it on the record when it places a piece.
 void appliquer_coup_machine(TPirlette& p, const Coup& m);
 // 3. Hands the given piece to the human; returns the state the game enters: ETAT_PLACER when

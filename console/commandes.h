@@ -1,0 +1,28 @@
+// The console's command language: one line in, replies out, one game record per session.
+#pragma once
+
+#include "game/pirlette.h"
+
+#include <cstddef>
+#include <iosfwd>
+#include <string_view>
+
+inline constexpr std::size_t LONGUEUR_MAX_LIGNE = 256;
+
+struct Console {
+    TPirlette* p;
+    int profondeur = 4;     // of the machine's turns, as in the window
+    bool interactif = false;  // a person at a terminal: show the board after each change
+    bool fini = false;      // "quitter" was read
+};
+
+// Runs one line. Replies go to `sortie`; a refused line writes one "Erreur : ..." line to
+// `erreurs`, changes nothing and returns false. Blank lines and comments are accepted.
+bool executer_ligne(Console& c, std::string_view ligne, std::ostream& sortie, std::ostream& erreurs);
+
+// Reads one line of at most LONGUEUR_MAX_LIGNE bytes; the rest of a longer line is skipped
+// and `trop_longue` set. False at the end of the input with nothing read.
+bool lire_ligne(std::istream& entree, std::string& ligne, bool& trop_longue);
+
+// The pool, the board (top row first) and both largest chains, marked.
+void dessiner_plateau(const TPirlette& p, std::ostream& sortie);

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds and starts the game.
+set -euo pipefail
+racine=$(cd "$(dirname "$0")/.." && pwd)
+"$racine/scripts/dependances.sh"
+"$racine/scripts/construire.sh" build
+exec "$racine/build/console/zerodovez-console" "$@"

@@ -1,0 +1,142 @@
+#include "console/commandes.h"
+#include "outils.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+class Commandes : public ::testing::Test {
+protected:
+    Record r = nouveau_record();
+    Console c{r.get()};
+
+    bool executer(const std::string& ligne, std::string* sortie = nullptr, std::string* erreurs = nullptr)
+    {
+        std::ostringstream out, err;
+        const bool ok = executer_ligne(c, ligne, out, err);
+        if (sortie)
+            *sortie = out.str();
+        if (erreurs)
+            *erreurs = err.str();
+        return ok;
+    }
+};
+
+}  // namespace
+
+// Each refused line says why in one line, prints nothing else and leaves the record as it was.
+TEST_F(Commandes, RefusSansEffet)
+{
+    const struct {
+        std::vector<std::string> avant;  // brings the game to the state wanted
+        std::string ligne;
+        std::string debut_erreur;
+    } cas[] = {
+        {{}, "bonjour", "Erreur : commande inconnue « bonjour »"},
+        {{}, "donner 3", "Erreur : commande possible seulement quand c'est à vous de donner"},
+        {{"nouvelle humain"}, "placer 3", "Erreur : commande possible seulement quand c'est à vous de placer"},
+        {{"nouvelle humain"}, "donner", "Erreur : il manque un argument"},
+        {{"nouvelle humain"}, "donner 1 2", "Erreur : trop d'arguments"},
+        {{"nouvelle humain"}, "donner 10", "Erreur : pièce invalide « 10 »"},
+        {{"nouvelle humain"}, "donner -1", "Erreur : pièce invalide"},
+        {{"nouvelle humain"}, "donner x", "Erreur : pièce invalide"},
+        {{"nouvelle humain"}, "donner 007", "Erreur : pièce invalide"},
+        {{"nouvelle machine 3", "placer 1"}, "donner 3", "Erreur : la pièce 3 a déjà été jouée"},
+        {{"nouvelle machine 3"}, "placer 0", "Erreur : colonne invalide « 0 »"},
+        {{"nouvelle machine 3"}, "placer 11", "Erreur : colonne invalide « 11 »"},
+        {{"nouvelle machine 3"}, "placer 2 X", "Erreur : « X » : seul « R »"},
+        {{"nouvelle machine 3"}, "placer 2 R R", "Erreur : trop d'arguments"},
+        {{"nouvelle machine 3", "placer 2", "profondeur 1", "donner 0"}, "placer 2", "Erreur : la colonne 2 est pleine"},
+        {{}, "nouvelle", "Erreur : il manque un argument"},
+        {{}, "nouvelle personne", "Erreur : « nouvelle » attend « humain » ou « machine »"},
+        {{}, "nouvelle humain 3", "Erreur : trop d'arguments"},
+        {{}, "nouvelle machine 12", "Erreur : pièce invalide"},
+        {{}, "profondeur 0", "Erreur : profondeur invalide"},
+        {{}, "profondeur 11", "Erreur : profondeur invalide"},
+        {{}, "plateau 2", "Erreur : trop d'arguments"},
+        {{}, "aide moi", "Erreur : trop d'arguments"},
+        {{}, "quitter maintenant", "Erreur : trop d'arguments"},
+        {{}, "nouvelle \xC3\x28", "Erreur : la ligne n'est pas du texte UTF-8"},
+        {{}, "aide \xED\xA0\x80", "Erreur : la ligne n'est pas du texte UTF-8"},
+        {{}, "\xF0\x9F\x98", "Erreur : la ligne n'est pas du texte UTF-8"},
+        {{}, "Aide", "Erreur : commande inconnue « Aide »"},
+    };
+    for (const auto& k : cas) {
+        nouvelle_partie(*r, 0);
+        r->etat = ETAT_ACCUEIL;
+        c.profondeur = 4;
+        for (const std::string& l : k.avant)
+            ASSERT_TRUE(executer(l)) << l;
+        const TPirlette avant = *r;
+        const int profondeur = c.profondeur;
+        std::string sortie, erreurs;
+        EXPECT_FALSE(executer(k.ligne, &sortie, &erreurs)) << k.ligne;
+        EXPECT_EQ(sortie, "");
+        EXPECT_EQ(erreurs.rfind(k.debut_erreur, 0), 0u) << erreurs;
+        EXPECT_EQ(std::count(erreurs.begin(), erreurs.end(), '\n'), 1) << erreurs;
+        EXPECT_EQ(std::memcmp(&avant, r.get(), sizeof avant), 0) << k.ligne;
+        EXPECT_EQ(c.profondeur, profondeur);
+        EXPECT_FALSE(c.fini);
+    }
+}
+
+TEST_F(Commandes, LignesIgnoreesEtMotsSepares)
+{
+    for (const std::string l : {"", "   ", "# un commentaire", "#plateau", "\t"}) {
+        std::string sortie;
+        EXPECT_TRUE(executer(l, &sortie)) << l;
+        EXPECT_EQ(sortie, "");
+    }
+    std::string sortie;
+    EXPECT_TRUE(executer("  nouvelle \t  humain  ", &sortie));
+    EXPECT_EQ(sortie, "Veuillez sélectionner la pièce à donner à l'adversaire\n");
+    EXPECT_EQ(r->piece_choisie, 0);
+    EXPECT_TRUE(executer("profondeur 10"));
+    EXPECT_EQ(c.profondeur, 10);
+    EXPECT_TRUE(executer("quitter"));
+    EXPECT_TRUE(c.fini);
+}
+
+// A turn through the console does to the record what the window's give button and arrow
+// clicks do: the same counters, the same move, the same states.
+TEST_F(Commandes, TourCommeLaFenetre)
+{
+    std::string sortie;
+    ASSERT_TRUE(executer("nouvelle machine 6", &sortie));
+    EXPECT_EQ(sortie, "La machine donne NBBN\nVeuillez placer la pièce sélectionnée en cliquant les "
+                      "flèches du tableau du dessous\n");
+    EXPECT_EQ(r->coups_joues, 1);
+    EXPECT_EQ(r->piece_a_placer, 6);
+    EXPECT_EQ(r->camp_machine, BLANC);
+    ASSERT_TRUE(executer("placer 10 R"));
+    EXPECT_EQ(std::string(r->plateau + 36, 4), "NBBN");
+    EXPECT_EQ(r->disponible[6], 0);
+    EXPECT_EQ(r->coups_joues, 2);
+    EXPECT_EQ(r->etat, ETAT_DONNER);
+    EXPECT_EQ(r->piece_choisie, 0);
+    ASSERT_TRUE(executer("donner 1", &sortie));
+    EXPECT_EQ(r->coups_joues, 3);
+    EXPECT_EQ(r->variante[1][1].piece, 1);
+    EXPECT_EQ(r->piece_a_placer, r->variante[1][1].donnee);
+    EXPECT_EQ(r->disponible[1], 0);
+    EXPECT_EQ(r->etat, ETAT_PLACER);
+    EXPECT_EQ(sortie.rfind("Prof :  4, Note : ", 0), 0u);
+}
+
+TEST(LireLigne, LongueurEtFinDeFlux)
+{
+    std::istringstream entree(std::string(LONGUEUR_MAX_LIGNE, 'a') + "\n" +
+                              std::string(LONGUEUR_MAX_LIGNE + 1, 'b') + "\nfin");
+    std::string ligne;
+    bool trop_longue;
+    ASSERT_TRUE(lire_ligne(entree, ligne, trop_longue));
+    EXPECT_FALSE(trop_longue);
+    EXPECT_EQ(ligne.size(), LONGUEUR_MAX_LIGNE);
+    ASSERT_TRUE(lire_ligne(entree, ligne, trop_longue));
+    EXPECT_TRUE(trop_longue);
+    ASSERT_TRUE(lire_ligne(entree, ligne, trop_longue));
+    EXPECT_EQ(ligne, "fin");
+    EXPECT_FALSE(lire_ligne(entree, ligne, trop_longue));
+}
