@@ -79,7 +79,7 @@ int placer_piece_humain(TPirlette& p, int colonne)
 {
     p.disponible[p.piece_a_placer] = 0;
     if (p.plateau[debut_colonne[colonne]] != CASE_VIDE)
-        return p.etat;
+        return -1;
     placer_piece(p.plateau, p.piece_a_placer, p.retournee, colonne);
     p.coups_joues += 1;
     return partie_finie(p) ? ETAT_FIN : ETAT_DONNER;

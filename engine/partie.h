@@ -29,7 +29,7 @@ void appliquer_coup_machine(TPirlette& p, const Coup& m);
 int conclure_tour_machine(TPirlette& p, const Coup& m);
 
 // The human places piece_a_placer in `colonne` (orientation already in p.retournee). The
-// piece leaves the pool even when the column is full; then nothing else happens and the
-// current state is returned. Otherwise the piece is written, the turn counted, and the
-// state to enter is returned: ETAT_FIN when the board is full, else ETAT_DONNER.
+// piece leaves the pool even when the column is full; then nothing else happens and -1 is
+// returned. Otherwise the piece is written, the turn counted, and the state to enter is
+// returned: ETAT_FIN when the board is full, else ETAT_DONNER.
 int placer_piece_humain(TPirlette& p, int colonne);

@@ -63,7 +63,7 @@ TEST(Parties, EntieresAvecLesDeuxCampsQuiCommencent)
                 for (int c = 0; c < NB_COLONNES; ++c)
                     if (p.plateau[4 * c] != CASE_VIDE) {
                         const int tours = p.coups_joues;
-                        ASSERT_EQ(placer_piece_humain(p, c), ETAT_PLACER);
+                        ASSERT_EQ(placer_piece_humain(p, c), -1);
                         ASSERT_EQ(p.disponible[p.piece_a_placer], 0);
                         ASSERT_EQ(p.coups_joues, tours);
                         break;

@@ -1,0 +1,467 @@
+#include "Unit1.h"
+
+#include "Unit2.h"
+#include "controles.h"
+#include "credits.h"
+#include "dessins.h"
+#include "engine/partie.h"
+#include "engine/reflexion.h"
+#include "game/chaines.h"
+#include "ouvreur.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QColor GRIS(128, 128, 128);
+const QColor VERT_CLIGNOTEMENT(36, 220, 79);
+const QColor ROUGE(255, 0, 0);
+
+// The client area: paints and takes clicks for the window.
+class TZoneClient : public QWidget {
+public:
+    explicit TZoneClient(TForm1* forme) : QWidget(forme), forme_(forme) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter g(this);
+        forme_->FormPaint(g);
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const QPoint p = event->position().toPoint();
+        forme_->FormMouseDown(p.x(), p.y());
+    }
+
+private:
+    TForm1* forme_;
+};
+
+QLabel* image(QWidget* parent, int x, int y, const QPixmap& pixmap)
+{
+    auto* l = new QLabel(parent);
+    l->setPixmap(pixmap);
+    l->setGeometry(x, y, qRound(pixmap.width() / pixmap.devicePixelRatio()),
+                   qRound(pixmap.height() / pixmap.devicePixelRatio()));
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+QLabel* texte(QWidget* parent, int x, int y, int w, int h, const QString& t)
+{
+    auto* l = new QLabel(t, parent);
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+QLabel* score(QWidget* parent, int x, int w, const QColor& couleur)
+{
+    QLabel* l = texte(parent, x, 7, w, 24, QStringLiteral("00"));
+    l->setAlignment(Qt::AlignCenter);
+    QFont police(QStringLiteral("Liberation Sans"));
+    police.setPixelSize(24);
+    police.setBold(true);
+    police.setItalic(true);
+    l->setFont(police);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, couleur);
+    l->setPalette(palette);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Zerodovez ..."));
+    // Small caption, close box only, fixed size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QFont police(QStringLiteral("Liberation Sans"));
+    police.setPixelSize(11);
+    setFont(police);
+    setWindowIcon(QIcon(dessins::icone(64)));
+
+    Client = new TZoneClient(this);
+    Client->setFixedSize(LARGEUR_CLIENT, HAUTEUR_CLIENT);
+    setCentralWidget(Client);
+    construire_controles();
+    construire_menus();
+    setFixedSize(sizeHint());
+    if (const QScreen* ecran = screen())
+        move(ecran->availableGeometry().center() - rect().center());
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+}
+
+void TForm1::FormCreate()
+{
+    pirlette = creer_pirlette();
+    pirlette->etat = ETAT_ACCUEIL;
+    QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(MESSAGE_DEBUT)));
+}
+
+void TForm1::FormDestroy()
+{
+    detruire_pirlette(pirlette);
+    pirlette = nullptr;
+}
+
+bool TForm1::event(QEvent* e)
+{
+    if (e->type() == MESSAGE_DEBUT) {
+        traiter_mes_messages();
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void TForm1::construire_controles()
+{
+    const qreal dpr = devicePixelRatioF();
+    QWidget* c = Client;
+    Img_PN = image(c, 24, 96, dessins::pierre(true, dpr));
+    Img_PB = image(c, 24, 142, dessins::pierre(false, dpr));
+    Label1 = texte(c, 16, 234, 409, 31, QStringLiteral("Bienvenue dans le jeu \"Zerodovez\""));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ImgChip = image(c, 216, 248, dessins::puce(dpr));
+    ImgChip->setGeometry(216, 248, 41, 33);
+    ImgChip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Img_flecheH = image(c, 32, 192, dessins::fleche(true, dpr));
+    Img_flecheB = image(c, 64, 192, dessins::fleche(false, dpr));
+    LblRefl = texte(c, 0, 462, 457, 11, QString());
+    LblRefl->setAutoFillBackground(true);
+    LblRefl->setBackgroundRole(QPalette::Button);
+    LblRefl->setWordWrap(true);
+    Img_rond = image(c, 119, 96, dessins::rond(dpr));
+    for (QLabel* cache : {Img_PN, Img_PB, ImgChip, Img_flecheH, Img_flecheB, LblRefl, Img_rond})
+        cache->hide();
+
+    Panel1 = new TPanneau(c, false, true);
+    Panel1->setGeometry(0, 0, LARGEUR_CLIENT, 41);
+    BtDonner = new QPushButton(QStringLiteral("Donner la pièce"), c);
+    BtDonner->setGeometry(158, 252, 115, 25);
+    BtDonner->hide();
+    connect(BtDonner, &QPushButton::clicked, this, &TForm1::BtDonnerClick);
+    Button1 = new QPushButton(QStringLiteral("test"), c);
+    Button1->setGeometry(430, 4, 27, 25);
+    Button1->hide();
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    Panel2 = new TPanneau(c, true, false);
+    Panel2->setGeometry(0, HAUTEUR_CLIENT - 23, LARGEUR_CLIENT, 23);
+
+    SpeedButton1 = new QToolButton(Panel1);
+    SpeedButton1->setGeometry(179, 5, 27, 27);
+    SpeedButton1->setIcon(QIcon(dessins::fleche(true, dpr)));
+    SpeedButton1->hide();
+    Image1 = image(Panel1, 8, 6, dessins::titre(dpr));
+    Bevel1 = new TBiseau(Panel1, TBiseau::LigneDroite);
+    Bevel1->setGeometry(340, 6, 10, 26);
+    Img_ordi = image(Panel1, 358, 7, dessins::ordinateur(dpr));
+    Img_joueur = image(Panel1, 284, 7, dessins::joueur(dpr));
+    Image2 = image(Panel1, 303, 1, Img_PB->pixmap());
+    lbl_scoreB = score(Panel1, 302, 39, Qt::black);
+    Image3 = image(Panel1, 380, 1, Img_PN->pixmap());
+    lbl_scoreN = score(Panel1, 379, 40, Qt::white);
+
+    Label2 = texte(Panel2, 8, 4, 297, 13,
+                   QStringLiteral("Version 1.1, programmé par %1, sur une idée de")
+                       .arg(QStringLiteral(ZERODOVEZ_PROGRAMMEUR)));
+    Label5 = new TLabelCliquable(QStringLiteral(ZERODOVEZ_AUTEUR_IDEE), Panel2);
+    Label5->setGeometry(306, 4, 61, 13);
+    habiller_en_lien(Label5);
+    connect(Label5, &TLabelCliquable::clique, this, &TForm1::Label5Click);
+}
+
+void TForm1::construire_menus()
+{
+    MainMenu1 = menuBar();
+    Fichier1 = MainMenu1->addMenu(QStringLiteral("Fichier"));
+    NouvellePartie1 = Fichier1->addMenu(QStringLiteral("Nouvelle Partie"));
+    Vouscommencez1 = NouvellePartie1->addAction(QStringLiteral("Vous commencez (blancs)"));
+    Machinecommence1 = NouvellePartie1->addAction(QStringLiteral("Machine commence (noirs)"));
+    Quitter1 = Fichier1->addAction(QStringLiteral("Quitter"));
+    connect(Vouscommencez1, &QAction::triggered, this, &TForm1::Vouscommencez1Click);
+    connect(Machinecommence1, &QAction::triggered, this, &TForm1::Machinecommence1Click);
+    connect(Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
+
+    // Built and kept hidden: the machine's strength is fixed, and the chains always ringed.
+    Niveaudejeu1 = MainMenu1->addMenu(QStringLiteral("Niveau de jeu"));
+    Facile1 = Niveaudejeu1->addAction(QStringLiteral("Facile (2 sec / coup)"));
+    Moyen1 = Niveaudejeu1->addAction(QStringLiteral("Moyen (5 sec / coup"));
+    Bon1 = Niveaudejeu1->addAction(QStringLiteral("Bon (15 sec / coup)"));
+    Fort1 = Niveaudejeu1->addAction(QStringLiteral("Fort (30 sec / coup)"));
+    Fort1->setCheckable(true);
+    Fort1->setChecked(true);
+    Niveaudejeu1->menuAction()->setVisible(false);
+    Options1 = MainMenu1->addMenu(QStringLiteral("Options"));
+    Montrerleschanesdepions1 = Options1->addAction(QStringLiteral("Afficher les chaînes de pions"));
+    Afficherlarflexiondelamachine1 = Options1->addAction(QStringLiteral("Afficher la réflexion de la machine"));
+    for (QAction* a : {Montrerleschanesdepions1, Afficherlarflexiondelamachine1}) {
+        a->setCheckable(true);
+        a->setChecked(true);
+    }
+    // The handler keeps the check mark itself, whether the menu or a direct call runs it.
+    connect(Afficherlarflexiondelamachine1, &QAction::triggered, this, [this](bool coche) {
+        Afficherlarflexiondelamachine1->setChecked(!coche);
+        Afficherlarflexiondelamachine1Click();
+    });
+    Options1->menuAction()->setVisible(false);
+
+    RG = MainMenu1->addAction(QStringLiteral("Règle du jeu"));
+    propos1 = MainMenu1->addAction(QStringLiteral("à propos"));
+    connect(RG, &QAction::triggered, this, &TForm1::RGClick);
+    connect(propos1, &QAction::triggered, this, &TForm1::propos1Click);
+}
+
+void TForm1::traiter_mes_messages()
+{
+    Vouscommencez1Click();
+}
+
+void TForm1::placer_fleche_sous(int piece)
+{
+    const int a = Img_flecheH->width();
+    const int s = Img_PN->height();
+    Img_flecheH->move(40 * piece + 18 + (40 - a) / 2, 4 * s + 60);
+}
+
+void TForm1::tout_repeindre()
+{
+    repaint();
+}
+
+void TForm1::changer_etat(int e)
+{
+    entrer_etat(*pirlette, e);
+    switch (e) {
+    case ETAT_DONNER:
+        placer_fleche_sous(pirlette->piece_choisie);
+        break;
+    case ETAT_PLACER:
+        placer_fleche_sous(pirlette->piece_a_placer);
+        Img_flecheH->show();
+        break;
+    default:
+        Img_flecheH->hide();
+        break;
+    }
+    BtDonner->setVisible(e == ETAT_DONNER);
+    ImgChip->setVisible(e == ETAT_REFLEXION);
+    Label1->setText(QString::fromStdString(phrase_etat(*pirlette)));
+    // The board, from just inside its top row down: where the arrows come and go.
+    const int w = Img_PN->width();
+    const int s = Img_PN->height();
+    Client->update(QRect(QPoint(-30, 320), QPoint(10 * w + 70, 10 * s + 420)));
+    QCoreApplication::processEvents();
+}
+
+void TForm1::FormMouseDown(int X, int Y)
+{
+    TPirlette& p = *pirlette;
+    const int s = Img_PN->height();
+    const int c = (X - 20) / 40;
+    if (p.etat == ETAT_DONNER) {
+        if (X < 20 || X > 420 || Y < 60 || Y > 4 * s + 60 || c > 9 || !p.disponible[c])
+            return;
+        placer_fleche_sous(c);
+        Img_flecheH->show();
+        p.piece_choisie = c;
+    } else if (p.etat == ETAT_PLACER) {
+        if (X < 20 || X > 420 || Y < 317 || Y > 4 * s + 420 || c > 9)
+            return;
+        if (Y >= 423)
+            p.retournee = 1;
+        else if (Y <= 342)
+            p.retournee = 0;
+        else
+            return;
+        const int suivant = placer_piece_humain(p, c);
+        if (suivant < 0)
+            return;  // full column: the piece only left the pool
+        changer_etat(suivant);
+        tout_repeindre();
+    }
+}
+
+void TForm1::BtDonnerClick()
+{
+    const int partie = numero_partie;
+    changer_etat(ETAT_REFLEXION);
+    const Coup m = chercher_coup_machine(*pirlette, PROFONDEUR_MACHINE);
+    if (m.colonne >= 0) {
+        clignoter_barre_jouee(m.colonne);
+        appliquer_coup_machine(*pirlette, m);
+    }
+    tout_repeindre();
+    QCoreApplication::processEvents();
+    // A new game begun meanwhile (a menu command delivered just above) keeps its own state.
+    if (numero_partie != partie)
+        return;
+    changer_etat(conclure_tour_machine(*pirlette, m));
+    if (m.colonne >= 0) {
+        QString texte = QString::fromUtf8(texte_reflexion(*pirlette, 0));
+        texte.chop(1);  // its newline
+        LblRefl->setText(texte);
+    }
+}
+
+void TForm1::Vouscommencez1Click()
+{
+    ++numero_partie;
+    Img_joueur->move(284, Img_joueur->y());
+    Img_ordi->move(358, Img_ordi->y());
+    nouvelle_partie(*pirlette, 0);
+    tout_repeindre();
+    changer_etat(ETAT_DONNER);
+}
+
+void TForm1::Machinecommence1Click()
+{
+    ++numero_partie;
+    Img_joueur->move(358, Img_joueur->y());
+    Img_ordi->move(284, Img_ordi->y());
+    nouvelle_partie(*pirlette, 1);
+    tout_repeindre();
+    BtDonnerClick();
+}
+
+void TForm1::Quitter1Click()
+{
+    close();
+}
+
+void TForm1::Afficherlarflexiondelamachine1Click()
+{
+    const bool coche = Afficherlarflexiondelamachine1->isChecked();
+    const int hauteur = coche ? HAUTEUR_CLIENT : HAUTEUR_CLIENT + 50;
+    LblRefl->setVisible(!coche);
+    Client->setFixedSize(LARGEUR_CLIENT, hauteur);
+    Panel2->move(0, hauteur - Panel2->height());
+    setFixedSize(LARGEUR_CLIENT, MainMenu1->sizeHint().height() + hauteur);
+    Afficherlarflexiondelamachine1->setChecked(!coche);
+}
+
+void TForm1::Button1Click()
+{
+    int e = pirlette->etat + 1;
+    if (e > 3)
+        e = 1;
+    changer_etat(e);
+}
+
+void TForm1::Label5Click()
+{
+    cliquer_lien_contact(Label5);
+}
+
+void TForm1::RGClick()
+{
+    ouvrir(QStringLiteral("Zerodovez - Règle du jeu.pdf"));
+}
+
+void TForm1::propos1Click()
+{
+    if (Form_a_propos)
+        Form_a_propos->exec();
+}
+
+void TForm1::dessiner_contours(QPainter& g, int colonne, const QColor& couleur)
+{
+    const int s = Img_PN->height();
+    g.setPen(QPen(couleur, 2));
+    g.setBrush(Qt::NoBrush);
+    for (int r = 0; r < HAUTEUR; ++r)
+        g.drawEllipse(QRect(20 + 40 * colonne, 420 - r * s, s, s).adjusted(1, 1, -1, -1));
+}
+
+void TForm1::FormPaint(QPainter& g)
+{
+    const TPirlette& p = *pirlette;
+    const QPixmap noire = Img_PN->pixmap();
+    const QPixmap blanche = Img_PB->pixmap();
+    const int s = Img_PN->height();
+    g.setRenderHint(QPainter::Antialiasing);
+
+    for (int q = 0; q < NB_PIECES; ++q)
+        if (p.disponible[q])
+            for (int k = 0; k < HAUTEUR; ++k)
+                g.drawPixmap(20 + 40 * q, 60 + k * s, motifs[q][k] == 'N' ? noire : blanche);
+
+    for (int i = 0; i < NB_CASES; ++i) {
+        const int c = i / 4, r = i % 4;
+        const QPoint coin(20 + 40 * c, 420 - r * s);
+        if (p.plateau[i] == CASE_VIDE) {
+            g.setPen(QPen(GRIS, 2));
+            g.setBrush(Qt::NoBrush);
+            g.drawEllipse(QRect(coin, QSize(s, s)).adjusted(1, 1, -1, -1));
+            if (p.etat == ETAT_PLACER && r == 0)
+                g.drawPixmap(40 * c + 30, 430, Img_flecheH->pixmap());
+            if (p.etat == ETAT_PLACER && r == 3)
+                g.drawPixmap(40 * c + 30, 430 - 3 * s, Img_flecheB->pixmap());
+        } else if (p.plateau[i] == 'B') {
+            g.drawPixmap(coin, blanche);
+        } else if (p.plateau[i] == 'N') {
+            g.drawPixmap(coin, noire);
+        }
+    }
+    if (colonne_clignotee >= 0)
+        dessiner_contours(g, colonne_clignotee, couleur_clignotement);
+
+    const Chaine noires = plus_grande_chaine(p.plateau, 'N');
+    const Chaine blanches = plus_grande_chaine(p.plateau, 'B');
+    lbl_scoreB->setText(QString::number(blanches.taille));
+    lbl_scoreN->setText(QString::number(noires.taille));
+    for (int i = 0; i < NB_CASES; ++i)
+        if (((blanches.masque | noires.masque) >> i) & 1)
+            g.drawPixmap(40 * (i / 4) + 19, 419 - (i % 4) * s, Img_rond->pixmap());
+}
+
+void TForm1::clignoter_barre_jouee(int colonne)
+{
+    // Eight drawings 100 ms apart, green then red four times; no event is processed meanwhile.
+    // The red outlines stay until the next paint.
+    colonne_clignotee = colonne;
+    for (int etape = 1; etape <= 8; ++etape) {
+        couleur_clignotement = etape % 2 ? VERT_CLIGNOTEMENT : ROUGE;
+        Client->repaint();
+        emit dessin_clignotement(etape, couleur_clignotement);
+        QThread::msleep(100);
+    }
+    colonne_clignotee = -1;
+}
+
+QString lien_contact()
+{
+    return QStringLiteral("mailto:") + QStringLiteral(ZERODOVEZ_CONTACT) +
+           QStringLiteral("?subject=ZERODOVEZ&body=Bonjour, qu'il est sympa ce jeu ;-))");
+}
+
+void cliquer_lien_contact(QLabel* lien)
+{
+    QPalette palette = lien->palette();
+    const QColor couleur = palette.color(QPalette::WindowText);
+    const auto teindre = [&](const QColor& c) {
+        palette.setColor(QPalette::WindowText, c);
+        lien->setPalette(palette);
+        QCoreApplication::processEvents();
+    };
+    teindre(ROUGE);
+    QThread::msleep(150);
+    teindre(couleur);
+    QThread::msleep(20);
+    teindre(couleur);
+    ouvrir(lien_contact());
+}

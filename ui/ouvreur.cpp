@@ -1,0 +1,28 @@
+#include "ouvreur.h"
+
+#include <QProcess>
+
+namespace {
+
+// xdg-open receives the text as one argument, no shell between: nothing in it is interpreted,
+// and a mail link keeps its spaces and punctuation exactly.
+void ouvrir_avec_xdg(const QString& texte)
+{
+    QProcess::startDetached(QStringLiteral("xdg-open"), {texte});
+}
+
+Ouvreur ouvreur_courant = ouvrir_avec_xdg;
+
+}  // namespace
+
+void ouvrir(const QString& texte)
+{
+    ouvreur_courant(texte);
+}
+
+Ouvreur remplacer_ouvreur(Ouvreur nouveau)
+{
+    Ouvreur ancien = std::move(ouvreur_courant);
+    ouvreur_courant = std::move(nouveau);
+    return ancien;
+}

@@ -1,0 +1,14 @@
+// Hands a document or a URI to the desktop's standard opener. Tests put their own in its place.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+using Ouvreur = std::function<void(const QString& texte)>;
+
+// Opens `texte` as given (a file name relative to the current directory, or a URI).
+void ouvrir(const QString& texte);
+
+// Replaces the opener; returns the previous one.
+Ouvreur remplacer_ouvreur(Ouvreur nouveau);
