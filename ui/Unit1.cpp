@@ -298,8 +298,12 @@ void TForm1::FormMouseDown(int X, int Y)
 
 void TForm1::BtDonnerClick()
 {
+    // A new game begun while messages run (a menu command) keeps its own state: this turn
+    // then stops where it stands.
     const int partie = numero_partie;
     changer_etat(ETAT_REFLEXION);
+    if (numero_partie != partie)
+        return;
     const Coup m = chercher_coup_machine(*pirlette, PROFONDEUR_MACHINE);
     if (m.colonne >= 0) {
         clignoter_barre_jouee(m.colonne);
@@ -307,7 +311,6 @@ void TForm1::BtDonnerClick()
     }
     tout_repeindre();
     QCoreApplication::processEvents();
-    // A new game begun meanwhile (a menu command delivered just above) keeps its own state.
     if (numero_partie != partie)
         return;
     changer_etat(conclure_tour_machine(*pirlette, m));
