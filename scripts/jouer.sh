@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds and starts the game.
+# Builds and starts the game window (in a terminal instead: build/console/zerodovez-console).
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/dependances.sh"
 "$racine/scripts/construire.sh" build
-exec "$racine/build/console/zerodovez-console" "$@"
+exec "$racine/build/ui/zerodovez"
