@@ -78,6 +78,100 @@ void noter_coups(TPirlette& p, int pli)
         noter_special(liste, n, *p.coup_table, ORDRE_TABLE);
 }
 
+Coup premier_coup(const TPirlette& p, int pli, int piece, std::int32_t& n)
+{
+    int dons[NB_PIECES];
+    int rang_du_don[NB_PIECES + 1];  // by history index (10: no gift); -1 when not offered
+    int nb_dons = 0;
+    for (int j = 0; j <= NB_PIECES; ++j)
+        rang_du_don[j] = -1;
+    for (int j = 0; j < NB_PIECES; ++j)
+        if (p.disponible[j] && j != piece) {
+            rang_du_don[j] = nb_dons;
+            dons[nb_dons++] = j;
+        }
+    if (nb_dons == 0) {
+        rang_du_don[NB_PIECES] = 0;
+        dons[nb_dons++] = NB_PIECES;
+    }
+    const int sens = retournable[piece] ? 2 : 1;
+    int rang_colonne[NB_COLONNES];
+    int nb_vides = 0;
+    for (int c = 0; c < NB_COLONNES; ++c)
+        rang_colonne[c] = p.plateau[debut_colonne[c]] == CASE_VIDE ? nb_vides++ : -1;
+    n = nb_vides * nb_dons * sens;
+    const auto position = [&](int c, int g, int r) { return (rang_colonne[c] * nb_dons + rang_du_don[g]) * sens + r; };
+
+    // The moves with a rule of their own, by priority, kept when they are in this list; the
+    // first rule that applies to a move gives its score.
+    struct Special {
+        int position;
+        std::int32_t note;
+    } speciaux[4];
+    int nb_speciaux = 0;
+    std::uint16_t marques[NB_COLONNES] = {};  // gifts of specials, per column
+    const std::pair<const Coup*, std::int32_t> regles[4] = {
+        {p.coup_table, ORDRE_TABLE}, {&p.variante_prec[pli], ORDRE_VARIANTE},
+        {&p.tueurs[pli][0], ORDRE_TUEUR_1}, {&p.tueurs[pli][1], ORDRE_TUEUR_2}};
+    for (const auto& [coup, note] : regles) {
+        if (coup == nullptr || coup->piece != piece || coup->colonne < 0 || coup->colonne >= NB_COLONNES ||
+            coup->retournee < 0 || coup->retournee >= sens || coup->donnee < -1 || coup->donnee >= NB_PIECES)
+            continue;
+        const int g = coup->donnee >= 0 ? coup->donnee : NB_PIECES;
+        if (rang_colonne[coup->colonne] < 0 || rang_du_don[g] < 0)
+            continue;
+        const int pos = position(coup->colonne, g, coup->retournee);
+        bool deja = false;
+        for (int s = 0; s < nb_speciaux; ++s)
+            deja |= speciaux[s].position == pos;
+        if (!deja)
+            speciaux[nb_speciaux++] = {pos, note};
+        marques[coup->colonne] |= static_cast<std::uint16_t>(1u << g);
+    }
+
+    // The first highest history counter among the other moves. Both orientations of a move
+    // share its counter, and the one as written comes first: only it can be the first highest.
+    int meilleure_position = -1;
+    std::int32_t meilleure_note = 0;
+    for (int c = 0; c < NB_COLONNES; ++c) {
+        if (rang_colonne[c] < 0)
+            continue;
+        const std::int32_t* historique = p.historique[piece][c];
+        for (int k = 0; k < nb_dons; ++k) {
+            const int g = dons[k];
+            const std::int32_t note = historique[g];
+            if (meilleure_position >= 0 && note <= meilleure_note)
+                continue;
+            for (int r = 0; r < sens; ++r) {
+                const int pos = position(c, g, r);
+                bool special = false;
+                if ((marques[c] >> g) & 1)
+                    for (int s = 0; s < nb_speciaux; ++s)
+                        special |= speciaux[s].position == pos;
+                if (!special) {
+                    meilleure_position = pos;
+                    meilleure_note = note;
+                    break;
+                }
+            }
+        }
+    }
+    for (int s = 0; s < nb_speciaux; ++s)
+        if (meilleure_position < 0 || speciaux[s].note > meilleure_note ||
+            (speciaux[s].note == meilleure_note && speciaux[s].position < meilleure_position)) {
+            meilleure_position = speciaux[s].position;
+            meilleure_note = speciaux[s].note;
+        }
+
+    // Back from the position to the move.
+    const int r = meilleure_position % sens;
+    const int g = dons[meilleure_position / sens % nb_dons];
+    int colonne = 0;
+    for (int rang = meilleure_position / sens / nb_dons; rang_colonne[colonne] != rang;)
+        ++colonne;
+    return Coup{piece, colonne, r, g < NB_PIECES ? g : -1, meilleure_note};
+}
+
 namespace {
 
 // The better of two positions: the higher note, the earlier position on a tie.

@@ -26,6 +26,11 @@ std::int32_t generer_coups(TPirlette& p, int pli, int piece);
 // Gives every move of the list its ordering score.
 void noter_coups(TPirlette& p, int pli);
 
+// The move the ply's ordered list would try first (the first highest ordering score in
+// generation order), with that score as its note, found without building the list; `n` gets
+// the list's length. Most nodes just above the leaves need no other move.
+Coup premier_coup(const TPirlette& p, int pli, int piece, std::int32_t& n);
+
 // The selection sort of a list, highest note first: step i brings to position i the first
 // move (in the list's current order) holding the highest note among positions i and beyond,
 // exchanging it with the move there. Taken one step at a time, just before move i is tried,

@@ -1,19 +1,100 @@
 #include "evaluation.h"
 
-#include "game/chaines.h"
+#include <algorithm>
+#include <array>
 
-std::int32_t evaluer(const TPirlette& p, int camp, int piece)
+namespace {
+
+std::int32_t valeur(std::int32_t blancs, std::int32_t noirs, const std::int32_t cumuls[2], int camp, int piece)
 {
-    const Couleurs cases = masques_couleurs(p.plateau);
-    const std::int32_t blancs = plus_grande_chaine(cases.blancs).taille;
-    const std::int32_t noirs = plus_grande_chaine(cases.noirs).taille;
     std::int32_t v = 1000 * (blancs - noirs);
     if (piece != -1) {
-        v += 100 * (p.cumuls[NOIR] - p.cumuls[BLANC]);
+        v += 100 * (cumuls[NOIR] - cumuls[BLANC]);
         if (camp == BLANC)
             v += 300 * nb_cases_couleur[piece][BLANC];
         else
             v -= 300 * nb_cases_couleur[piece][NOIR];
     }
     return camp == BLANC ? v : -v;
+}
+
+// Per piece and orientation, the four-bit pattern of each colour's cells in a column.
+struct BitsDesMotifs {
+    unsigned bits[NB_PIECES][2][2];  // [piece][orientation][colour]
+};
+constexpr BitsDesMotifs bits_des_motifs = [] {
+    BitsDesMotifs t{};
+    for (int q = 0; q < NB_PIECES; ++q)
+        for (int r = 0; r < 2; ++r)
+            for (int k = 0; k < HAUTEUR; ++k) {
+                const char c = motifs[q][r ? HAUTEUR - 1 - k : k];
+                t.bits[q][r][c == 'B' ? BLANC : NOIR] |= 1u << k;
+            }
+    return t;
+}();
+
+// The runs of a four-bit column pattern: at most two.
+struct Segments {
+    unsigned bits[2];
+};
+constexpr std::array<Segments, 16> segments = [] {
+    std::array<Segments, 16> t{};
+    for (unsigned motif = 0; motif < 16; ++motif)
+        for (unsigned k = 0, s = 0; k < HAUTEUR; ++k) {
+            if (!((motif >> k) & 1))
+                continue;
+            if (k > 0 && !((motif >> (k - 1)) & 1) && t[motif].bits[0] != 0)
+                s = 1;  // a gap: the second run starts
+            t[motif].bits[s] |= 1u << k;
+        }
+    return t;
+}();
+
+// The largest chain of colour `couleur` once the cells `motif` of column `colonne`, empty until
+// now, are added. If the node's largest chain is reached by a run, the run's chain is at least
+// as large as every chain left untouched; otherwise the largest untouched chain is that one.
+std::int32_t plus_grande_apres(const Feuilles& f, int couleur, unsigned motif, int colonne)
+{
+    const Segments& s = segments[motif];
+    const Masque permis = f.cases[couleur] | (Masque{motif} << (4 * colonne));
+    const Masque premier = remplir(Masque{s.bits[0]} << (4 * colonne), permis);
+    Masque atteintes = premier;
+    std::int32_t meilleure = compter_bits(premier);
+    const Masque second = Masque{s.bits[1]} << (4 * colonne);
+    if (second != 0 && !(premier & second)) {
+        const Masque autre = remplir(second, permis);
+        atteintes |= autre;
+        meilleure = std::max(meilleure, compter_bits(autre));
+    }
+    if (!(atteintes & f.plus_grande[couleur].masque))
+        meilleure = std::max(meilleure, f.plus_grande[couleur].taille);
+    return meilleure;
+}
+
+}  // namespace
+
+std::int32_t evaluer(const TPirlette& p, int camp, int piece)
+{
+    const Couleurs cases = masques_couleurs(p.plateau);
+    return valeur(plus_grande_chaine(cases.blancs).taille, plus_grande_chaine(cases.noirs).taille,
+                  p.cumuls, camp, piece);
+}
+
+void preparer_feuilles(Feuilles& f, const TPirlette& p)
+{
+    const Couleurs cases = masques_couleurs(p.plateau);
+    f.cases[BLANC] = cases.blancs;
+    f.cases[NOIR] = cases.noirs;
+    f.plus_grande[BLANC] = plus_grande_chaine(cases.blancs);
+    f.plus_grande[NOIR] = plus_grande_chaine(cases.noirs);
+}
+
+std::int32_t evaluer_feuille(const Feuilles& f, const TPirlette& p, const Coup& m, int camp_enfant)
+{
+    const unsigned* bits = bits_des_motifs.bits[m.piece][m.retournee ? 1 : 0];
+    const std::int32_t blancs = plus_grande_apres(f, BLANC, bits[BLANC], m.colonne);
+    const std::int32_t noirs = plus_grande_apres(f, NOIR, bits[NOIR], m.colonne);
+    const std::int32_t cumuls[2] = {p.cumuls[BLANC] + nb_cases_couleur[m.piece][BLANC],
+                                    p.cumuls[NOIR] + nb_cases_couleur[m.piece][NOIR]};
+    return valeur(blancs, noirs, cumuls, camp_enfant, m.donnee);
 }

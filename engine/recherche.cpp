@@ -63,6 +63,21 @@ void amener_coup(TPirlette& p, Selection& selection, int pli, int k, bool precha
     }
 }
 
+// The list of a node whose first move was tried without it: built and scored as it would have
+// been before that move (the previous line's move of the ply was emptied since), then sorted
+// as far as that move, which the first step brings to the front.
+void construire_liste(TPirlette& p, Selection& selection, int pli, int piece, const Coup& precedent,
+                      const Coup& premier)
+{
+    generer_coups(p, pli, piece);
+    const Coup vide = p.variante_prec[pli];
+    p.variante_prec[pli] = precedent;
+    noter_coups(p, pli);
+    p.variante_prec[pli] = vide;
+    selectionner_coup(selection, p, pli, 0);
+    p.coups[pli][0].note = premier.note;
+}
+
 }  // namespace
 
 void maj_variante(TPirlette& p, int pli, const Coup& m, std::int32_t score)
@@ -108,22 +123,47 @@ std::int32_t alpha_beta(TPirlette& p, int piece, int profondeur, int pli, std::i
     std::int32_t meilleur = -INFINI;
     std::uint8_t borne = BORNE_SUP;
     Coup meilleur_coup{};
-    const std::int32_t n = preparer_coups(p, pli, piece);
     // Where the children probe the table, each move is brought into place one step early and
     // its child's slots fetched while the previous child is searched; no order changes.
     const bool anticiper = profondeur >= 2 && utilise_table(pli + 1);
+    // One ply above the leaves, each child is evaluated where it stands, as its own call would
+    // evaluate it, without playing the move; and the list is built only when the first move,
+    // found without it, does not end the node.
+    const bool sur_les_feuilles = profondeur == 1 && pli >= 2;
+    Feuilles feuilles;
+    Coup premier;
+    std::int32_t n;
+    if (sur_les_feuilles) {
+        preparer_feuilles(feuilles, p);
+        premier = premier_coup(p, pli, piece, n);
+    } else {
+        n = preparer_coups(p, pli, piece);
+    }
+    bool liste_prete = !sur_les_feuilles;
+    const Coup precedent = p.variante_prec[pli];
     Selection selection;
     commencer_selection(selection, p, pli);
     if (anticiper)
         amener_coup(p, selection, pli, 0, true);
     for (int i = 0; i < n; ++i) {
-        amener_coup(p, selection, pli, anticiper ? i + 1 : i, anticiper);
-        Coup& m = p.coups[pli][i];
+        if (!liste_prete && i == 1) {
+            construire_liste(p, selection, pli, piece, precedent, premier);
+            liste_prete = true;
+        }
+        if (liste_prete)
+            amener_coup(p, selection, pli, anticiper ? i + 1 : i, anticiper);
+        Coup& m = liste_prete ? p.coups[pli][i] : premier;
         p.variante[pli + 1][pli + 1].piece = -1;
-        jouer_coup(p, m);
-        const std::int32_t v = -alpha_beta(p, m.donnee, profondeur - 1, pli + 1, -beta, -alpha, 1 - camp);
+        std::int32_t v;
+        if (sur_les_feuilles) {
+            ++p.noeuds;
+            v = -evaluer_feuille(feuilles, p, m, 1 - camp);
+        } else {
+            jouer_coup(p, m);
+            v = -alpha_beta(p, m.donnee, profondeur - 1, pli + 1, -beta, -alpha, 1 - camp);
+            dejouer_coup(p, m);
+        }
         m.note = v;
-        dejouer_coup(p, m);
         p.variante_prec[pli].piece = -1;
         if (v <= meilleur)
             continue;

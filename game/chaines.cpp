@@ -15,14 +15,6 @@ void init_masques()
         masques[i] = Masque{1} << i;
 }
 
-std::int32_t compter_bits(Masque masque)
-{
-    // Parallel sums of bit pairs, nibbles, bytes; no popcount instruction is assumed.
-    masque -= (masque >> 1) & 0x5555555555555555ULL;
-    masque = (masque & 0x3333333333333333ULL) + ((masque >> 2) & 0x3333333333333333ULL);
-    masque = (masque + (masque >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    return static_cast<std::int32_t>((masque * 0x0101010101010101ULL) >> 56);
-}
 
 namespace {
 
@@ -61,8 +53,9 @@ Masque fermer_colonnes(Masque f, Masque permis)
     return f;
 }
 
-// `depart` and every cell of `permis` reachable from it: whole column runs at a time, then a
-// step to the neighbouring columns, until nothing is added.
+}  // namespace
+
+// Whole column runs at a time, then a step to the neighbouring columns, until nothing is added.
 Masque remplir(Masque depart, Masque permis)
 {
     Masque f = fermer_colonnes(depart, permis);
@@ -73,8 +66,6 @@ Masque remplir(Masque depart, Masque permis)
         f = fermer_colonnes(f | cote, permis);
     }
 }
-
-}  // namespace
 
 namespace {
 

@@ -10,7 +10,14 @@ using Masque = std::uint64_t;
 extern Masque masques[64];
 void init_masques();
 
-std::int32_t compter_bits(Masque masque);
+// Parallel sums of bit pairs, nibbles, bytes; no popcount instruction is assumed.
+inline std::int32_t compter_bits(Masque masque)
+{
+    masque -= (masque >> 1) & 0x5555555555555555ULL;
+    masque = (masque & 0x3333333333333333ULL) + ((masque >> 2) & 0x3333333333333333ULL);
+    masque = (masque + (masque >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<std::int32_t>((masque * 0x0101010101010101ULL) >> 56);
+}
 
 // The cells of `plateau` that hold the character `couleur`.
 Masque masque_couleur(const char* plateau, char couleur);
@@ -25,6 +32,9 @@ Couleurs masques_couleurs(const char* plateau);
 // Adds to `masque` every cell of colour `couleur` connected to `cellule` through cells
 // not yet in `masque`; nothing when `cellule` is already in it.
 void etendre_chaine(const char* plateau, int cellule, char couleur, Masque& masque);
+
+// `depart` and every cell of `permis` joined to it through cells of `permis`.
+Masque remplir(Masque depart, Masque permis);
 
 struct Chaine {
     std::int32_t taille;
