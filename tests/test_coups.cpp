@@ -186,3 +186,36 @@ TEST_F(Coups, Tueurs)
         for (const Coup& k : pli)
             EXPECT_TRUE(egaux(k, vide));
 }
+
+// The first move found without the list is the one the sorted list starts with, whatever the
+// counters, killers, previous line and table move (high counters beating special moves too).
+TEST_F(Coups, PremierCoupSansLaListe)
+{
+    std::mt19937 hasard(31);
+    for (int essai = 0; essai < 3000; ++essai) {
+        SetUp();
+        const int piece = jouer_au_hasard(p, static_cast<int>(hasard() % 10), static_cast<int>(hasard() % 10), hasard);
+        const int pli = 2 + static_cast<int>(hasard() % 8);
+        const int plage = essai % 3 == 0 ? 2000000 : 3;  // few values: ties everywhere
+        for (auto& colonnes : p.historique[piece])
+            for (std::int32_t& h : colonnes)
+                h = hasard() % 4 ? static_cast<std::int32_t>(hasard() % plage) : 0;
+        generer_coups(p, 9, piece);  // legal moves to draw the special ones from
+        const auto au_hasard = [&] {
+            Coup c = p.coups[9][hasard() % p.nb_coups[9]];
+            if (hasard() % 4 == 0)
+                c.piece = (c.piece + 1) % NB_PIECES;  // another piece's move: matches nothing
+            return c;
+        };
+        Coup table = au_hasard();
+        p.coup_table = hasard() % 2 ? &table : nullptr;
+        p.variante_prec[pli] = hasard() % 2 ? au_hasard() : Coup{-1, 0, 0, 0, 0};
+        p.tueurs[pli][0] = hasard() % 2 ? au_hasard() : Coup{0, 0, 0, 0, -INFINI};
+        p.tueurs[pli][1] = hasard() % 3 ? au_hasard() : table;
+        std::int32_t n;
+        const Coup premier = premier_coup(p, pli, piece, n);
+        ASSERT_EQ(n, generer_coups(p, pli, piece));
+        trier_coups(p, pli);
+        ASSERT_TRUE(egaux(premier, p.coups[pli][0])) << essai;
+    }
+}

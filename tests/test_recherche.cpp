@@ -207,3 +207,25 @@ TEST_F(Recherche, LaRacineNeSeFieQuAuCoupDeLaTable)
     calculer_cles(p, piece);
     EXPECT_EQ(chercher_entree(p, BLANC)->note, 12345);  // the deeper entry is kept
 }
+
+// A leaf evaluated without playing its move gives what evaluer gives once it is played.
+TEST_F(Recherche, FeuilleSansJouerLeCoup)
+{
+    std::mt19937 hasard(12);
+    for (int essai = 0; essai < 400; ++essai) {
+        nouvelle_partie(p, 0);
+        const int piece = jouer_au_hasard(p, static_cast<int>(hasard() % 10), static_cast<int>(hasard() % 10), hasard);
+        Feuilles f;
+        preparer_feuilles(f, p);
+        generer_coups(p, 9, piece);
+        for (int i = 0; i < p.nb_coups[9]; ++i) {
+            const Coup m = p.coups[9][i];
+            for (const int camp : {BLANC, NOIR}) {
+                const std::int32_t sans = evaluer_feuille(f, p, m, camp);
+                jouer_coup(p, m);
+                ASSERT_EQ(sans, evaluer(p, camp, m.donnee)) << std::string(p.plateau, NB_CASES);
+                dejouer_coup(p, m);
+            }
+        }
+    }
+}
