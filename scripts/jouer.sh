@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds and starts the game window (in a terminal instead: build/console/zerodovez-console).
+# Builds and starts the game window, from the folder that holds the rules document (the
+# "Règle du jeu" command opens it from the current directory).
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/dependances.sh"
 "$racine/scripts/construire.sh" build
-exec "$racine/build/ui/zerodovez"
+cd "$racine/build/ui"
+exec ./zerodovez
