@@ -46,6 +46,34 @@ std::string phrase_etat(const TPirlette& p)
     }
 }
 
+namespace {
+
+bool sur_le_plateau(const TPirlette& p, int piece)
+{
+    for (int c = 0; c < NB_COLONNES; ++c)
+        if (p.plateau[debut_colonne[c]] != CASE_VIDE && numero_piece(p.plateau + debut_colonne[c]) == piece)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool tour_machine_possible(const TPirlette& p)
+{
+    if (p.piece_choisie == -1) {
+        for (const std::int32_t d : p.disponible)
+            if (!d)
+                return false;
+        return true;
+    }
+    if (p.piece_choisie < 0 || p.piece_choisie >= NB_PIECES || !p.disponible[p.piece_choisie])
+        return false;
+    for (const std::int32_t debut : debut_colonne)
+        if (p.plateau[debut] == CASE_VIDE)
+            return true;
+    return false;
+}
+
 Coup chercher_coup_machine(TPirlette& p, int profondeur, int premier_don)
 {
     if (p.piece_choisie == -1 && premier_don >= 0) {
@@ -77,6 +105,8 @@ int conclure_tour_machine(TPirlette& p, const Coup& m)
 
 int placer_piece_humain(TPirlette& p, int colonne)
 {
+    if (p.piece_a_placer < 0 || p.piece_a_placer >= NB_PIECES || sur_le_plateau(p, p.piece_a_placer))
+        return -1;
     p.disponible[p.piece_a_placer] = 0;
     if (p.plateau[debut_colonne[colonne]] != CASE_VIDE)
         return -1;

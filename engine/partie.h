@@ -17,6 +17,10 @@ void entrer_etat(TPirlette& p, int e);
 // The sentence that tells the human what to do in the current state.
 std::string phrase_etat(const TPirlette& p);
 
+// Whether the machine can take its turn: it has been given a piece still in the pool and a
+// column is empty, or, when it begins, nothing has been played yet.
+bool tour_machine_possible(const TPirlette& p);
+
 // The machine's turn, in three steps so that a window can show the move between them.
 // 1. Searches with the piece the human chose and counts the turn; returns the chosen move.
 //    When the machine begins (no piece chosen) it only gives a piece, colonne -1: the one
@@ -31,5 +35,6 @@ int conclure_tour_machine(TPirlette& p, const Coup& m);
 // The human places piece_a_placer in `colonne` (orientation already in p.retournee). The
 // piece leaves the pool even when the column is full; then nothing else happens and -1 is
 // returned. Otherwise the piece is written, the turn counted, and the state to enter is
-// returned: ETAT_FIN when the board is full, else ETAT_DONNER.
+// returned: ETAT_FIN when the board is full, else ETAT_DONNER. A piece already on the board,
+// or none at all, is not placed again: -1, nothing changes.
 int placer_piece_humain(TPirlette& p, int colonne);

@@ -10,3 +10,6 @@ racine=$(cd "$(dirname "$0")/.." && pwd)
 
 "$racine/scripts/construire.sh" build-asan -DZERODOVEZ_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 (cd "$racine/build-asan" && ctest --output-on-failure -j "$(nproc)")
+
+# The engine and the console's reader under libFuzzer, a minute each.
+"$racine/scripts/fuzz.sh" 60

@@ -298,13 +298,15 @@ void TForm1::FormMouseDown(int X, int Y)
 
 void TForm1::BtDonnerClick()
 {
+    if (!tour_machine_possible(*pirlette))
+        return;
     // A new game begun while messages run (a menu command) keeps its own state: this turn
     // then stops where it stands.
     const int partie = numero_partie;
     changer_etat(ETAT_REFLEXION);
     if (numero_partie != partie)
         return;
-    const Coup m = chercher_coup_machine(*pirlette, PROFONDEUR_MACHINE);
+    const Coup m = chercher_coup_machine(*pirlette, profondeur);
     if (m.colonne >= 0) {
         clignoter_barre_jouee(m.colonne);
         appliquer_coup_machine(*pirlette, m);
@@ -441,7 +443,7 @@ void TForm1::clignoter_barre_jouee(int colonne)
         couleur_clignotement = etape % 2 ? VERT_CLIGNOTEMENT : ROUGE;
         Client->repaint();
         emit dessin_clignotement(etape, couleur_clignotement);
-        QThread::msleep(100);
+        QThread::msleep(pause_clignotement_ms);
     }
     colonne_clignotee = -1;
 }

@@ -32,6 +32,11 @@ public:
     const TPirlette& record() const { return *pirlette; }
     QWidget* client() const { return Client; }
 
+    // The machine's depth and the pause between the blink's drawings: the game's own values,
+    // which long automated runs may shorten.
+    int profondeur = PROFONDEUR_MACHINE;
+    int pause_clignotement_ms = 100;
+
     // Controls of the client area, in creation order.
     QLabel* Img_PN;
     QLabel* Img_PB;

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time:
+# fuzz.sh [SECONDES par cible, 60 par défaut]
+set -euo pipefail
+racine=$(cd "$(dirname "$0")/.." && pwd)
+secondes=${1:-60}
+"$racine/scripts/dependances.sh"
+CC=clang CXX=clang++ "$racine/scripts/construire.sh" build-fuzz -DZERODOVEZ_FUZZ=ON -DZERODOVEZ_FENETRE=OFF \
+  -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cd "$racine/build-fuzz"
+mkdir -p corpus/moteur corpus/console
+cp "$racine"/tests/console/*.txt corpus/console/  # the console scripts as seeds
+for cible in moteur console; do
+  echo "== fuzz_$cible, $secondes s"
+  if ! ./tests/fuzz/fuzz_$cible -max_total_time="$secondes" -timeout=60 -rss_limit_mb=4096 \
+      -print_final_stats=1 corpus/$cible > fuzz_$cible.log 2>&1; then
+    tail -n 60 fuzz_$cible.log
+    exit 1
+  fi
+  grep -E "^(Done|stat::average_exec_per_sec)" fuzz_$cible.log
+done
