@@ -1,0 +1,39 @@
+// Makes the pictures an installed game needs: the icon at every usual size, and a screenshot
+// of the real window with a game under way. images_installation DOSSIER
+#include "Unit1.h"
+#include "dessins.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage : images_installation DOSSIER\n");
+        return 2;
+    }
+    QApplication application(argc, argv);
+    const QDir dossier(QString::fromLocal8Bit(argv[1]));
+    for (const int taille : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString chemin = dossier.filePath(QStringLiteral("icone-%1.png").arg(taille));
+        if (!dessins::icone(taille).save(chemin))
+            return 1;
+    }
+    // A few turns of a game, so that the screenshot shows stones, arrows and chains.
+    TForm1 fenetre;
+    fenetre.pause_clignotement_ms = 0;
+    fenetre.show();
+    QCoreApplication::processEvents();
+    for (const int piece : {6, 1}) {
+        fenetre.FormMouseDown(20 + 40 * piece + 19, 79);
+        fenetre.BtDonnerClick();
+        const int colonne = fenetre.record().plateau[4 * 4] == '.' ? 4 : 5;
+        fenetre.FormMouseDown(20 + 40 * colonne + 19, 330);
+    }
+    fenetre.FormMouseDown(20 + 40 * 3 + 19, 79);
+    fenetre.BtDonnerClick();
+    return fenetre.grab().save(dossier.filePath(QStringLiteral("capture.png"))) ? 0 : 1;
+}
