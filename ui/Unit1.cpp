@@ -323,23 +323,25 @@ void TForm1::BtDonnerClick()
     }
 }
 
-void TForm1::Vouscommencez1Click()
+void TForm1::commencer_partie(int premier)
 {
     ++numero_partie;
-    Img_joueur->move(284, Img_joueur->y());
-    Img_ordi->move(358, Img_ordi->y());
-    nouvelle_partie(*pirlette, 0);
+    // The icon of whoever begins stands beside the white score.
+    Img_joueur->move(premier == 0 ? 284 : 358, Img_joueur->y());
+    Img_ordi->move(premier == 0 ? 358 : 284, Img_ordi->y());
+    nouvelle_partie(*pirlette, premier);
     tout_repeindre();
+}
+
+void TForm1::Vouscommencez1Click()
+{
+    commencer_partie(0);
     changer_etat(ETAT_DONNER);
 }
 
 void TForm1::Machinecommence1Click()
 {
-    ++numero_partie;
-    Img_joueur->move(358, Img_joueur->y());
-    Img_ordi->move(284, Img_ordi->y());
-    nouvelle_partie(*pirlette, 1);
-    tout_repeindre();
+    commencer_partie(1);
     BtDonnerClick();
 }
 

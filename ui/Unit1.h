@@ -112,6 +112,7 @@ private:
     void construire_controles();
     void construire_menus();
     void placer_fleche_sous(int piece);
+    void commencer_partie(int premier);
     void tout_repeindre();
     void dessiner_contours(QPainter& g, int colonne, const QColor& couleur);
 

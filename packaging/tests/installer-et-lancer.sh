@@ -3,14 +3,8 @@
 # desktop does: its entry's Exec, from its Path. installer-et-lancer.sh BUILD APP_ID
 set -euo pipefail
 build=$1 id=$2
-racine=$(mktemp -d)
-pids=()
-nettoyer() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$racine"
-}
-trap nettoyer EXIT
+source "$(dirname "$0")/../../scripts/ecran-virtuel.sh"
+racine=$travail/racine
 
 DESTDIR=$racine cmake --install "$build" --prefix /usr/local > /dev/null
 entree=$racine/usr/local/share/applications/$id.desktop
@@ -23,12 +17,7 @@ commande=$(sed -n 's/^Exec=//p' "$entree")
 dossier=$(sed -n 's/^Path=//p' "$entree")
 test -f "$racine$dossier/Zerodovez - Règle du jeu.pdf" || { echo "Path ne mène pas à la règle : $dossier"; exit 1; }
 
-exec 3> "$racine/ecran"
-Xvfb -displayfd 3 -screen 0 800x700x24 -nolisten tcp > /dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$racine/ecran" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$racine/ecran") XDG_RUNTIME_DIR=$racine
-unset QT_QPA_PLATFORM
+ecran_virtuel
 (cd "$racine$dossier" && PATH=$racine/usr/local/bin:$PATH exec $commande) &
 pids+=($!)
 timeout 30 xdotool search --sync --onlyvisible --name '^Zerodovez \.\.\.$' > /dev/null

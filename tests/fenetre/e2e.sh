@@ -3,23 +3,8 @@
 # button, and see the machine's stones appear on the board. e2e.sh PROGRAMME
 set -euo pipefail
 programme=$1
-travail=$(mktemp -d)
-pids=()
-nettoyer() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$travail"
-}
-trap nettoyer EXIT
-
-# A free display number, chosen by the server itself.
-exec 3> "$travail/ecran"
-Xvfb -displayfd 3 -screen 0 800x700x24 -nolisten tcp > "$travail/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$travail/ecran" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$travail/ecran")
-export XDG_RUNTIME_DIR=$travail
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/../../scripts/ecran-virtuel.sh"
+ecran_virtuel
 
 "$programme" > "$travail/programme.log" 2>&1 &
 pids+=($!)

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "controles.h"
+#include "messages_qt.h"
 #include "ouvreur.h"
 
 #include <QPluginLoader>
@@ -12,15 +13,6 @@
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 namespace {
-
-QtMessageHandler gestionnaire_qt = nullptr;
-
-void filtrer_messages(QtMsgType type, const QMessageLogContext& contexte, const QString& message)
-{
-    if (message.contains(QStringLiteral("propagateSizeHints")))
-        return;
-    gestionnaire_qt(type, contexte, message);
-}
 
 // Counts the paint events a widget receives.
 class CompteurDePeintures : public QObject {
@@ -44,7 +36,7 @@ class TestAPropos : public QObject {
 private slots:
     void initTestCase()
     {
-        gestionnaire_qt = qInstallMessageHandler(filtrer_messages);
+        installer_filtre_messages();
         ancien = remplacer_ouvreur([this](const QString& t) { ouverts << t; });
     }
     void cleanupTestCase() { remplacer_ouvreur(ancien); }

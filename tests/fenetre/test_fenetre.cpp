@@ -2,6 +2,7 @@
 // record and its rendered pixels.
 #include "Unit1.h"
 #include "controles.h"
+#include "messages_qt.h"
 #include "engine/reflexion.h"
 #include "game/chaines.h"
 
@@ -17,16 +18,6 @@
 namespace {
 
 constexpr int S = 38;  // stone size: the row step of pool and board
-
-QtMessageHandler gestionnaire_qt = nullptr;
-
-// The offscreen platform warns at every show of a fixed-size window; nothing else is hidden.
-void filtrer_messages(QtMsgType type, const QMessageLogContext& contexte, const QString& message)
-{
-    if (message.contains(QStringLiteral("propagateSizeHints")))
-        return;
-    gestionnaire_qt(type, contexte, message);
-}
 
 bool rouge(QColor c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; }
 bool verte(QColor c) { return c.green() > 140 && c.red() < 120 && c.blue() < 140; }
@@ -103,7 +94,7 @@ class TestFenetre : public QObject {
     }
 
 private slots:
-    void initTestCase() { gestionnaire_qt = qInstallMessageHandler(filtrer_messages); }
+    void initTestCase() { installer_filtre_messages(); }
     void cleanup()
     {
         f.reset();

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "controles.h"
+#include "messages_qt.h"
 #include "ouvreur.h"
 
 #include <QAction>
@@ -13,15 +14,6 @@
 #include <random>
 
 namespace {
-
-QtMessageHandler gestionnaire_qt = nullptr;
-
-void filtrer_messages(QtMsgType type, const QMessageLogContext& contexte, const QString& message)
-{
-    if (message.contains(QStringLiteral("propagateSizeHints")))
-        return;
-    gestionnaire_qt(type, contexte, message);
-}
 
 // Every column empty or one catalogue piece; a piece on the board has left the pool; no piece
 // twice; a known turn state.
@@ -51,7 +43,7 @@ class TestSinge : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { gestionnaire_qt = qInstallMessageHandler(filtrer_messages); }
+    void initTestCase() { installer_filtre_messages(); }
 
     void singe()
     {
