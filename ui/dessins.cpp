@@ -59,11 +59,14 @@ QPixmap fleche(bool haut, qreal dpr)
     QPixmap p = toile(16, 16, dpr);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(150, 0, 0), 0.8));
-    g.setBrush(QColor(230, 20, 20));
-    // Up: point on row 4, base on row 10. Down: base on row 5, point on row 11.
-    const QPolygonF triangle = haut ? QPolygonF{{8, 4.2}, {14.5, 10.8}, {1.5, 10.8}}
-                                    : QPolygonF{{1.5, 5.2}, {14.5, 5.2}, {8, 11.8}};
+    g.setPen(Qt::NoPen);
+    QLinearGradient rouge(0, haut ? 4 : 5, 0, haut ? 11 : 12);
+    rouge.setColorAt(0, QColor(250, 40, 30));
+    rouge.setColorAt(1, QColor(190, 0, 0));
+    g.setBrush(rouge);
+    // Opaque in rows 4 to 10 (up) or 5 to 11 (down), transparent above and below.
+    const QPolygonF triangle = haut ? QPolygonF{{7, 4}, {9, 4}, {15, 11}, {1, 11}}
+                                    : QPolygonF{{1, 5}, {15, 5}, {9, 12}, {7, 12}};
     g.drawPolygon(triangle);
     return p;
 }

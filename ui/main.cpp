@@ -1,9 +1,9 @@
 // Zerodovez: the window program. It takes no command line.
 #include "Unit1.h"
 #include "Unit2.h"
+#include "francais.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
 
@@ -59,10 +59,7 @@ int main(int argc, char* argv[])
     int argc_seul = argc > 0 ? 1 : 0;  // no command line: Qt's own options are not read either
     Application application(argc_seul, argv);
     QTranslator traduction;
-    if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traduction);
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    parler_francais(traduction);
     try {
         TForm1 fenetre;
         Form1 = &fenetre;

@@ -3,10 +3,12 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "controles.h"
+#include "francais.h"
 #include "messages_qt.h"
 #include "ouvreur.h"
 
 #include <QPluginLoader>
+#include <QTranslator>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -41,6 +43,14 @@ private slots:
     }
     void cleanupTestCase() { remplacer_ouvreur(ancien); }
     void init() { ouverts.clear(); }
+
+    void texteDeQtEnFrancais()
+    {
+        QTranslator traduction;
+        QVERIFY(parler_francais(traduction));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+        QCoreApplication::removeTranslator(&traduction);
+    }
 
     void boiteEtSesTextes()
     {

@@ -358,6 +358,45 @@ private slots:
         f.reset();  // releases the record: the sanitizer build catches a double or missing release
     }
 
+    // The pictures are drawn at the screen's resolution (run with QT_SCALE_FACTOR=2 too) while
+    // the layout keeps its pixel sizes.
+    void imagesALaResolutionDeLEcran()
+    {
+        demarrer();
+        const qreal dpr = f->devicePixelRatioF();
+        const struct {
+            QLabel* image;
+            QSize taille;
+        } cas[] = {{f->Img_PN, {38, 38}}, {f->Img_PB, {38, 38}}, {f->Img_flecheH, {16, 16}},
+                   {f->Img_flecheB, {16, 16}}, {f->Img_rond, {40, 40}}, {f->Image1, {162, 30}},
+                   {f->Img_joueur, {19, 23}}, {f->Img_ordi, {20, 23}}};
+        for (const auto& c : cas) {
+            const QPixmap p = c.image->pixmap();
+            QCOMPARE(p.devicePixelRatio(), dpr);
+            QCOMPARE(p.deviceIndependentSize().toSize(), c.taille);
+            QCOMPARE(c.image->size(), c.taille);
+        }
+        QCOMPARE(f->client()->size(), QSize(LARGEUR_CLIENT, HAUTEUR_CLIENT));
+        const QImage rendu_ecran = f->client()->grab().toImage();
+        QCOMPARE(rendu_ecran.size(), QSize(LARGEUR_CLIENT, HAUTEUR_CLIENT) * dpr);
+        // The arrows are opaque only in their triangle's rows: 4 to 10 up, 5 to 11 down.
+        const QImage haut = f->Img_flecheH->pixmap().toImage();
+        const QImage bas = f->Img_flecheB->pixmap().toImage();
+        const auto opacite = [&](const QImage& image, int rang) {
+            int plus = 0;
+            for (int y = qRound(rang * dpr); y < qRound((rang + 1) * dpr); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    plus = std::max(plus, image.pixelColor(x, y).alpha());
+            return plus;
+        };
+        for (int rang = 0; rang < 16; ++rang) {
+            QCOMPARE(opacite(haut, rang) > 200, rang >= 4 && rang <= 10);
+            QCOMPARE(opacite(haut, rang) == 0, rang < 4 || rang > 10);
+            QCOMPARE(opacite(bas, rang) > 200, rang >= 5 && rang <= 11);
+            QCOMPARE(opacite(bas, rang) == 0, rang < 5 || rang > 11);
+        }
+    }
+
     void boutonTestEtReflexion()
     {
         demarrer();
