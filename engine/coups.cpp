@@ -1,5 +1,7 @@
 #include "coups.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <utility>
 
@@ -174,77 +176,44 @@ Coup premier_coup(const TPirlette& p, int pli, int piece, std::int32_t& n)
 
 namespace {
 
-// The better of two positions: the higher note, the earlier position on a tie.
-std::int16_t meilleure_position(const Coup* liste, std::int16_t gauche, std::int16_t droite)
+constexpr std::int64_t AUCUNE = INT64_MIN;  // a settled position, or none
+
+std::int64_t cle(const Coup& m, int position)
 {
-    if (gauche < 0)
-        return droite;
-    if (droite < 0 || liste[gauche].note >= liste[droite].note)
-        return gauche;
-    return droite;
+    return static_cast<std::int64_t>(m.note) * 65536 + (0xFFFF - position);
 }
 
-void remonter(Selection& s, const Coup* liste, int position)
+void remonter(Selection& s, int position)
 {
     for (int noeud = (s.feuilles + position) / 2; noeud >= 1; noeud /= 2)
-        s.gagnant[noeud] = meilleure_position(liste, s.gagnant[2 * noeud], s.gagnant[2 * noeud + 1]);
+        s.cle[noeud] = std::max(s.cle[2 * noeud], s.cle[2 * noeud + 1]);
 }
 
 }  // namespace
 
-void commencer_selection(Selection& s, const TPirlette&, int)
+void commencer_selection(Selection& s, const TPirlette& p, int pli)
 {
-    s.feuilles = 0;
-}
-
-namespace {
-
-constexpr int ETAPES_SANS_ARBRE = 4;
-
-// The tree over positions `debut` onwards (earlier ones are settled).
-void planter_arbre(Selection& s, const Coup* liste, int debut, int n)
-{
+    const int n = p.nb_coups[pli];
     s.feuilles = 1;
     while (s.feuilles < n)
         s.feuilles *= 2;
     for (int i = 0; i < s.feuilles; ++i)
-        s.gagnant[s.feuilles + i] = static_cast<std::int16_t>(i >= debut && i < n ? i : -1);
+        s.cle[s.feuilles + i] = i < n ? cle(p.coups[pli][i], i) : AUCUNE;
     for (int noeud = s.feuilles - 1; noeud >= 1; --noeud)
-        s.gagnant[noeud] = meilleure_position(liste, s.gagnant[2 * noeud], s.gagnant[2 * noeud + 1]);
+        s.cle[noeud] = std::max(s.cle[2 * noeud], s.cle[2 * noeud + 1]);
 }
-
-int meilleure_position_restante(const Coup* liste, int debut, int n)
-{
-    int meilleur = debut;
-    std::int32_t meilleure_note = liste[debut].note;
-    for (int j = debut + 1; j < n; ++j)
-        if (liste[j].note > meilleure_note) {
-            meilleur = j;
-            meilleure_note = liste[j].note;
-        }
-    return meilleur;
-}
-
-}  // namespace
 
 void selectionner_coup(Selection& s, TPirlette& p, int pli, int i)
 {
     Coup* liste = p.coups[pli];
-    const int n = p.nb_coups[pli];
-    if (i < ETAPES_SANS_ARBRE) {
-        const int meilleur = meilleure_position_restante(liste, i, n);
-        std::swap(liste[i], liste[meilleur]);
-        return;
-    }
-    if (s.feuilles == 0)
-        planter_arbre(s, liste, i, n);
-    const int meilleur = s.gagnant[1];
-    s.gagnant[s.feuilles + i] = -1;  // position i is settled
+    const int meilleur = 0xFFFF - static_cast<int>(s.cle[1] & 0xFFFF);
+    s.cle[s.feuilles + i] = AUCUNE;  // position i is settled
     if (meilleur != i) {
         std::swap(liste[i], liste[meilleur]);
-        remonter(s, liste, meilleur);  // it now holds the move that stood at i
+        s.cle[s.feuilles + meilleur] = cle(liste[meilleur], meilleur);  // the move that stood at i
+        remonter(s, meilleur);
     }
-    remonter(s, liste, i);
+    remonter(s, i);
 }
 
 void retrier_racine(TPirlette& p, int pli)

@@ -35,12 +35,12 @@ Coup premier_coup(const TPirlette& p, int pli, int piece, std::int32_t& n);
 // move (in the list's current order) holding the highest note among positions i and beyond,
 // exchanging it with the move there. Taken one step at a time, just before move i is tried,
 // the search meets the moves in exactly the order of the whole sort, and sorts nothing that
-// a cut-off never reaches. Most nodes end after two or three moves: their steps scan the
-// list; a node that goes on builds a tournament tree over the positions left, which finds
-// each next move in a few comparisons.
+// a cut-off never reaches. A tournament tree over the positions finds each next move: a
+// position's key is its note, then the position reversed, so that the largest key is the
+// highest note nearest the front.
 struct Selection {
-    int feuilles;  // leaves of the tree: a power of two at least the list's length; 0 no tree
-    std::int16_t gagnant[2 * 256];  // per tree node, the position of its best move; -1 none
+    int feuilles;                  // a power of two, at least the list's length
+    std::int64_t cle[2 * 256];     // per tree node, the largest key below it
 };
 static_assert(MAX_COUPS_PLI <= 256);
 

@@ -74,6 +74,7 @@ void construire_liste(TPirlette& p, Selection& selection, int pli, int piece, co
     p.variante_prec[pli] = precedent;
     noter_coups(p, pli);
     p.variante_prec[pli] = vide;
+    commencer_selection(selection, p, pli);
     selectionner_coup(selection, p, pli, 0);
     p.coups[pli][0].note = premier.note;
 }
@@ -142,7 +143,8 @@ std::int32_t alpha_beta(TPirlette& p, int piece, int profondeur, int pli, std::i
     bool liste_prete = !sur_les_feuilles;
     const Coup precedent = p.variante_prec[pli];
     Selection selection;
-    commencer_selection(selection, p, pli);
+    if (liste_prete && pli >= 2)
+        commencer_selection(selection, p, pli);
     if (anticiper)
         amener_coup(p, selection, pli, 0, true);
     for (int i = 0; i < n; ++i) {
