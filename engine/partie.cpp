@@ -60,6 +60,8 @@ bool sur_le_plateau(const TPirlette& p, int piece)
 
 bool tour_machine_possible(const TPirlette& p)
 {
+    if (p.etat != ETAT_DONNER && p.etat != ETAT_ACCUEIL)
+        return false;  // a turn already under way, a piece to place, or the game over
     if (p.piece_choisie == -1) {
         for (const std::int32_t d : p.disponible)
             if (!d)

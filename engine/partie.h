@@ -17,8 +17,8 @@ void entrer_etat(TPirlette& p, int e);
 // The sentence that tells the human what to do in the current state.
 std::string phrase_etat(const TPirlette& p);
 
-// Whether the machine can take its turn: it has been given a piece still in the pool and a
-// column is empty, or, when it begins, nothing has been played yet.
+// Whether the machine can take its turn: the human has given it a piece still in the pool and
+// a column is empty, or, when it begins, nothing has been played yet.
 bool tour_machine_possible(const TPirlette& p);
 
 // The machine's turn, in three steps so that a window can show the move between them.

@@ -327,6 +327,20 @@ private slots:
         QVERIFY(p().piece_a_placer >= 2 && p().piece_a_placer <= 8);
     }
 
+    // A second press of the give button, queued while the first turn runs, is no second turn.
+    void doublePressionSurDonner()
+    {
+        demarrer();
+        QTimer::singleShot(0, f.get(), [&] { f->BtDonnerClick(); });
+        donner(0);
+        QCOMPARE(p().coups_joues, 1);
+        QCOMPARE(p().etat, ETAT_PLACER);
+        int pieces = 0;
+        for (int c = 0; c < NB_COLONNES; ++c)
+            pieces += p().plateau[4 * c] != CASE_VIDE;
+        QCOMPARE(pieces, 1);
+    }
+
     void quitterDansChaqueEtat_data()
     {
         QTest::addColumn<int>("moment");
