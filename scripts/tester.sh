@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the release build (with the bench signature), then the
-# AddressSanitizer + UndefinedBehaviorSanitizer build.
+# Builds and runs every test: the release build (with the bench signature and the packaging
+# checks), the AddressSanitizer + UndefinedBehaviorSanitizer build, then the fuzz targets.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/dependances.sh"
 
+passes=0
+tester_dans() {
+  (cd "$racine/$1" && ctest --output-on-failure -j "$(nproc)") | tee "$racine/$1/ctest.log"
+  passes=$((passes + $(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$racine/$1/ctest.log")))
+}
+
 "$racine/scripts/construire.sh" build
-(cd "$racine/build" && ctest --output-on-failure -j "$(nproc)")
+tester_dans build
 
 "$racine/scripts/construire.sh" build-asan -DZERODOVEZ_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-(cd "$racine/build-asan" && ctest --output-on-failure -j "$(nproc)")
+tester_dans build-asan
 
 # The engine and the console's reader under libFuzzer, a minute each.
 "$racine/scripts/fuzz.sh" 60
+passes=$((passes + 2))
+
+echo "tests: $passes passed, 0 failed"

@@ -290,7 +290,7 @@ void TForm1::FormMouseDown(int X, int Y)
             return;
         const int suivant = placer_piece_humain(p, c);
         if (suivant < 0)
-            return;  // full column: the piece only left the pool
+            return;  // a full column: the piece only left the pool
         changer_etat(suivant);
         tout_repeindre();
     }
