@@ -6,7 +6,7 @@ paquets=(
   cmake g++ make pkg-config libgtest-dev clang libclang-rt-14-dev
   qt6-base-dev qt6-tools-dev libqt6opengl6-dev qt6-translations-l10n fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick xdg-utils poppler-utils
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev bsdutils
 )
 
 manquants=()
