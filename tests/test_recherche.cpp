@@ -22,6 +22,15 @@ protected:
             c.piece = -1;
         p.nb_coups_racine = 0;
     }
+    // A position of a new game, `poses` random moves in, with its keys; returns the piece in hand.
+    int position(unsigned graine, int premiere, int poses)
+    {
+        std::mt19937 hasard(graine);
+        nouvelle_partie(p, 0);
+        const int piece = jouer_au_hasard(p, premiere, poses, hasard);
+        calculer_cles(p, piece);
+        return piece;
+    }
     int entrees_non_vides() const
     {
         return static_cast<int>(std::count_if(p.table_hachage, p.table_hachage + NB_ENTREES,
@@ -76,10 +85,7 @@ TEST_F(Recherche, FeuilleNiSondeNiRangeNiLigne)
 // bound, with the first move that gave it.
 TEST_F(Recherche, EchecBasRangeBorneSup)
 {
-    std::mt19937 hasard(5);
-    nouvelle_partie(p, 0);
-    const int piece = jouer_au_hasard(p, 2, 4, hasard);
-    calculer_cles(p, piece);
+    const int piece = position(5, 2, 4);
     const auto l = enfants(piece, NOIR);
     auto meilleur = l.begin();
     for (auto it = l.begin(); it != l.end(); ++it)
@@ -102,10 +108,7 @@ TEST_F(Recherche, EchecBasRangeBorneSup)
 // killers with its score, and its history counter grows by 2 to the power of the depth.
 TEST_F(Recherche, CoupureRangeBorneInfTueurEtHistorique)
 {
-    std::mt19937 hasard(6);
-    nouvelle_partie(p, 0);
-    const int piece = jouer_au_hasard(p, 7, 3, hasard);
-    calculer_cles(p, piece);
+    const int piece = position(6, 7, 3);
     const auto l = enfants(piece, BLANC);
     const std::int32_t v = alpha_beta(p, piece, 1, 2, -20001, -20000, BLANC);
     EXPECT_EQ(v, l.front().second);
@@ -122,10 +125,7 @@ TEST_F(Recherche, CoupureRangeBorneInfTueurEtHistorique)
 // rewritten in place: the node makes no second entry for its position.
 TEST_F(Recherche, EntreePeuProfondeReecriteSurPlace)
 {
-    std::mt19937 hasard(8);
-    nouvelle_partie(p, 0);
-    const int piece = jouer_au_hasard(p, 1, 5, hasard);
-    calculer_cles(p, piece);
+    const int piece = position(8, 1, 5);
     const auto l = enfants(piece, NOIR);
     const Coup pretee = l.back().first;
     ranger_entree(p, 0, pretee, 1, BORNE_EXACTE, NOIR);
@@ -143,10 +143,7 @@ TEST_F(Recherche, EntreePeuProfondeReecriteSurPlace)
 // if it beats the stored value, and the node records nothing, the entry being as deep.
 TEST_F(Recherche, EntreeProfondeReleveAlpha)
 {
-    std::mt19937 hasard(9);
-    nouvelle_partie(p, 0);
-    const int piece = jouer_au_hasard(p, 3, 6, hasard);
-    calculer_cles(p, piece);
+    const int piece = position(9, 3, 6);
     const auto l = enfants(piece, BLANC);
     int meilleur = -INFINI;
     for (const auto& [m, v] : l)
