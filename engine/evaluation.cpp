@@ -50,24 +50,26 @@ constexpr std::array<Segments, 16> segments = [] {
     return t;
 }();
 
-// The largest chain of colour `couleur` once the cells `motif` of column `colonne`, empty until
-// now, are added. If the node's largest chain is reached by a run, the run's chain is at least
+// A largest chain of colour `couleur` once the cells `motif` of column `colonne`, empty until
+// now, are added. If the board's largest chain is reached by a run, the run's chain is at least
 // as large as every chain left untouched; otherwise the largest untouched chain is that one.
-std::int32_t plus_grande_apres(const Feuilles& f, int couleur, unsigned motif, int colonne)
+Chaine plus_grande_apres(const Feuilles& f, int couleur, unsigned motif, int colonne)
 {
     const Segments& s = segments[motif];
     const Masque permis = f.cases[couleur] | (Masque{motif} << (4 * colonne));
     const Masque premier = remplir(Masque{s.bits[0]} << (4 * colonne), permis);
     Masque atteintes = premier;
-    std::int32_t meilleure = compter_bits(premier);
+    Chaine meilleure{compter_bits(premier), premier};
     const Masque second = Masque{s.bits[1]} << (4 * colonne);
     if (second != 0 && !(premier & second)) {
         const Masque autre = remplir(second, permis);
         atteintes |= autre;
-        meilleure = std::max(meilleure, compter_bits(autre));
+        const std::int32_t taille = compter_bits(autre);
+        if (taille > meilleure.taille)
+            meilleure = {taille, autre};
     }
-    if (!(atteintes & f.plus_grande[couleur].masque))
-        meilleure = std::max(meilleure, f.plus_grande[couleur].taille);
+    if (!(atteintes & f.plus_grande[couleur].masque) && f.plus_grande[couleur].taille > meilleure.taille)
+        meilleure = f.plus_grande[couleur];
     return meilleure;
 }
 
@@ -89,11 +91,20 @@ void preparer_feuilles(Feuilles& f, const TPirlette& p)
     f.plus_grande[NOIR] = plus_grande_chaine(cases.noirs);
 }
 
+void mesurer_apres(Feuilles& apres, const Feuilles& avant, const Coup& m)
+{
+    const unsigned* bits = bits_des_motifs.bits[m.piece][m.retournee ? 1 : 0];
+    for (int couleur = 0; couleur < 2; ++couleur) {
+        apres.cases[couleur] = avant.cases[couleur] | (Masque{bits[couleur]} << (4 * m.colonne));
+        apres.plus_grande[couleur] = plus_grande_apres(avant, couleur, bits[couleur], m.colonne);
+    }
+}
+
 std::int32_t evaluer_feuille(const Feuilles& f, const TPirlette& p, const Coup& m, int camp_enfant)
 {
     const unsigned* bits = bits_des_motifs.bits[m.piece][m.retournee ? 1 : 0];
-    const std::int32_t blancs = plus_grande_apres(f, BLANC, bits[BLANC], m.colonne);
-    const std::int32_t noirs = plus_grande_apres(f, NOIR, bits[NOIR], m.colonne);
+    const std::int32_t blancs = plus_grande_apres(f, BLANC, bits[BLANC], m.colonne).taille;
+    const std::int32_t noirs = plus_grande_apres(f, NOIR, bits[NOIR], m.colonne).taille;
     const std::int32_t cumuls[2] = {p.cumuls[BLANC] + nb_cases_couleur[m.piece][BLANC],
                                     p.cumuls[NOIR] + nb_cases_couleur[m.piece][NOIR]};
     return valeur(blancs, noirs, cumuls, camp_enfant, m.donnee);

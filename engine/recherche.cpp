@@ -93,8 +93,12 @@ void maj_variante(TPirlette& p, int pli, const Coup& m, std::int32_t score)
     ligne[pli + k].piece = -1;
 }
 
-std::int32_t alpha_beta(TPirlette& p, int piece, int profondeur, int pli, std::int32_t alpha,
-                        std::int32_t beta, int camp)
+namespace {
+
+// The search proper. `mesure`, when given, is the node's board already measured by its parent:
+// a node two plies above the leaves measures its board once and hands each child its own.
+std::int32_t chercher(TPirlette& p, int piece, int profondeur, int pli, std::int32_t alpha,
+                      std::int32_t beta, int camp, const Feuilles* mesure)
 {
     ++p.noeuds;
     if (profondeur == 0 || piece == -1)
@@ -135,11 +139,16 @@ std::int32_t alpha_beta(TPirlette& p, int piece, int profondeur, int pli, std::i
     Coup premier;
     std::int32_t n;
     if (sur_les_feuilles) {
-        preparer_feuilles(feuilles, p);
+        if (mesure != nullptr)
+            feuilles = *mesure;
+        else
+            preparer_feuilles(feuilles, p);
         premier = premier_coup(p, pli, piece, n);
     } else {
         n = preparer_coups(p, pli, piece);
     }
+    if (profondeur == 2)
+        preparer_feuilles(feuilles, p);
     bool liste_prete = !sur_les_feuilles;
     const Coup precedent = p.variante_prec[pli];
     Selection selection;
@@ -161,8 +170,12 @@ std::int32_t alpha_beta(TPirlette& p, int piece, int profondeur, int pli, std::i
             ++p.noeuds;
             v = -evaluer_feuille(feuilles, p, m, 1 - camp);
         } else {
+            Feuilles mesure_enfant;
+            if (profondeur == 2)
+                mesurer_apres(mesure_enfant, feuilles, m);
             jouer_coup(p, m);
-            v = -alpha_beta(p, m.donnee, profondeur - 1, pli + 1, -beta, -alpha, 1 - camp);
+            v = -chercher(p, m.donnee, profondeur - 1, pli + 1, -beta, -alpha, 1 - camp,
+                          profondeur == 2 ? &mesure_enfant : nullptr);
             dejouer_coup(p, m);
         }
         m.note = v;
@@ -187,4 +200,12 @@ std::int32_t alpha_beta(TPirlette& p, int piece, int profondeur, int pli, std::i
     if (table)
         enregistrer(p, trouvee, horizon, meilleur, meilleur_coup, borne, camp);
     return meilleur;
+}
+
+}  // namespace
+
+std::int32_t alpha_beta(TPirlette& p, int piece, int profondeur, int pli, std::int32_t alpha,
+                        std::int32_t beta, int camp)
+{
+    return chercher(p, piece, profondeur, pli, alpha, beta, camp, nullptr);
 }

@@ -223,6 +223,21 @@ TEST_F(Recherche, FeuilleSansJouerLeCoup)
                 ASSERT_EQ(sans, evaluer(p, camp, m.donnee)) << std::string(p.plateau, NB_CASES);
                 dejouer_coup(p, m);
             }
+            // The board after the move, measured from the one before: its cells, and for each
+            // colour a chain (connected, whole) of the largest size.
+            Feuilles apres, attendu;
+            mesurer_apres(apres, f, m);
+            jouer_coup(p, m);
+            preparer_feuilles(attendu, p);
+            dejouer_coup(p, m);
+            for (const int couleur : {BLANC, NOIR}) {
+                ASSERT_EQ(apres.cases[couleur], attendu.cases[couleur]);
+                const Chaine ch = apres.plus_grande[couleur];
+                ASSERT_EQ(ch.taille, attendu.plus_grande[couleur].taille);
+                ASSERT_EQ(ch.taille, compter_bits(ch.masque));
+                if (ch.taille > 0)
+                    ASSERT_EQ(remplir(ch.masque & (~ch.masque + 1), apres.cases[couleur]), ch.masque);
+            }
         }
     }
 }
