@@ -235,8 +235,8 @@ TEST_F(Recherche, FeuilleSansJouerLeCoup)
                 const Chaine ch = apres.plus_grande[couleur];
                 ASSERT_EQ(ch.taille, attendu.plus_grande[couleur].taille);
                 ASSERT_EQ(ch.taille, compter_bits(ch.masque));
-                if (ch.taille > 0)
-                    ASSERT_EQ(remplir(ch.masque & (~ch.masque + 1), apres.cases[couleur]), ch.masque);
+                const Masque depart = ch.masque & (~ch.masque + 1);
+                ASSERT_EQ(remplir(depart, apres.cases[couleur]), ch.masque);
             }
         }
     }
