@@ -66,7 +66,7 @@ struct TPirlette {
     Entree* table_hachage;
     Coup* coup_table;  // move of the entry found by the latest probe, or null
 
-    std::uint64_t noeuds;  // calls of alpha_beta since the record was built (statistics)
+    std::uint64_t noeuds;  // nodes searched since the record was built, leaves included (statistics)
 };
 
 // Empties the 40 cells and both cumuls.
