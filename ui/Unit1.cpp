@@ -177,7 +177,7 @@ void TForm1::construire_controles()
     lbl_scoreN = score(Panel1, 379, 40, Qt::white);
 
     Label2 = texte(Panel2, 8, 4, 297, 13,
-                   QStringLiteral("Version 1.1, programmé par %1, sur une idée de")
+                   QStringLiteral("Version 1.1, programmé par %1, idée de")
                        .arg(QStringLiteral(ZERODOVEZ_PROGRAMMEUR)));
     Label5 = new TLabelCliquable(QStringLiteral(ZERODOVEZ_AUTEUR_IDEE), Panel2);
     Label5->setGeometry(306, 4, 61, 13);
