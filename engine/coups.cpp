@@ -1,6 +1,7 @@
 #include "coups.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <utility>
@@ -45,6 +46,20 @@ std::int32_t generer_coups(TPirlette& p, int pli, int piece)
 
 namespace {
 
+// The moves with an ordering rule of their own, by priority: the table's move, the previous
+// line's move of the ply, the two killers. The first rule that applies to a move gives its score.
+struct Regle {
+    const Coup* coup;  // null when there is no table move
+    std::int32_t note;
+};
+using Regles = std::array<Regle, 4>;
+
+Regles regles_speciales(const TPirlette& p, int pli)
+{
+    return {{{p.coup_table, ORDRE_TABLE}, {&p.variante_prec[pli], ORDRE_VARIANTE},
+             {&p.tueurs[pli][0], ORDRE_TUEUR_1}, {&p.tueurs[pli][1], ORDRE_TUEUR_2}}};
+}
+
 // Gives `note` to the move of the list equal to `special`, if there is one. Every move of a
 // list places the same piece, so a move placing another piece is looked for no further.
 void noter_special(Coup* liste, int n, const Coup& special, std::int32_t note)
@@ -71,13 +86,11 @@ void noter_coups(TPirlette& p, int pli)
         const Coup& m = liste[i];
         liste[i].note = historique[m.colonne][m.donnee >= 0 ? m.donnee : NB_PIECES];
     }
-    // The first rule that applies gives the score: the rules are laid down from the last to
-    // the first, each overwriting the ones below it.
-    noter_special(liste, n, p.tueurs[pli][1], ORDRE_TUEUR_2);
-    noter_special(liste, n, p.tueurs[pli][0], ORDRE_TUEUR_1);
-    noter_special(liste, n, p.variante_prec[pli], ORDRE_VARIANTE);
-    if (p.coup_table != nullptr)
-        noter_special(liste, n, *p.coup_table, ORDRE_TABLE);
+    // Laid down from the last rule to the first, each overwriting the ones below it.
+    const Regles regles = regles_speciales(p, pli);
+    for (auto regle = regles.rbegin(); regle != regles.rend(); ++regle)
+        if (regle->coup != nullptr)
+            noter_special(liste, n, *regle->coup, regle->note);
 }
 
 Coup premier_coup(const TPirlette& p, int pli, int piece, std::int32_t& n)
@@ -104,18 +117,14 @@ Coup premier_coup(const TPirlette& p, int pli, int piece, std::int32_t& n)
     n = nb_vides * nb_dons * sens;
     const auto position = [&](int c, int g, int r) { return (rang_colonne[c] * nb_dons + rang_du_don[g]) * sens + r; };
 
-    // The moves with a rule of their own, by priority, kept when they are in this list; the
-    // first rule that applies to a move gives its score.
+    // The moves with a rule of their own, kept once each, by priority, when this list holds them.
     struct Special {
         int position;
         std::int32_t note;
     } speciaux[4];
     int nb_speciaux = 0;
     std::uint16_t marques[NB_COLONNES] = {};  // gifts of specials, per column
-    const std::pair<const Coup*, std::int32_t> regles[4] = {
-        {p.coup_table, ORDRE_TABLE}, {&p.variante_prec[pli], ORDRE_VARIANTE},
-        {&p.tueurs[pli][0], ORDRE_TUEUR_1}, {&p.tueurs[pli][1], ORDRE_TUEUR_2}};
-    for (const auto& [coup, note] : regles) {
+    for (const auto& [coup, note] : regles_speciales(p, pli)) {
         if (coup == nullptr || coup->piece != piece || coup->colonne < 0 || coup->colonne >= NB_COLONNES ||
             coup->retournee < 0 || coup->retournee >= sens || coup->donnee < -1 || coup->donnee >= NB_PIECES)
             continue;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string_view>
 
 namespace {
 
@@ -38,10 +39,9 @@ public:
 // Without a display, Qt would abort with a long message: say it in one line.
 bool ecran_disponible()
 {
-    const char* plateforme = std::getenv("QT_QPA_PLATFORM");
-    if (plateforme && *plateforme && std::string_view(plateforme).substr(0, 3) != "xcb" &&
-        std::string_view(plateforme).substr(0, 7) != "wayland")
-        return true;
+    const std::string_view plateforme = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+    if (!plateforme.empty() && !plateforme.starts_with("xcb") && !plateforme.starts_with("wayland"))
+        return true;  // offscreen, vnc...: no display needed
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
