@@ -135,20 +135,18 @@ std::int32_t chercher(TPirlette& p, int piece, int profondeur, int pli, std::int
     // evaluate it, without playing the move; and the list is built only when the first move,
     // found without it, does not end the node.
     const bool sur_les_feuilles = profondeur == 1 && pli >= 2;
+    // The board's measure, for the leaves below, or for the children's own.
     Feuilles feuilles;
+    if (mesure != nullptr)
+        feuilles = *mesure;
+    else if (sur_les_feuilles || profondeur == 2)
+        preparer_feuilles(feuilles, p);
     Coup premier;
     std::int32_t n;
-    if (sur_les_feuilles) {
-        if (mesure != nullptr)
-            feuilles = *mesure;
-        else
-            preparer_feuilles(feuilles, p);
+    if (sur_les_feuilles)
         premier = premier_coup(p, pli, piece, n);
-    } else {
+    else
         n = preparer_coups(p, pli, piece);
-    }
-    if (profondeur == 2)
-        preparer_feuilles(feuilles, p);
     bool liste_prete = !sur_les_feuilles;
     const Coup precedent = p.variante_prec[pli];
     Selection selection;
