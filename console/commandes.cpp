@@ -146,7 +146,7 @@ void donner(Console& c, const std::vector<std::string_view>& m, std::ostream& so
     TPirlette& p = *c.p;
     exiger_etat(p, ETAT_DONNER, "quand c'est à vous de donner une pièce");
     const int piece = piece_argument(m[1]);
-    if (!p.disponible[piece])
+    if (refus_don(p, piece) == REFUS_PIECE)
         throw Refus{"la pièce " + std::to_string(piece) + " a déjà été jouée"};
     p.piece_choisie = piece;
     tour_machine(c, -1, sortie);
@@ -162,7 +162,7 @@ void placer(Console& c, const std::vector<std::string_view>& m)
         throw Refus{"colonne invalide « " + std::string(m[1]) + " » : un numéro de 1 à 10"};
     if (m.size() == 3 && m[2] != "R" && m[2] != "r")
         throw Refus{"« " + std::string(m[2]) + " » : seul « R » (retournée) peut suivre la colonne"};
-    if (p.plateau[debut_colonne[*colonne - 1]] != CASE_VIDE)
+    if (refus_placement(p, *colonne - 1) == REFUS_COLONNE_PLEINE)
         throw Refus{"la colonne " + std::to_string(*colonne) + " est pleine"};
     p.retournee = m.size() == 3 ? 1 : 0;
     entrer_etat(p, placer_piece_humain(p, *colonne - 1));

@@ -6,11 +6,29 @@
 #include <string>
 
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
+namespace {
+
+// Whether a person types the commands. Under node the WebAssembly runtime calls every standard
+// stream a terminal, so node itself is asked there.
+bool lu_au_terminal()
+{
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({ return require('tty').isatty(0) ? 1 : 0; });
+#else
+    return isatty(STDIN_FILENO);
+#endif
+}
+
+}  // namespace
 
 int main()
 {
     Console c{creer_pirlette()};
-    c.interactif = isatty(STDIN_FILENO);
+    c.interactif = lu_au_terminal();
     bool tout_accepte = true;
     if (c.interactif)
         std::cout << "Zerodovez : tapez « aide » pour la liste des commandes.\n";

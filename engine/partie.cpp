@@ -58,6 +58,26 @@ bool sur_le_plateau(const TPirlette& p, int piece)
 
 }  // namespace
 
+int refus_don(const TPirlette& p, int piece)
+{
+    if (p.etat != ETAT_DONNER)
+        return REFUS_ETAT;
+    if (piece < 0 || piece >= NB_PIECES || !p.disponible[piece])
+        return REFUS_PIECE;
+    return REFUS_AUCUN;
+}
+
+int refus_placement(const TPirlette& p, int colonne)
+{
+    if (p.etat != ETAT_PLACER)
+        return REFUS_ETAT;
+    if (colonne < 0 || colonne >= NB_COLONNES)
+        return REFUS_COLONNE;
+    if (p.plateau[debut_colonne[colonne]] != CASE_VIDE)
+        return REFUS_COLONNE_PLEINE;
+    return REFUS_AUCUN;
+}
+
 bool tour_machine_possible(const TPirlette& p)
 {
     if (p.etat != ETAT_DONNER && p.etat != ETAT_ACCUEIL)

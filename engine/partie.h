@@ -17,6 +17,18 @@ void entrer_etat(TPirlette& p, int e);
 // The sentence that tells the human what to do in the current state.
 std::string phrase_etat(const TPirlette& p);
 
+// Why a human's action is refused; 0 (REFUS_AUCUN) when it is allowed.
+inline constexpr int REFUS_AUCUN = 0;
+inline constexpr int REFUS_ETAT = -1;            // not the moment for it
+inline constexpr int REFUS_PIECE = -2;           // no such piece, or already played
+inline constexpr int REFUS_COLONNE = -3;         // no such column
+inline constexpr int REFUS_COLONNE_PLEINE = -4;  // the column is already full
+
+// Whether the human may choose `piece` (0..9) as the piece to give now.
+int refus_don(const TPirlette& p, int piece);
+// Whether the human may place the piece received into `colonne` (0..9) now.
+int refus_placement(const TPirlette& p, int colonne);
+
 // Whether the machine can take its turn: the human has given it a piece still in the pool and
 // a column is empty, or, when it begins, nothing has been played yet.
 bool tour_machine_possible(const TPirlette& p);

@@ -7,6 +7,7 @@ paquets=(
   qt6-base-dev qt6-tools-dev libqt6opengl6-dev qt6-translations-l10n fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick xdg-utils poppler-utils
   desktop-file-utils appstream dpkg-dev bsdutils
+  emscripten nodejs
 )
 
 manquants=()

@@ -1,0 +1,22 @@
+// Shared by the WebAssembly tests: where things are, and running a program on given input.
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const racine = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const constructionWeb = process.env.ZERODOVEZ_BUILD_WEB ?? join(racine, 'build-web');
+export const constructionNative = process.env.ZERODOVEZ_BUILD ?? join(racine, 'build');
+
+/** Runs `commande` with `entree` on standard input: { sortie, erreurs, statut }. */
+export function executer(commande, args, entree) {
+  const r = spawnSync(commande, args, { input: entree, maxBuffer: 1 << 26 });
+  if (r.error) throw r.error;
+  return { sortie: r.stdout.toString('utf8'), erreurs: r.stderr.toString('utf8'), statut: r.status };
+}
+
+/** The bench signature the README holds. */
+export function signatureAttendue() {
+  const m = readFileSync(join(racine, 'README.md'), 'utf8').match(/^Signature du bench : (\d+)/m);
+  return m ? Number(m[1]) : NaN;
+}

@@ -1,0 +1,90 @@
+// The game for the page: plain functions over the engine compiled to WebAssembly. Every rule
+// of the game is the engine's; this module only converts numbers and texts.
+import creerModule from './zerodovez-web.js';
+
+/** Turn states, as the engine numbers them. */
+export const ETAT = Object.freeze({ ACCUEIL: 0, DONNER: 1, PLACER: 2, REFLEXION: 3, FIN: 4 });
+
+/** Why an action is refused; 0 (AUCUN) when it was done. */
+export const REFUS = Object.freeze({ AUCUN: 0, ETAT: -1, PIECE: -2, COLONNE: -3, COLONNE_PLEINE: -4 });
+
+/** Colours, as the engine numbers them. */
+export const BLANC = 0;
+export const NOIR = 1;
+
+export const NB_PIECES = 10;
+export const NB_COLONNES = 10;
+export const HAUTEUR = 4;
+
+/**
+ * @typedef {Object} Partie
+ * @property {(premier: 0|1) => void} nouvellePartie
+ *   A new game: 0, the human begins (giving state); 1, the machine begins (its turn is next).
+ * @property {(piece: number) => number} choisirPiece  Chooses the piece to give; a REFUS code.
+ * @property {() => number} commencerTourMachine
+ *   Gives the chosen piece (or nothing, when the machine begins) and enters the thinking
+ *   state; a REFUS code.
+ * @property {(profondeur: number, premierDon?: number) => number} chercherCoup
+ *   The machine's search; returns the column it will play (-1: it only gives a piece), or a
+ *   REFUS code below -1. `premierDon`: the piece it gives when it begins (-1: drawn).
+ * @property {() => number} jouerCoupMachine  Plays the move found; returns the new state.
+ * @property {(colonne: number, retournee: boolean) => number} placer
+ *   Places the piece received (0..9, reversed or not); a REFUS code.
+ * @property {() => number} etat
+ * @property {() => number} pieceChoisie  The piece the human will give; -1 none.
+ * @property {() => number} pieceAPlacer  The piece the machine gave; -1 none.
+ * @property {(piece: number) => boolean} disponible  Whether the piece is still in the pool.
+ * @property {(piece: number) => string} motif  Its cells, bottom first as written: "B"/"N".
+ * @property {(cellule: number) => string} case_  Cell 4c+r: ".", "B" or "N".
+ * @property {(couleur: number) => {taille: number, cellules: number[]}} chaine
+ *   The largest chain of a colour: its size and its cells.
+ * @property {() => string} phrase  What the human is to do.
+ * @property {() => string} reflexion  The machine's line after its latest move.
+ * @property {() => string} resultat  The result sentence once the board is full.
+ * @property {() => number} campMachine  BLANC when the machine began.
+ * @property {() => Uint8Array} record  A copy of the whole game record (for tests).
+ */
+
+/**
+ * Loads the engine and builds its game record.
+ * @param {Object} [options]  Handed to the module (for example `wasmBinary`, `locateFile`).
+ * @returns {Promise<Partie>}
+ */
+export async function chargerPartie(options = {}) {
+  const m = await creerModule(options);
+  const texte = (pointeur) => m.UTF8ToString(pointeur);
+  try {
+    m._zdv_initialiser();
+  } catch (e) {
+    // The engine ends when its transposition table cannot be had.
+    throw new Error('Zerodovez : pas assez de mémoire pour la machine', { cause: e });
+  }
+  return {
+    nouvellePartie: (premier) => { m._zdv_nouvelle_partie(premier); },
+    choisirPiece: (piece) => m._zdv_choisir_piece(piece),
+    commencerTourMachine: () => m._zdv_commencer_tour_machine(),
+    chercherCoup: (profondeur, premierDon = -1) => m._zdv_chercher_coup(profondeur, premierDon),
+    jouerCoupMachine: () => m._zdv_jouer_coup_machine(),
+    placer: (colonne, retournee) => m._zdv_placer(colonne, retournee ? 1 : 0),
+    etat: () => m._zdv_etat(),
+    pieceChoisie: () => m._zdv_piece_choisie(),
+    pieceAPlacer: () => m._zdv_piece_a_placer(),
+    disponible: (piece) => m._zdv_disponible(piece) !== 0,
+    motif: (piece) => texte(m._zdv_motif(piece)),
+    case_: (cellule) => String.fromCharCode(m._zdv_case(cellule)),
+    chaine: (couleur) => {
+      const cellules = [];
+      for (let i = 0; i < NB_COLONNES * HAUTEUR; ++i)
+        if (m._zdv_chaine_contient(couleur, i)) cellules.push(i);
+      return { taille: m._zdv_chaine_taille(couleur), cellules };
+    },
+    phrase: () => texte(m._zdv_phrase()),
+    reflexion: () => texte(m._zdv_reflexion()),
+    resultat: () => texte(m._zdv_resultat()),
+    campMachine: () => m._zdv_camp_machine(),
+    record: () => {
+      const debut = m._zdv_record();
+      return m.HEAPU8.slice(debut, debut + m._zdv_taille_record());
+    },
+  };
+}
