@@ -1,5 +1,6 @@
 // Makes the pictures an installed game needs: the icon at every usual size, and a screenshot
-// of the real window with a game under way. images_installation DOSSIER
+// of the real window with a game under way. images_installation DOSSIER [TAILLE...]
+// (the icon's sizes: 16 to 256 when none are given)
 #include "Unit1.h"
 #include "dessins.h"
 
@@ -8,16 +9,25 @@
 #include <QPushButton>
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage : images_installation DOSSIER\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage : images_installation DOSSIER [TAILLE...]\n");
         return 2;
     }
     QApplication application(argc, argv);
     const QDir dossier(QString::fromLocal8Bit(argv[1]));
-    for (const int taille : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    std::vector<int> tailles{16, 22, 24, 32, 48, 64, 128, 256};
+    if (argc > 2)
+        tailles.assign(argc - 2, 0);
+    for (int k = 2; k < argc; ++k)
+        tailles[k - 2] = std::atoi(argv[k]);
+    for (const int taille : tailles) {
+        if (taille < 1 || taille > 1024)
+            return 2;
         const QString chemin = dossier.filePath(QStringLiteral("icone-%1.png").arg(taille));
         if (!dessins::icone(taille).save(chemin))
             return 1;

@@ -1,0 +1,23 @@
+// Offline play: every file of the site is kept at the first visit and served from that copy.
+// The site's build writes its version and its files in here; a new version is a new cache,
+// which takes over at once and removes the old one, so the next visit runs the new site.
+const VERSION = '@VERSION@';
+const FICHIERS = @FICHIERS@;
+const CACHE = `zerodovez-${VERSION}`;
+
+self.addEventListener('install', (e) => {
+  e.waitUntil(caches.open(CACHE).then((c) => c.addAll(FICHIERS)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (e) => {
+  e.waitUntil(caches.keys()
+    .then((noms) => Promise.all(noms.filter((n) => n.startsWith('zerodovez-') && n !== CACHE).map((n) => caches.delete(n))))
+    .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (e) => {
+  if (e.request.method !== 'GET') return;
+  e.respondWith(caches.open(CACHE)
+    .then((c) => c.match(e.request, { ignoreSearch: true }))
+    .then((trouve) => trouve ?? fetch(e.request)));
+});
