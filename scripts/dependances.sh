@@ -1,26 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need, when they are missing.
+# Installs what building, playing and testing need, when it is missing: the Debian packages,
+# then the browser tests' Node.js modules as package-lock.json pins them (no browser download:
+# the tests drive Debian's Chromium).
 set -euo pipefail
+racine=$(cd "$(dirname "$0")/.." && pwd)
 
 paquets=(
   cmake g++ make pkg-config libgtest-dev clang libclang-rt-14-dev
   qt6-base-dev qt6-tools-dev libqt6opengl6-dev qt6-translations-l10n fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick xdg-utils poppler-utils
   desktop-file-utils appstream dpkg-dev bsdutils
-  emscripten nodejs
+  emscripten nodejs python3 chromium
 )
 
 manquants=()
 for paquet in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed" || manquants+=("$paquet")
 done
-[ ${#manquants[@]} -eq 0 ] && exit 0
+# Node.js from other origins brings npm with it; Debian's comes as a package of its own.
+command -v npm >/dev/null || manquants+=(npm)
 
-if [ "$(id -u)" -ne 0 ]; then
-  echo "Paquets manquants : ${manquants[*]} (relancez en root, ou installez-les avec apt-get)." >&2
-  exit 1
+if [ ${#manquants[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Paquets manquants : ${manquants[*]} (relancez en root, ou installez-les avec apt-get)." >&2
+    exit 1
+  fi
+  echo "Installation de : ${manquants[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${manquants[@]}" >/dev/null
 fi
-echo "Installation de : ${manquants[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${manquants[@]}" >/dev/null
+
+if [ ! -f "$racine/node_modules/playwright-core/package.json" ]; then
+  (cd "$racine" && npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the release build (with the bench signature and the packaging
-# checks), the WebAssembly build under node, the AddressSanitizer + UndefinedBehaviorSanitizer
-# build, then the fuzz targets.
+# checks), the WebAssembly build under node and the site in a browser, the AddressSanitizer +
+# UndefinedBehaviorSanitizer build, then the fuzz targets.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/dependances.sh"
@@ -15,10 +15,10 @@ tester_dans() {
 "$racine/scripts/construire.sh" build
 tester_dans build
 
-# The WebAssembly build under node: the console against the native one, the bench signature,
-# the page's interface to the engine.
-"$racine/scripts/construire-web.sh"
-(cd "$racine" && node --test tests/web/) | tee "$racine/build-web/node-test.log"
+# The WebAssembly build under node (the console against the native one, the bench signature,
+# the page's interface to the engine), and the site in Debian's Chromium.
+"$racine/scripts/construire-site.sh"
+(cd "$racine" && node --test tests/web/ tests/navigateur/) | tee "$racine/build-web/node-test.log"
 passes=$((passes + $(sed -n 's/^# pass \([0-9]*\)$/\1/p' "$racine/build-web/node-test.log")))
 
 "$racine/scripts/construire.sh" build-asan -DZERODOVEZ_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -210,7 +210,8 @@ window.addEventListener('resize', ajuster);
 ajuster();
 nouvellePartie(0);
 
-// Offline play: every file of the site is kept by the service worker.
+// Offline play: every file of the site is kept by the service worker (the browser looks for a
+// new version of it at every visit).
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 
 // One read-only door for the browser tests: the record as the engine holds it.

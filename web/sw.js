@@ -6,7 +6,9 @@ const FICHIERS = @FICHIERS@;
 const CACHE = `zerodovez-${VERSION}`;
 
 self.addEventListener('install', (e) => {
-  e.waitUntil(caches.open(CACHE).then((c) => c.addAll(FICHIERS)).then(() => self.skipWaiting()));
+  // From the server itself, not from the browser's HTTP cache, which may hold the old site.
+  const requetes = FICHIERS.map((f) => new Request(f, { cache: 'reload' }));
+  e.waitUntil(caches.open(CACHE).then((c) => c.addAll(requetes)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (e) => {

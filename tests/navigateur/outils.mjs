@@ -10,9 +10,9 @@ const racine = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const site = process.env.ZERODOVEZ_SITE ?? join(racine, 'build-web', 'site');
 export const scriptsConsole = join(racine, 'tests', 'console');
 
-/** Serves the site with Python's static server on a free loopback port; { url, arreter }. */
-export async function servir() {
-  const serveur = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', site],
+/** Serves the site (or another folder) with Python's static server on a free loopback port; { url, arreter }. */
+export async function servir(dossier = site) {
+  const serveur = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dossier],
     { stdio: ['ignore', 'pipe', 'pipe'] });
   let lu = '';
   serveur.stdout.setEncoding('utf8');

@@ -1,0 +1,100 @@
+// Installable and offline: after one visit the game loads and plays with the network cut; a
+// new version of the site replaces the kept one at the next visit.
+import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { attendreEtat, cliquer, lancerNavigateur, lireJeu, ouvrirPage, servir, site } from './outils.mjs';
+
+let navigateur;
+before(async () => {
+  navigateur = await lancerNavigateur();
+});
+after(() => navigateur.close());
+
+// Waits until the kept copies are exactly `noms` (the new one filled, the old ones removed).
+async function attendreCaches(page, noms) {
+  for (let essai = 0; essai < 100; ++essai) {
+    if ((await page.evaluate(() => caches.keys())).join() === noms.join()) return;
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`copies gardées : ${await page.evaluate(() => caches.keys())}, attendu ${noms}`);
+}
+
+// Waits until the service worker has kept the site and controls the page.
+async function attendreCopie(page) {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+}
+
+test('le manifeste : nom, langue, icônes', async () => {
+  const serveur = await servir();
+  try {
+    const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url);
+    const manifeste = await page.evaluate(async () => {
+      const lien = document.querySelector('link[rel=manifest]').href;
+      return (await fetch(lien)).json();
+    });
+    assert.equal(manifeste.name, 'Zerodovez');
+    assert.equal(manifeste.lang, 'fr');
+    for (const icone of manifeste.icons) {
+      const r = await page.request.get(new URL(icone.src, serveur.url).href);
+      assert.equal(r.status(), 200, icone.src);
+    }
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  } finally {
+    serveur.arreter();
+  }
+});
+
+test('hors ligne : la page revient et se joue sans réseau', async () => {
+  const serveur = await servir();
+  const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url);
+  await attendreCopie(page);
+  await contexte.setOffline(true);
+  serveur.arreter();
+  await page.reload();
+  await page.waitForFunction(() => window.zerodovez !== undefined);
+  await attendreEtat(page, 1);
+  await cliquer(page, 158 + 57, 252 + 12);
+  await attendreEtat(page, 2);
+  const colonne = (await lireJeu(page)).cases.startsWith('....') ? 0 : 1;
+  await cliquer(page, 20 + 40 * colonne + 19, 330);
+  const jeu = await lireJeu(page);
+  assert.equal(jeu.etat, 1);
+  assert.equal(jeu.cases.replaceAll('.', '').length, 8);
+  assert.deepEqual(erreurs, []);
+  await contexte.close();
+});
+
+test('une nouvelle version du site remplace la copie gardée', async () => {
+  const copie = mkdtempSync(join(tmpdir(), 'zerodovez-site-'));
+  cpSync(site, copie, { recursive: true });
+  const serveur = await servir(copie);
+  try {
+    const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url);
+    await attendreCopie(page);
+    const avant = await page.evaluate(() => caches.keys());
+    // The next version: another page title, so another version of the worker.
+    const index = join(copie, 'index.html');
+    writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Zerodovez ...</title>', '<title>Zerodovez 2</title>'));
+    const sw = join(copie, 'sw.js');
+    writeFileSync(sw, readFileSync(sw, 'utf8').replace(/const VERSION = '[^']*'/, "const VERSION = 'suivante'"));
+    // Published later, as a new version is: the server's dates, to the second, must differ.
+    const plusTard = new Date(Date.now() + 60000);
+    for (const f of [index, sw]) utimesSync(f, plusTard, plusTard);
+    // The browser's look for a new worker at the next visit (it spaces its own checks out).
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await attendreCaches(page, ['zerodovez-suivante']);
+    await page.reload();
+    assert.equal(await page.title(), 'Zerodovez 2');
+    assert.equal(avant.length, 1);
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  } finally {
+    serveur.arreter();
+    rmSync(copie, { recursive: true, force: true });
+  }
+});
