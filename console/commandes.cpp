@@ -4,6 +4,7 @@
 #include "engine/reflexion.h"
 #include "game/chaines.h"
 
+#include <algorithm>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -22,7 +23,8 @@ constexpr const char* AIDE =
     "  plateau               afficher la réserve, le plateau et les chaînes\n"
     "  profondeur N          profondeur de réflexion de la machine (1 à 10, 4 par défaut)\n"
     "  aide                  cette liste\n"
-    "  quitter               terminer\n";
+    "  quitter               terminer\n"
+    "Les nombres s'écrivent en chiffres décimaux (0 en tête permis : 03 vaut 3).\n";
 
 // A refused command: what is wrong, in one sentence.
 struct Refus {
@@ -67,16 +69,16 @@ std::vector<std::string_view> mots(std::string_view ligne)
     return l;
 }
 
-// A number from `min` to `max`, written in decimal digits only.
+// A number from `min` to `max`, written in decimal digits only, leading zeros allowed.
 std::optional<int> nombre(std::string_view mot, int min, int max)
 {
-    if (mot.empty() || mot.size() > 2)
+    if (mot.empty())
         return std::nullopt;
     int n = 0;
     for (const char c : mot) {
         if (c < '0' || c > '9')
             return std::nullopt;
-        n = n * 10 + (c - '0');
+        n = std::min(n * 10 + (c - '0'), max + 1);  // past `max` the value no longer matters
     }
     if (n < min || n > max)
         return std::nullopt;
@@ -110,7 +112,7 @@ void tour_machine(Console& c, int premier_don, std::ostream& sortie)
 {
     TPirlette& p = *c.p;
     entrer_etat(p, ETAT_REFLEXION);
-    const Coup m = chercher_coup_machine(p, c.profondeur, premier_don);
+    const Coup m = chercher_coup_machine(p, c.profondeur, premier_don, c.trace);
     appliquer_coup_machine(p, m);
     entrer_etat(p, conclure_tour_machine(p, m));
     if (m.colonne >= 0) {

@@ -4,6 +4,7 @@
 #include "game/pirlette.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <iosfwd>
 #include <string_view>
 
@@ -13,6 +14,7 @@ struct Console {
     TPirlette* p;
     int profondeur = 4;     // of the machine's turns, as in the window
     bool interactif = false;  // a person at a terminal: show the board after each change
+    std::FILE* trace = nullptr;  // where the machine's iterations are shown as they complete
     bool fini = false;      // "quitter" was read
 };
 

@@ -1,7 +1,11 @@
 // Zerodovez in a terminal: commands on standard input, replies on standard output.
+// Exit status: 0 every command accepted, 1 some refused, 2 the input or the output failed.
 #include "commandes.h"
 #include "engine/partie.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -23,30 +27,50 @@ bool lu_au_terminal()
 #endif
 }
 
+// A failed read or write: replies would be lost, so the session ends here.
+int echec_flux(const char* quoi)
+{
+    std::fprintf(stderr, "Erreur : %s (%s)\n", quoi, std::strerror(errno));
+    return 2;
+}
+
 }  // namespace
 
 int main()
 {
     Console c{creer_pirlette()};
     c.interactif = lu_au_terminal();
+    c.trace = c.interactif ? stderr : nullptr;  // long searches show their progress
     bool tout_accepte = true;
+    int statut = 0;
     if (c.interactif)
         std::cout << "Zerodovez : tapez « aide » pour la liste des commandes.\n";
     std::string ligne;
     bool trop_longue;
     while (!c.fini) {
         if (c.interactif)
-            std::cout << "zerodovez> " << std::flush;
-        if (!lire_ligne(std::cin, ligne, trop_longue))
+            std::cout << "zerodovez> ";
+        if (!(std::cout << std::flush)) {
+            statut = echec_flux("écriture impossible sur la sortie standard");
             break;
+        }
+        errno = 0;
+        if (!lire_ligne(std::cin, ligne, trop_longue)) {
+            if (std::ferror(stdin))
+                statut = echec_flux("lecture impossible de l'entrée standard");
+            break;
+        }
         if (trop_longue) {
             std::cerr << "Erreur : ligne trop longue (" << LONGUEUR_MAX_LIGNE << " octets au plus)\n";
             tout_accepte = false;
             continue;
         }
         tout_accepte &= executer_ligne(c, ligne, std::cout, std::cerr);
-        std::cout << std::flush;
     }
+    if (statut == 0 && !(std::cout << std::flush))
+        statut = echec_flux("écriture impossible sur la sortie standard");
     detruire_pirlette(c.p);
+    if (statut != 0)
+        return statut;
     return tout_accepte ? 0 : 1;
 }

@@ -96,13 +96,13 @@ bool tour_machine_possible(const TPirlette& p)
     return false;
 }
 
-Coup chercher_coup_machine(TPirlette& p, int profondeur, int premier_don)
+Coup chercher_coup_machine(TPirlette& p, int profondeur, int premier_don, std::FILE* trace)
 {
     if (p.piece_choisie == -1 && premier_don >= 0) {
         p.variante[1][1].colonne = -1;
         p.variante[1][1].donnee = premier_don;
     } else {
-        reflechir(p, p.piece_choisie, profondeur, p.camp_machine, nullptr);
+        reflechir(p, p.piece_choisie, profondeur, p.camp_machine, trace);
     }
     p.coups_joues += 1;
     return p.variante[1][1];

@@ -3,6 +3,7 @@
 
 #include "game/pirlette.h"
 
+#include <cstdio>
 #include <string>
 
 // A zero-filled record with its masks, keys and empty transposition table, reset for play.
@@ -36,8 +37,9 @@ bool tour_machine_possible(const TPirlette& p);
 // The machine's turn, in three steps so that a window can show the move between them.
 // 1. Searches with the piece the human chose and counts the turn; returns the chosen move.
 //    When the machine begins (no piece chosen) it only gives a piece, colonne -1: the one
-//    drawn by piece_ouverture, or `premier_don` when that names one.
-Coup chercher_coup_machine(TPirlette& p, int profondeur, int premier_don = -1);
+//    drawn by piece_ouverture, or `premier_don` when that names one. `trace`, when given,
+//    receives a line per completed iteration of the search.
+Coup chercher_coup_machine(TPirlette& p, int profondeur, int premier_don = -1, std::FILE* trace = nullptr);
 // 2. Plays it on the record when it places a piece.
 void appliquer_coup_machine(TPirlette& p, const Coup& m);
 // 3. Hands the given piece to the human; returns the state the game enters: ETAT_PLACER when

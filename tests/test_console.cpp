@@ -42,13 +42,15 @@ TEST_F(Commandes, RefusSansEffet)
         {{"nouvelle humain"}, "donner 10", "Erreur : pièce invalide « 10 »"},
         {{"nouvelle humain"}, "donner -1", "Erreur : pièce invalide"},
         {{"nouvelle humain"}, "donner x", "Erreur : pièce invalide"},
-        {{"nouvelle humain"}, "donner 007", "Erreur : pièce invalide"},
+        {{"nouvelle humain"}, "donner 010", "Erreur : pièce invalide « 010 »"},
+        {{"nouvelle humain"}, "donner 99999999999999999999", "Erreur : pièce invalide"},
         {{"nouvelle machine 3", "placer 1"}, "donner 3", "Erreur : la pièce 3 a déjà été jouée"},
         {{"nouvelle machine 3"}, "placer 0", "Erreur : colonne invalide « 0 »"},
         {{"nouvelle machine 3"}, "placer 11", "Erreur : colonne invalide « 11 »"},
         {{"nouvelle machine 3"}, "placer 2 X", "Erreur : « X » : seul « R »"},
         {{"nouvelle machine 3"}, "placer 2 R R", "Erreur : trop d'arguments"},
-        {{"nouvelle machine 3", "placer 2", "profondeur 1", "donner 0"}, "placer 2", "Erreur : la colonne 2 est pleine"},
+        // Reversed, so that an orientation set before the refusal would show in the record.
+        {{"nouvelle machine 3", "placer 2", "profondeur 1", "donner 0"}, "placer 2 R", "Erreur : la colonne 2 est pleine"},
         {{}, "nouvelle", "Erreur : il manque un argument"},
         {{}, "nouvelle personne", "Erreur : « nouvelle » attend « humain » ou « machine »"},
         {{}, "nouvelle humain 3", "Erreur : trop d'arguments"},
@@ -123,6 +125,19 @@ TEST_F(Commandes, TourCommeLaFenetre)
     EXPECT_EQ(r->disponible[1], 0);
     EXPECT_EQ(r->etat, ETAT_PLACER);
     EXPECT_EQ(sortie.rfind("Prof :  4, Note : ", 0), 0u);
+}
+
+// One rule for every number: decimal digits, leading zeros allowed; "r" reverses as "R" does.
+TEST_F(Commandes, NombresEtRetournement)
+{
+    ASSERT_TRUE(executer("nouvelle machine 003"));
+    EXPECT_EQ(r->piece_a_placer, 3);
+    ASSERT_TRUE(executer("placer 02 r"));
+    EXPECT_EQ(std::string(r->plateau + 4, 4), "NNNB");  // BNNN read from the top
+    ASSERT_TRUE(executer("profondeur 0002"));
+    EXPECT_EQ(c.profondeur, 2);
+    ASSERT_TRUE(executer("donner 0000000000000000000000000000000005"));
+    EXPECT_EQ(r->disponible[5], 0);
 }
 
 TEST(LireLigne, LongueurEtFinDeFlux)

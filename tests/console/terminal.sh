@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# At a terminal the console shows a prompt, and the board after each change.
+# At a terminal the console shows a prompt, the board after each change, and the machine's
+# iterations as they complete.
 set -euo pipefail
 console=$1
-sortie=$(printf 'nouvelle machine 4\nplacer 2 R\nquitter\n' | script -qec "$console" /dev/null)
+sortie=$(printf 'nouvelle machine 4\nplacer 2 R\nprofondeur 6\ndonner 0\nquitter\n' | script -qec "$console" /dev/null)
 grep -q "tapez « aide »" <<< "$sortie"
-test "$(grep -o 'zerodovez> ' <<< "$sortie" | wc -l)" -ge 3
-test "$(grep -c '^Réserve :' <<< "$sortie")" -eq 2   # after each of the two changes
+test "$(grep -o 'zerodovez> ' <<< "$sortie" | wc -l)" -ge 5
+test "$(grep -c '^Réserve :' <<< "$sortie")" -eq 3   # after each of the three changes
 grep -q 'NBNB' <<< "$sortie"
+# Depths 2, 4 and 6 of the search shown before its result.
+for prof in 2 4 6; do grep -q "sec, Prof :  $prof, Note : " <<< "$sortie"; done
