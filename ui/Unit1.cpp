@@ -376,7 +376,7 @@ void TForm1::Label5Click()
 
 void TForm1::RGClick()
 {
-    ouvrir(QStringLiteral("Zerodovez - Règle du jeu.pdf"));
+    ouvrir(trouver_document(QStringLiteral("Zerodovez - Règle du jeu.pdf"), QCoreApplication::applicationDirPath()));
 }
 
 void TForm1::propos1Click()

@@ -1,5 +1,7 @@
 #include "ouvreur.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -18,6 +20,14 @@ Ouvreur ouvreur_courant = ouvrir_avec_xdg;
 void ouvrir(const QString& texte)
 {
     ouvreur_courant(texte);
+}
+
+QString trouver_document(const QString& nom, const QString& dossier_programme)
+{
+    if (QFileInfo::exists(nom))
+        return nom;
+    const QString installe = QDir(dossier_programme).filePath(QStringLiteral("../share/zerodovez/") + nom);
+    return QFileInfo::exists(installe) ? QDir::cleanPath(installe) : nom;
 }
 
 Ouvreur remplacer_ouvreur(Ouvreur nouveau)

@@ -7,7 +7,10 @@
 #include "messages_qt.h"
 #include "ouvreur.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPluginLoader>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QPushButton>
 #include <QTimer>
@@ -104,6 +107,25 @@ private slots:
         TForm1 fenetre;
         fenetre.RG->trigger();
         QCOMPARE(ouverts, QStringList{QStringLiteral("Zerodovez - Règle du jeu.pdf")});
+    }
+
+    // The current directory first, as the game always looked, then the installed copy.
+    void regleInstallee()
+    {
+        const QString nom = QStringLiteral("Zerodovez - Règle du jeu.pdf");
+        QTemporaryDir courant, prefixe;
+        QVERIFY(QDir(prefixe.path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(prefixe.path()).mkpath(QStringLiteral("share/zerodovez")));
+        const QString programme = prefixe.filePath(QStringLiteral("bin"));
+        const QString installee = prefixe.filePath(QStringLiteral("share/zerodovez/") + nom);
+        const QString ici = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(courant.path()));
+        QCOMPARE(trouver_document(nom, programme), nom);  // neither: the name, as before
+        QFile(installee).open(QIODevice::WriteOnly);
+        QCOMPARE(trouver_document(nom, programme), installee);
+        QFile(courant.filePath(nom)).open(QIODevice::WriteOnly);
+        QCOMPARE(trouver_document(nom, programme), nom);
+        QVERIFY(QDir::setCurrent(ici));
     }
 
     // Each link turns red, then back to blue, before the mail link is handed over as is; a

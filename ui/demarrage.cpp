@@ -1,0 +1,123 @@
+#include "demarrage.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <string>
+
+namespace {
+
+const char* const SANS_ECRAN =
+    "sans écran, lancez-le avec xvfb-run -a zerodovez, ou jouez en mode texte avec zerodovez-console.";
+
+QtMessageHandler gestionnaire_qt = nullptr;
+bool en_demarrage = true;
+std::string retenus;  // warnings held back while starting
+
+const char* variable(const char* nom)
+{
+    const char* v = std::getenv(nom);
+    return v ? v : "";
+}
+
+// Writes the line and ends at once: the failure may have left neither memory nor display for
+// anything more, so nothing is allocated and nothing runs after it.
+[[noreturn]] void arreter(const char* ligne)
+{
+    std::fputs(ligne, stderr);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+[[noreturn]] void arreter_memoire()
+{
+    arreter("Zerodovez : mémoire insuffisante ; laissez-lui au moins 512 Mo (ulimit -v).\n");
+}
+
+// The platform that Qt could not open, named as the user chose it.
+[[noreturn]] void arreter_ecran()
+{
+    static char ligne[1024];
+    const bool plateforme = *variable("QT_QPA_PLATFORM");
+    const char* nom = plateforme ? "QT_QPA_PLATFORM" : *variable("DISPLAY") ? "DISPLAY" : "WAYLAND_DISPLAY";
+    std::snprintf(ligne, sizeof ligne, "Zerodovez : impossible d'ouvrir %s « %s » (%s) ; %s\n",
+                  plateforme ? "la plateforme graphique" : "l'écran", variable(nom), nom, SANS_ECRAN);
+    arreter(ligne);
+}
+
+void filtrer(QtMsgType type, const QMessageLogContext& contexte, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QThread::start: Thread creation error")))
+        arreter_memoire();
+    if (en_demarrage && type == QtFatalMsg)
+        arreter_ecran();
+    if (en_demarrage && type != QtFatalMsg) {
+        retenus += qFormatLogMessage(type, contexte, message).toLocal8Bit().toStdString() + '\n';
+        return;
+    }
+    gestionnaire_qt(type, contexte, message);
+}
+
+// The process's address-space limit in kilobytes; -1 when there is none.
+long limite_memoire_ko()
+{
+    long limite = -1;
+    for (const int ressource : {RLIMIT_AS, RLIMIT_DATA}) {
+        rlimit r{};
+        if (getrlimit(ressource, &r) == 0 && r.rlim_cur != RLIM_INFINITY) {
+            const long ko = static_cast<long>(r.rlim_cur / 1024);
+            limite = limite < 0 ? ko : std::min(limite, ko);
+        }
+    }
+    return limite;
+}
+
+}  // namespace
+
+bool demarrage_possible()
+{
+    const std::string plateforme = variable("QT_QPA_PLATFORM");
+    const bool sans_ecran_nomme = !*variable("DISPLAY") && !*variable("WAYLAND_DISPLAY");
+    if (sans_ecran_nomme && (plateforme.empty() || plateforme.starts_with("xcb") || plateforme.starts_with("wayland"))) {
+        std::fprintf(stderr, "Zerodovez : aucun écran graphique (DISPLAY vide) ; %s\n", SANS_ECRAN);
+        return false;
+    }
+    const long limite = limite_memoire_ko();
+    if (limite >= 0 && limite < MEMOIRE_NECESSAIRE_KO) {
+        std::fprintf(stderr, "Zerodovez : mémoire insuffisante : la limite du processus est de %ld Mo, il lui en faut "
+                             "au moins %ld (ulimit -v).\n", limite / 1024, MEMOIRE_NECESSAIRE_KO / 1024);
+        return false;
+    }
+    return true;
+}
+
+void surveiller_messages_qt()
+{
+    gestionnaire_qt = qInstallMessageHandler(filtrer);
+}
+
+void demarrage_reussi()
+{
+    en_demarrage = false;
+    std::fputs(retenus.c_str(), stderr);
+    retenus.clear();
+}
+
+bool FinSansFenetre::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
+{
+    if (type != "xcb_generic_event_t")
+        return false;
+    const auto* e = static_cast<const xcb_generic_event_t*>(message);
+    if ((e->response_type & 0x7F) == XCB_DESTROY_NOTIFY &&
+        static_cast<const xcb_destroy_notify_event_t*>(message)->window == fenetre_.winId())
+        QCoreApplication::quit();
+    return false;
+}
