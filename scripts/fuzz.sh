@@ -10,12 +10,21 @@ CC=clang CXX=clang++ "$racine/scripts/construire.sh" build-fuzz -DZERODOVEZ_FUZZ
 cd "$racine/build-fuzz"
 mkdir -p corpus/moteur corpus/console
 cp "$racine"/tests/console/*.txt corpus/console/  # the console scripts as seeds
+cp "$racine"/tests/fuzz/graines-moteur/* corpus/moteur/  # whole games
+# An input of the engine's target is a game, a byte a step: 32 bytes hold the longest.
 for cible in moteur console; do
   echo "== fuzz_$cible, $secondes s"
-  if ! ./tests/fuzz/fuzz_$cible -max_total_time="$secondes" -timeout=60 -rss_limit_mb=4096 \
+  longueur=$([ "$cible" = moteur ] && echo 32 || echo 4096)
+  if ! ./tests/fuzz/fuzz_$cible -max_total_time="$secondes" -timeout=20 -rss_limit_mb=4096 -max_len="$longueur" \
       -print_final_stats=1 corpus/$cible > fuzz_$cible.log 2>&1; then
     tail -n 60 fuzz_$cible.log
     exit 1
   fi
   grep -E "^(Done|stat::average_exec_per_sec)" fuzz_$cible.log
 done
+# The engine's corpus: an input steers a whole game when it holds its 12 choices (who begins,
+# the first piece, the ten moves).
+find corpus/moteur -type f -printf '%s\n' | sort -n | awk '
+  { longueurs[NR] = $1; if ($1 >= 12) entieres++ }
+  END { printf "corpus moteur : %d entrées, longueur médiane %d octets, %d %% mènent toute une partie\n",
+               NR, longueurs[int((NR + 1) / 2)], 100 * entieres / NR }' 

@@ -1,6 +1,7 @@
-// Fuzzing the engine: the input's bytes choose, step after step, among the legal moves of a
-// game on one record (a move of the list, or the machine's own at depth 1 to 6), and the
-// record must stay consistent after each step.
+// Fuzzing the engine: each byte of the input drives one step of a game on one record (a move
+// of the list, or the machine's own choice), and the record must stay consistent after each
+// step. Steps stay cheap so that whole games are played by the hundred every second: the
+// machine searches deep only when few columns are left, where its trees are small.
 #include "engine/cles.h"
 #include "engine/coups.h"
 #include "engine/partie.h"
@@ -14,14 +15,15 @@ namespace {
 struct Octets {
     const std::uint8_t* donnees;
     std::size_t reste;
-    // The next choice among `n` (0 when the input is used up).
-    int choix(int n)
+    // The next byte (0 when the input is used up: the game then goes on with the first moves).
+    int suivant()
     {
-        if (reste == 0 || n <= 1)
+        if (reste == 0)
             return 0;
         --reste;
-        return *donnees++ % n;
+        return *donnees++;
     }
+    int choix(int n) { return suivant() % n; }
 };
 
 void exiger(bool condition)
@@ -62,6 +64,16 @@ void verifier_reprise(TPirlette& p, const Coup& m)
     delete avant;
 }
 
+// The deepest search that stays cheap: a few plies while the board is open, up to six (the
+// deepest the game offers) once at most three columns are left.
+int profondeur_abordable(const TPirlette& p)
+{
+    int vides = 0;
+    for (const std::int32_t debut : debut_colonne)
+        vides += p.plateau[debut] == CASE_VIDE;
+    return vides <= 3 ? 6 : vides <= 5 ? 4 : vides <= 7 ? 2 : 1;
+}
+
 TPirlette* record()
 {
     static TPirlette* p = creer_pirlette();  // one record for the whole run, as in the window
@@ -81,10 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     calculer_cles(p, piece);
     while (piece >= 0) {
         const int n = generer_coups(p, NB_PLIS - 1, piece);
-        Coup m = p.coups[NB_PLIS - 1][o.choix(n)];
+        const int octet = o.suivant();
+        Coup m = p.coups[NB_PLIS - 1][octet % n];
         verifier_reprise(p, m);
-        if (o.choix(4) == 0) {  // the machine's own choice
-            const int profondeur = 1 + o.choix(6);
+        if (octet & 0x80) {  // the machine's own choice, at a depth its trees allow
+            const int profondeur = 1 + (octet >> 4 & 7) % profondeur_abordable(p);
             reflechir(p, piece, profondeur, camp, nullptr);
             m = p.variante[1][1];
             exiger(m.piece == piece && p.plateau[debut_colonne[m.colonne]] == CASE_VIDE);
