@@ -83,7 +83,12 @@ std::int32_t reflechir(TPirlette& p, int piece, int profondeur, int camp, std::F
 
 int piece_ouverture()
 {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    return piece_ouverture_tiree(static_cast<unsigned>(std::time(nullptr)));
+}
+
+int piece_ouverture_tiree(unsigned graine)
+{
+    std::srand(graine);
     return numero_piece(motifs_ouverture[std::rand() % 7]);
 }
 

@@ -17,6 +17,8 @@ std::int32_t reflechir(TPirlette& p, int piece, int profondeur, int camp, std::F
 
 // The first piece the machine gives: one of pieces 2 to 8, drawn from the calendar time.
 int piece_ouverture();
+// The same draw from a given seed of the library's generator.
+int piece_ouverture_tiree(unsigned graine);
 
 // Copies the line of ply 1 into variante_prec, for the ordering of the next iteration.
 void garder_variante(TPirlette& p);

@@ -186,6 +186,24 @@ TEST_F(Recherche, CommeUnNegamaxSimple)
             }
 }
 
+// Searches in a row on one record, as a game makes them: the table, killers and history of
+// each search are there for the next; every score still equals a plain negamax.
+TEST_F(Recherche, CommeUnNegamaxSimpleAuFilDesRecherches)
+{
+    std::mt19937 hasard(1215);
+    vider_table(p);
+    for (int essai = 0; essai < 300; ++essai) {
+        const int profondeur = 2 + essai % 3;
+        const int poses = profondeur + 1 + static_cast<int>(hasard() % (9 - profondeur));
+        nouvelle_partie(p, essai % 2);
+        const int piece = jouer_au_hasard(p, static_cast<int>(hasard() % 10), poses, hasard);
+        p.coups_joues = poses + essai % 2;
+        const int camp = static_cast<int>(hasard() % 2);
+        const std::int32_t attendu = negamax(p, piece, profondeur, camp);
+        ASSERT_EQ(reflechir(p, piece, profondeur, camp, nullptr), attendu) << essai;
+    }
+}
+
 // A stored exact entry for the root, as deep as the search, with a score of its own: the
 // root still searches its moves, so the line starts with a move of this position.
 TEST_F(Recherche, LaRacineNeSeFieQuAuCoupDeLaTable)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cstdio>
 #include <sstream>
 
@@ -79,6 +81,15 @@ TEST_F(Reflexion, PremierDonDeLaMachine)
     EXPECT_EQ(p.cle32, 0xCAFEu);
     EXPECT_EQ(p.historique[1][2][3], 9);
     EXPECT_EQ(p.tueurs[3][0].piece, 1);
+}
+
+// The draw gives every one of the seven opening pieces, and only them.
+TEST(PieceOuverture, LesSeptPiecesSortent)
+{
+    std::set<int> sorties;
+    for (unsigned graine = 0; graine < 1000; ++graine)
+        sorties.insert(piece_ouverture_tiree(graine));
+    EXPECT_EQ(sorties, (std::set<int>{2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST_F(Reflexion, TexteDeLaLigne)

@@ -88,7 +88,16 @@ class TestFenetre : public QObject {
                 QCOMPARE(contenu(image, coin_reserve(q, k)), r.disponible[q] ? motifs[q][k] : '.');
         QCOMPARE(f->lbl_scoreB->text(), QString::number(blanches.taille));
         QCOMPARE(f->lbl_scoreN->text(), QString::number(noires.taille));
-        QCOMPARE(f->Img_flecheH->isVisible(), r.etat == ETAT_PLACER || (r.etat == ETAT_DONNER && f->Img_flecheH->isVisible()));
+        // The arrow under the pool: always while placing, never but in these two states, and
+        // wherever it shows, under the piece received or the piece chosen to give.
+        if (r.etat == ETAT_PLACER)
+            QVERIFY(f->Img_flecheH->isVisible());
+        if (r.etat != ETAT_PLACER && r.etat != ETAT_DONNER)
+            QVERIFY(!f->Img_flecheH->isVisible());
+        if (f->Img_flecheH->isVisible()) {
+            const int sous = r.etat == ETAT_PLACER ? r.piece_a_placer : r.piece_choisie;
+            QCOMPARE(f->Img_flecheH->pos(), QPoint(40 * sous + 30, 212));
+        }
         QCOMPARE(f->BtDonner->isVisible(), r.etat == ETAT_DONNER);
         QVERIFY(!f->ImgChip->isVisible());
     }
