@@ -2,7 +2,7 @@
 // button and both counters, at device pixel ratios 1 and 2.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { lancerNavigateur, ouvrirPage, pixel, servir } from './outils.mjs';
+import { ouvrirPage, pixel, siteEtNavigateur } from './outils.mjs';
 
 const MOTIFS = ['BBBB', 'BBBN', 'BBNN', 'BNNN', 'NBNB', 'BNNB', 'NBBN', 'BNBB', 'NBNN', 'NNNN'];
 const sombre = ([r, g, b]) => r + g + b < 3 * 90;
@@ -23,23 +23,14 @@ function compter(page, x, y, l, h, seuil, sens) {
   }, [x, y, l, h, seuil, sens]);
 }
 
-let serveur;
-let navigateur;
-before(async () => {
-  serveur = await servir();
-  navigateur = await lancerNavigateur();
-});
-after(async () => {
-  await navigateur.close();
-  serveur.arreter();
-});
+const env = siteEtNavigateur();
 
 for (const ratio of [1, 2]) {
   describe(`l'ouverture, rapport de pixels ${ratio}`, () => {
     let page;
     let erreurs;
     before(async () => {
-      ({ page, erreurs } = await ouvrirPage(navigateur, serveur.url, { deviceScaleFactor: ratio }));
+      ({ page, erreurs } = await ouvrirPage(env.navigateur, env.serveur.url, { deviceScaleFactor: ratio }));
     });
     after(() => assert.deepEqual(erreurs, []));
 

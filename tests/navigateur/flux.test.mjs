@@ -2,43 +2,25 @@
 // give button, and a monkey of random clicks and menu commands with the record's invariants
 // checked after each.
 import assert from 'node:assert/strict';
-import { after, afterEach, before, beforeEach, test } from 'node:test';
-import { attendreEtat, cliquer, lancerNavigateur, lireJeu, ouvrirPage, pixel, servir } from './outils.mjs';
+import { test } from 'node:test';
+import { attendreEtat, cliquer, lireJeu, pageParTest, pixel, siteEtNavigateur } from './outils.mjs';
 
 const ETAT = { DONNER: 1, PLACER: 2, REFLEXION: 3, FIN: 4 };
 const MOTIFS = ['BBBB', 'BBBN', 'BBNN', 'BNNN', 'NBNB', 'BNNB', 'NBBN', 'BNBB', 'NBNN', 'NNNN'];
 const BOUTON = [158 + 57, 252 + 12];
 
-let serveur;
-let navigateur;
-let page;
-let erreurs;
-let contexte;
-before(async () => {
-  serveur = await servir();
-  navigateur = await lancerNavigateur();
-});
-after(async () => {
-  await navigateur.close();
-  serveur.arreter();
-});
-beforeEach(async () => {
-  ({ page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url));
-});
-afterEach(async () => {
-  assert.deepEqual(erreurs, []);
-  await contexte.close();
-});
+const env = siteEtNavigateur();
+const t = pageParTest(env);
 
 async function nouvellePartie(qui) {
-  await page.click('text=Fichier');
-  await page.click('text=Nouvelle Partie');
-  await page.click(qui === 'machine' ? '#machine-commence' : '#vous-commencez');
+  await t.page.click('text=Fichier');
+  await t.page.click('text=Nouvelle Partie');
+  await t.page.click(qui === 'machine' ? '#machine-commence' : '#vous-commencez');
 }
 
 // What must hold of the record at every rest, and what the canvas must show of it.
 async function verifierInvariants() {
-  const jeu = await lireJeu(page);
+  const jeu = await lireJeu(t.page);
   const colonnes = [...Array(10).keys()].map((c) => jeu.cases.slice(4 * c, 4 * c + 4));
   const pleines = colonnes.filter((col) => !col.includes('.'));
   for (const col of colonnes) assert.ok(col === '....' || !col.includes('.'), `colonne ${col}`);
@@ -52,23 +34,23 @@ async function verifierInvariants() {
   if (jeu.etat === ETAT.DONNER) assert.ok(jeu.disponibles[jeu.pieceChoisie]);
   // The canvas shows the pool and the board of the record.
   for (let q = 0; q < 10; ++q) {
-    const [r, g, b] = await pixel(page, 20 + 40 * q + 19, 60 + 26);
+    const [r, g, b] = await pixel(t.page, 20 + 40 * q + 19, 60 + 26);
     assert.equal(!(r === 239 && g === 239 && b === 239), jeu.disponibles[q], `réserve ${q}`);
   }
   for (let i = 0; i < 40; i += 4) {
-    const [r, g, b] = await pixel(page, 20 + 10 * i + 19, 420 + 26);
+    const [r, g, b] = await pixel(t.page, 20 + 10 * i + 19, 420 + 26);
     assert.equal(r === 239 && g === 239 && b === 239, jeu.cases[i] === '.', `colonne ${i / 4}`);
   }
 }
 
 test('une nouvelle partie pendant le tour de la machine met fin à ce tour', async () => {
   for (const qui of ['humain', 'machine']) {
-    await attendreEtat(page, ETAT.DONNER);
-    await cliquer(page, ...BOUTON);
-    await page.waitForFunction(() => window.zerodovez.vue.colonneClignotee >= 0);  // the blink runs
+    await attendreEtat(t.page, ETAT.DONNER);
+    await cliquer(t.page, ...BOUTON);
+    await t.page.waitForFunction(() => window.zerodovez.vue.colonneClignotee >= 0);  // the blink runs
     await nouvellePartie(qui);
-    await page.waitForTimeout(1200);  // longer than what was left of the blink
-    const jeu = await lireJeu(page);
+    await t.page.waitForTimeout(1200);  // longer than what was left of the blink
+    const jeu = await lireJeu(t.page);
     if (qui === 'humain') {
       assert.equal(jeu.etat, ETAT.DONNER);
       assert.equal(jeu.cases, '.'.repeat(40), 'le coup du tour interrompu n\'est pas joué');
@@ -83,12 +65,12 @@ test('une nouvelle partie pendant le tour de la machine met fin à ce tour', asy
 });
 
 test('un double clic sur « Donner la pièce » ne donne qu\'un tour à la machine', async () => {
-  await attendreEtat(page, ETAT.DONNER);
-  const r = await page.locator('#client').boundingBox();
-  await page.mouse.dblclick(r.x + BOUTON[0], r.y + BOUTON[1]);
-  await attendreEtat(page, ETAT.PLACER);
-  await page.waitForTimeout(1200);
-  const jeu = await lireJeu(page);
+  await attendreEtat(t.page, ETAT.DONNER);
+  const r = await t.page.locator('#client').boundingBox();
+  await t.page.mouse.dblclick(r.x + BOUTON[0], r.y + BOUTON[1]);
+  await attendreEtat(t.page, ETAT.PLACER);
+  await t.page.waitForTimeout(1200);
+  const jeu = await lireJeu(t.page);
   assert.equal(jeu.etat, ETAT.PLACER);
   assert.equal(jeu.cases.replaceAll('.', '').length, 4, 'une seule pièce posée');
   await verifierInvariants();
@@ -103,14 +85,14 @@ test('un singe : clics au hasard et commandes, le jeu reste cohérent', async ()
   for (let k = 0; k < 150; ++k) {
     const action = hasard(10);
     if (action === 0) await nouvellePartie(hasard(2) ? 'machine' : 'humain');
-    else if (action === 1) await cliquer(page, ...BOUTON);
-    else if (action < 5) await cliquer(page, 20 + hasard(400), 60 + hasard(160));  // the pool
-    else if (action < 9) await cliquer(page, 20 + hasard(400), 300 + hasard(170));  // the board
-    else await cliquer(page, hasard(459), hasard(490));
+    else if (action === 1) await cliquer(t.page, ...BOUTON);
+    else if (action < 5) await cliquer(t.page, 20 + hasard(400), 60 + hasard(160));  // the pool
+    else if (action < 9) await cliquer(t.page, 20 + hasard(400), 300 + hasard(170));  // the board
+    else await cliquer(t.page, hasard(459), hasard(490));
     if (hasard(3) === 0) {
-      await page.waitForFunction(() => window.zerodovez.partie.etat() !== 3, null, { timeout: 20000 });
-      await page.waitForFunction(() => window.zerodovez.vue.colonneClignotee < 0);
+      await t.page.waitForFunction(() => window.zerodovez.partie.etat() !== 3, null, { timeout: 20000 });
+      await t.page.waitForFunction(() => window.zerodovez.vue.colonneClignotee < 0);
     }
-    if ((await lireJeu(page)).etat !== ETAT.REFLEXION) await verifierInvariants();
+    if ((await lireJeu(t.page)).etat !== ETAT.REFLEXION) await verifierInvariants();
   }
 });

@@ -2,40 +2,22 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, afterEach, before, beforeEach, test } from 'node:test';
-import { cliquer, lancerNavigateur, ouvrirPage, servir, site } from './outils.mjs';
+import { test } from 'node:test';
+import { cliquer, pageParTest, site, siteEtNavigateur } from './outils.mjs';
 
 // The build's contact address, as the window's mail link carries it.
 const cache = readFileSync(join(site, '..', 'CMakeCache.txt'), 'utf8');
 const reglage = (nom) => cache.match(new RegExp(`^ZERODOVEZ_${nom}:STRING=(.*)$`, 'm'))[1];
 const LIEN = `mailto:${reglage('CONTACT')}?subject=ZERODOVEZ&body=Bonjour, qu'il est sympa ce jeu ;-))`;
 
-let serveur;
-let navigateur;
-let page;
-let erreurs;
-let contexte;
-before(async () => {
-  serveur = await servir();
-  navigateur = await lancerNavigateur();
-});
-after(async () => {
-  await navigateur.close();
-  serveur.arreter();
-});
-beforeEach(async () => {
-  ({ page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url));
-});
-afterEach(async () => {
-  assert.deepEqual(erreurs, []);
-  await contexte.close();
-});
+const env = siteEtNavigateur();
+const t = pageParTest(env);
 
-const ouverts = () => page.evaluate(() => window.__ouverts);
+const ouverts = () => t.page.evaluate(() => window.__ouverts);
 
 test('« à propos » : les lignes de la boîte et son lien de contact', async () => {
-  await page.click('#a-propos-menu');
-  const boite = page.locator('#a-propos');
+  await t.page.click('#a-propos-menu');
+  const boite = t.page.locator('#a-propos');
   assert.ok(await boite.isVisible());
   const lignes = await boite.locator('.ligne').allInnerTexts();
   assert.deepEqual(lignes.map((l) => l.trim()), [
@@ -44,31 +26,31 @@ test('« à propos » : les lignes de la boîte et son lien de contact', async (
     reglage('ASSOCIATION_NOM'),
     `Programmation : ${reglage('PROGRAMMEUR')} - ${reglage('SITE')}`,
   ]);
-  assert.equal(await page.locator('#lien-contact').getAttribute('href'), LIEN);
-  await page.click('#lien-contact');
-  await page.waitForFunction(() => window.__ouverts.length > 0);
+  assert.equal(await t.page.locator('#lien-contact').getAttribute('href'), LIEN);
+  await t.page.click('#lien-contact');
+  await t.page.waitForFunction(() => window.__ouverts.length > 0);
   assert.deepEqual(await ouverts(), [{ adresse: LIEN, cible: '_self' }]);
-  await page.click('#fermer');
+  await t.page.click('#fermer');
   assert.ok(!(await boite.isVisible()));
 });
 
 test('le lien des crédits ouvre le même lien de contact', async () => {
-  const zone = await page.evaluate(() => {
+  const zone = await t.page.evaluate(() => {
     const g = document.getElementById('client').getContext('2d');
     g.font = '11px "Liberation Sans", Arial, sans-serif';
     return g.measureText(window.zerodovez.vue.credit).width;
   });
-  await cliquer(page, 8 + zone + 4 + 10, 467 + 10);
-  await page.waitForFunction(() => window.__ouverts.length > 0);
+  await cliquer(t.page, 8 + zone + 4 + 10, 467 + 10);
+  await t.page.waitForFunction(() => window.__ouverts.length > 0);
   assert.deepEqual(await ouverts(), [{ adresse: LIEN, cible: '_self' }]);
 });
 
 test('« Règle du jeu » ouvre le document, servi par le site', async () => {
-  await page.click('#regle');
+  await t.page.click('#regle');
   const [{ adresse, cible }] = await ouverts();
   assert.equal(cible, '_blank');
   assert.equal(decodeURI(adresse), 'Zerodovez - Règle du jeu.pdf');
-  const reponse = await page.request.get(new URL(adresse, serveur.url).href);
+  const reponse = await t.page.request.get(new URL(adresse, env.serveur.url).href);
   assert.equal(reponse.status(), 200);
   assert.equal((await reponse.body()).subarray(0, 5).toString(), '%PDF-');
 });

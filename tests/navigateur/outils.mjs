@@ -1,9 +1,11 @@
 // Shared by the browser tests: the built site served on the loopback address, and Debian's
 // Chromium driven by Playwright, every page failing its test on any console or page error.
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, afterEach, before, beforeEach } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const racine = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -54,6 +56,39 @@ export async function ouvrirPage(navigateur, url, options = {}) {
   await page.goto(url);
   await page.waitForFunction(() => window.zerodovez !== undefined);
   return { page, contexte, erreurs };
+}
+
+/**
+ * For the tests of a file: the site served and one browser, ready in `env.serveur` and
+ * `env.navigateur` once the tests run.
+ */
+export function siteEtNavigateur() {
+  const env = {};
+  before(async () => {
+    env.serveur = await servir();
+    env.navigateur = await lancerNavigateur();
+  });
+  after(async () => {
+    await env.navigateur.close();
+    env.serveur.arreter();
+  });
+  return env;
+}
+
+/**
+ * A fresh page for every test of the file, in `t.page` (with `t.contexte`), and the test
+ * failed on any console or page error.
+ */
+export function pageParTest(env, options = {}) {
+  const t = {};
+  beforeEach(async () => {
+    Object.assign(t, await ouvrirPage(env.navigateur, env.serveur.url, options));
+  });
+  afterEach(async () => {
+    assert.deepEqual(t.erreurs, []);
+    await t.contexte.close();
+  });
+  return t;
 }
 
 /** The game as the engine holds it, read in the page. */

@@ -3,23 +3,14 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { attendreEtat, cliquer, lancerNavigateur, lireJeu, ouvrirPage, pixel, servir } from './outils.mjs';
+import { test } from 'node:test';
+import { attendreEtat, cliquer, lireJeu, ouvrirPage, pixel, siteEtNavigateur } from './outils.mjs';
 
 const racine = join(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '..', '..');
 const consoleNative = process.env.ZERODOVEZ_CONSOLE ?? join(racine, 'build', 'console', 'zerodovez-console');
 const ETAT = { DONNER: 1, PLACER: 2, FIN: 4 };
 
-let serveur;
-let navigateur;
-before(async () => {
-  serveur = await servir();
-  navigateur = await lancerNavigateur();
-});
-after(async () => {
-  await navigateur.close();
-  serveur.arreter();
-});
+const env = siteEtNavigateur();
 
 // The board as the canvas shows it: the centre of each cell, stone or not.
 async function plateauAffiche(page) {
@@ -82,7 +73,7 @@ async function jouer(page, premier) {
 
 for (const premier of ['humain', 'machine']) {
   test(`une partie entière, ${premier} commence`, async () => {
-    const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url);
+    const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url);
     const { commandes, lignes } = await jouer(page, premier);
     const natif = spawnSync(consoleNative, [], { input: `${commandes.join('\n')}\n` });
     assert.equal(natif.status, 0, natif.stderr.toString());

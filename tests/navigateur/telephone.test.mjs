@@ -1,24 +1,15 @@
 // On a phone: the window as wide as the screen, no horizontal scrolling, taps that play, a
 // menu usable by touch.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { attendreEtat, cliquer, lancerNavigateur, lireJeu, ouvrirPage, servir } from './outils.mjs';
+import { test } from 'node:test';
+import { attendreEtat, cliquer, lireJeu, ouvrirPage, siteEtNavigateur } from './outils.mjs';
 
 const TELEPHONE = { viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 };
 
-let serveur;
-let navigateur;
-before(async () => {
-  serveur = await servir();
-  navigateur = await lancerNavigateur();
-});
-after(async () => {
-  await navigateur.close();
-  serveur.arreter();
-});
+const env = siteEtNavigateur();
 
 test('360 × 740 au toucher : la fenêtre tient en largeur et se joue du doigt', async () => {
-  const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url, TELEPHONE);
+  const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, TELEPHONE);
   const mesures = await page.evaluate(() => {
     const t = document.getElementById('client').getBoundingClientRect();
     return { defilement: document.documentElement.scrollWidth, largeur: t.width, hauteur: t.height };
