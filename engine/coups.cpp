@@ -14,32 +14,39 @@ bool meme_coup(const Coup& a, const Coup& b)
 
 std::int32_t& compteur_historique(TPirlette& p, const Coup& m)
 {
-    return p.historique[m.piece][m.colonne][m.donnee >= 0 ? m.donnee : NB_PIECES];
+    return p.historique[m.piece][m.colonne][indice_don(m.donnee)];
 }
+
+namespace {
+
+// The gifts that follow a placement of `piece`, by their history index, in list order: the
+// pieces left, ascending, or, when none is left, no gift (NB_PIECES). Returns how many.
+int lister_dons(const TPirlette& p, int piece, int dons[NB_PIECES])
+{
+    int n = 0;
+    for (int j = 0; j < NB_PIECES; ++j)
+        if (p.disponible[j] && j != piece)
+            dons[n++] = j;
+    if (n == 0)
+        dons[n++] = NB_PIECES;
+    return n;
+}
+
+}  // namespace
 
 std::int32_t generer_coups(TPirlette& p, int pli, int piece)
 {
-    // What follows the column is the same in every empty column: the gifts in ascending order,
-    // each as written then reversed; or, for the last piece, no gift.
-    struct Suite {
-        std::int32_t retournee, donnee;
-    } suites[2 * NB_PIECES];
-    int nb_suites = 0;
+    // Column by column; in each, the gifts in list order, each as written then reversed.
+    int dons[NB_PIECES];
+    const int nb_dons = lister_dons(p, piece, dons);
     const int sens = retournable[piece] ? 2 : 1;
-    for (int j = 0; j < NB_PIECES; ++j)
-        if (p.disponible[j] && j != piece)
-            for (int r = 0; r < sens; ++r)
-                suites[nb_suites++] = {r, j};
-    if (nb_suites == 0)
-        for (int r = 0; r < sens; ++r)
-            suites[nb_suites++] = {r, -1};
-
     Coup* liste = p.coups[pli];
     std::int32_t n = 0;
     for (int c = 0; c < NB_COLONNES; ++c)
         if (p.plateau[debut_colonne[c]] == CASE_VIDE)
-            for (int k = 0; k < nb_suites; ++k)
-                liste[n++] = Coup{piece, c, suites[k].retournee, suites[k].donnee, -INFINI};
+            for (int k = 0; k < nb_dons; ++k)
+                for (int r = 0; r < sens; ++r)
+                    liste[n++] = Coup{piece, c, r, don_de_l_indice(dons[k]), -INFINI};
     p.nb_coups[pli] = n;
     return n;
 }
@@ -54,9 +61,9 @@ struct Regle {
 };
 using Regles = std::array<Regle, 4>;
 
-Regles regles_speciales(const TPirlette& p, int pli)
+Regles regles_speciales(const TPirlette& p, int pli, const Coup* coup_table)
 {
-    return {{{p.coup_table, ORDRE_TABLE}, {&p.variante_prec[pli], ORDRE_VARIANTE},
+    return {{{coup_table, ORDRE_TABLE}, {&p.variante_prec[pli], ORDRE_VARIANTE},
              {&p.tueurs[pli][0], ORDRE_TUEUR_1}, {&p.tueurs[pli][1], ORDRE_TUEUR_2}}};
 }
 
@@ -75,7 +82,7 @@ void noter_special(Coup* liste, int n, const Coup& special, std::int32_t note)
 
 }  // namespace
 
-void noter_coups(TPirlette& p, int pli)
+void noter_coups(TPirlette& p, int pli, const Coup* coup_table)
 {
     Coup* liste = p.coups[pli];
     const int n = p.nb_coups[pli];
@@ -84,31 +91,24 @@ void noter_coups(TPirlette& p, int pli)
     const auto& historique = p.historique[liste[0].piece];  // every move places the same piece
     for (int i = 0; i < n; ++i) {
         const Coup& m = liste[i];
-        liste[i].note = historique[m.colonne][m.donnee >= 0 ? m.donnee : NB_PIECES];
+        liste[i].note = historique[m.colonne][indice_don(m.donnee)];
     }
     // Laid down from the last rule to the first, each overwriting the ones below it.
-    const Regles regles = regles_speciales(p, pli);
+    const Regles regles = regles_speciales(p, pli, coup_table);
     for (auto regle = regles.rbegin(); regle != regles.rend(); ++regle)
         if (regle->coup != nullptr)
             noter_special(liste, n, *regle->coup, regle->note);
 }
 
-Coup premier_coup(const TPirlette& p, int pli, int piece, std::int32_t& n)
+Coup premier_coup(const TPirlette& p, int pli, int piece, const Coup* coup_table, std::int32_t& n)
 {
+    // Where each move stands in the list that generer_coups would build.
     int dons[NB_PIECES];
-    int rang_du_don[NB_PIECES + 1];  // by history index (10: no gift); -1 when not offered
-    int nb_dons = 0;
-    for (int j = 0; j <= NB_PIECES; ++j)
-        rang_du_don[j] = -1;
-    for (int j = 0; j < NB_PIECES; ++j)
-        if (p.disponible[j] && j != piece) {
-            rang_du_don[j] = nb_dons;
-            dons[nb_dons++] = j;
-        }
-    if (nb_dons == 0) {
-        rang_du_don[NB_PIECES] = 0;
-        dons[nb_dons++] = NB_PIECES;
-    }
+    const int nb_dons = lister_dons(p, piece, dons);
+    int rang_du_don[NB_PIECES + 1];  // by history index; -1 when not offered
+    std::fill(rang_du_don, rang_du_don + NB_PIECES + 1, -1);
+    for (int k = 0; k < nb_dons; ++k)
+        rang_du_don[dons[k]] = k;
     const int sens = retournable[piece] ? 2 : 1;
     int rang_colonne[NB_COLONNES];
     int nb_vides = 0;
@@ -124,11 +124,11 @@ Coup premier_coup(const TPirlette& p, int pli, int piece, std::int32_t& n)
     } speciaux[4];
     int nb_speciaux = 0;
     std::uint16_t marques[NB_COLONNES] = {};  // gifts of specials, per column
-    for (const auto& [coup, note] : regles_speciales(p, pli)) {
+    for (const auto& [coup, note] : regles_speciales(p, pli, coup_table)) {
         if (coup == nullptr || coup->piece != piece || coup->colonne < 0 || coup->colonne >= NB_COLONNES ||
             coup->retournee < 0 || coup->retournee >= sens || coup->donnee < -1 || coup->donnee >= NB_PIECES)
             continue;
-        const int g = coup->donnee >= 0 ? coup->donnee : NB_PIECES;
+        const int g = indice_don(coup->donnee);
         if (rang_colonne[coup->colonne] < 0 || rang_du_don[g] < 0)
             continue;
         const int pos = position(coup->colonne, g, coup->retournee);
@@ -180,7 +180,7 @@ Coup premier_coup(const TPirlette& p, int pli, int piece, std::int32_t& n)
     int colonne = 0;
     for (int rang = meilleure_position / sens / nb_dons; rang_colonne[colonne] != rang;)
         ++colonne;
-    return Coup{piece, colonne, r, g < NB_PIECES ? g : -1, meilleure_note};
+    return Coup{piece, colonne, r, don_de_l_indice(g), meilleure_note};
 }
 
 namespace {
@@ -233,9 +233,9 @@ void retrier_racine(TPirlette& p, int pli)
         selectionner_coup(s, p, pli, i);
 }
 
-void trier_coups(TPirlette& p, int pli)
+void trier_coups(TPirlette& p, int pli, const Coup* coup_table)
 {
-    noter_coups(p, pli);
+    noter_coups(p, pli, coup_table);
     retrier_racine(p, pli);
 }
 

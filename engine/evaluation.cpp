@@ -102,10 +102,10 @@ void mesurer_apres(Feuilles& apres, const Feuilles& avant, const Coup& m)
 
 std::int32_t evaluer_feuille(const Feuilles& f, const TPirlette& p, const Coup& m, int camp_enfant)
 {
-    const unsigned* bits = bits_des_motifs.bits[m.piece][m.retournee ? 1 : 0];
-    const std::int32_t blancs = plus_grande_apres(f, BLANC, bits[BLANC], m.colonne).taille;
-    const std::int32_t noirs = plus_grande_apres(f, NOIR, bits[NOIR], m.colonne).taille;
+    Feuilles apres;
+    mesurer_apres(apres, f, m);
+    // The cells the move adds, as jouer_coup counts them.
     const std::int32_t cumuls[2] = {p.cumuls[BLANC] + nb_cases_couleur[m.piece][BLANC],
                                     p.cumuls[NOIR] + nb_cases_couleur[m.piece][NOIR]};
-    return valeur(blancs, noirs, cumuls, camp_enfant, m.donnee);
+    return valeur(apres.plus_grande[BLANC].taille, apres.plus_grande[NOIR].taille, cumuls, camp_enfant, m.donnee);
 }

@@ -15,7 +15,6 @@ protected:
         effacer_tueurs(p);
         for (Coup& c : p.variante_prec)
             c.piece = -1;
-        p.coup_table = nullptr;
     }
     std::vector<Coup> liste(int pli) const { return {p.coups[pli], p.coups[pli] + p.nb_coups[pli]}; }
 };
@@ -83,7 +82,7 @@ TEST_F(Coups, OrdreSansIndiceGardeLaGeneration)
 {
     generer_coups(p, 2, 4);
     const std::vector<Coup> avant = liste(2);
-    trier_coups(p, 2);
+    trier_coups(p, 2, nullptr);
     const std::vector<Coup> apres = liste(2);
     for (std::size_t i = 0; i < avant.size(); ++i) {
         EXPECT_TRUE(meme_coup(apres[i], avant[i])) << i;
@@ -94,15 +93,14 @@ TEST_F(Coups, OrdreSansIndiceGardeLaGeneration)
 TEST_F(Coups, ReglesDOrdre)
 {
     generer_coups(p, 2, 4);
-    Coup table{4, 3, 1, 7, 0};
-    p.coup_table = &table;
+    const Coup table{4, 3, 1, 7, 0};
     p.variante_prec[2] = Coup{4, 9, 0, 0, 0};
     p.tueurs[2][0] = Coup{4, 3, 1, 7, 50};  // also the table move
     p.tueurs[2][1] = Coup{4, 0, 0, 5, 40};
     p.historique[4][0][5] = 300000;         // the killer's rule comes before its history
     p.historique[4][2][8] = 64;
     p.historique[3][2][8] = 1 << 20;        // another piece's counter
-    noter_coups(p, 2);
+    noter_coups(p, 2, &table);
     const struct {
         Coup coup;
         int note;
@@ -117,7 +115,7 @@ TEST_F(Coups, ReglesDOrdre)
     }
     std::vector<Coup> attendu = liste(2);
     trier_lentement(attendu);
-    trier_coups(p, 2);
+    trier_coups(p, 2, &table);
     for (std::size_t i = 0; i < attendu.size(); ++i)
         ASSERT_TRUE(egaux(p.coups[2][i], attendu[i])) << i;
     EXPECT_EQ(p.coups[2][0].note, ORDRE_TABLE);
@@ -207,15 +205,15 @@ TEST_F(Coups, PremierCoupSansLaListe)
                 c.piece = (c.piece + 1) % NB_PIECES;  // another piece's move: matches nothing
             return c;
         };
-        Coup table = au_hasard();
-        p.coup_table = hasard() % 2 ? &table : nullptr;
+        const Coup table = au_hasard();
+        const Coup* coup_table = hasard() % 2 ? &table : nullptr;
         p.variante_prec[pli] = hasard() % 2 ? au_hasard() : Coup{-1, 0, 0, 0, 0};
         p.tueurs[pli][0] = hasard() % 2 ? au_hasard() : Coup{0, 0, 0, 0, -INFINI};
         p.tueurs[pli][1] = hasard() % 3 ? au_hasard() : table;
         std::int32_t n;
-        const Coup premier = premier_coup(p, pli, piece, n);
+        const Coup premier = premier_coup(p, pli, piece, coup_table, n);
         ASSERT_EQ(n, generer_coups(p, pli, piece));
-        trier_coups(p, pli);
+        trier_coups(p, pli, coup_table);
         ASSERT_TRUE(egaux(premier, p.coups[pli][0])) << essai;
     }
 }
