@@ -13,6 +13,7 @@
 
 namespace {
 
+static_assert(PROFONDEUR_MACHINE == 4 && PROFONDEUR_MAX == 10, "the help below states both");
 constexpr const char* AIDE =
     "Commandes :\n"
     "  nouvelle humain       nouvelle partie, vous commencez (blancs)\n"
@@ -173,7 +174,7 @@ void placer(Console& c, const std::vector<std::string_view>& m)
 void profondeur(Console& c, const std::vector<std::string_view>& m)
 {
     exiger_arguments(m, 1, 1);
-    const auto n = nombre(m[1], 1, 10);
+    const auto n = nombre(m[1], 1, PROFONDEUR_MAX);
     if (!n)
         throw Refus{"profondeur invalide « " + std::string(m[1]) + " » : de 1 à 10"};
     c.profondeur = *n;

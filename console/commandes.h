@@ -1,7 +1,7 @@
 // The console's command language: one line in, replies out, one game record per session.
 #pragma once
 
-#include "game/pirlette.h"
+#include "engine/partie.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -12,7 +12,7 @@ inline constexpr std::size_t LONGUEUR_MAX_LIGNE = 256;
 
 struct Console {
     TPirlette* p;
-    int profondeur = 4;     // of the machine's turns, as in the window
+    int profondeur = PROFONDEUR_MACHINE;
     bool interactif = false;  // a person at a terminal: show the board after each change
     std::FILE* trace = nullptr;  // where the machine's iterations are shown as they complete
     bool fini = false;      // "quitter" was read

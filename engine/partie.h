@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <string>
 
+// The machine's depth in every front end, and the deepest a player may ask for.
+inline constexpr int PROFONDEUR_MACHINE = 4;
+inline constexpr int PROFONDEUR_MAX = 10;
+
 // A zero-filled record with its masks, keys and empty transposition table, reset for play.
 // Ends the process with status 1 when the table cannot be obtained.
 TPirlette* creer_pirlette();

@@ -4,6 +4,7 @@
 #include "controles.h"
 #include "credits.h"
 #include "dessins.h"
+#include "geometrie.h"
 #include "engine/partie.h"
 #include "engine/reflexion.h"
 #include "game/chaines.h"
@@ -233,9 +234,7 @@ void TForm1::traiter_mes_messages()
 
 void TForm1::placer_fleche_sous(int piece)
 {
-    const int a = Img_flecheH->width();
-    const int s = Img_PN->height();
-    Img_flecheH->move(40 * piece + 18 + (40 - a) / 2, 4 * s + 60);
+    Img_flecheH->move(geometrie::fleche_sous(piece));
 }
 
 void TForm1::tout_repeindre()
@@ -262,33 +261,26 @@ void TForm1::changer_etat(int e)
     ImgChip->setVisible(e == ETAT_REFLEXION);
     Label1->setText(QString::fromStdString(phrase_etat(*pirlette)));
     // The board, from just inside its top row down: where the arrows come and go.
-    const int w = Img_PN->width();
-    const int s = Img_PN->height();
-    Client->update(QRect(QPoint(-30, 320), QPoint(10 * w + 70, 10 * s + 420)));
+    Client->update(QRect(QPoint(-30, 320), QPoint(10 * geometrie::PIERRE + 70, 10 * geometrie::PIERRE + 420)));
     QCoreApplication::processEvents();
 }
 
 void TForm1::FormMouseDown(int X, int Y)
 {
     TPirlette& p = *pirlette;
-    const int s = Img_PN->height();
-    const int c = (X - 20) / 40;
     if (p.etat == ETAT_DONNER) {
-        if (X < 20 || X > 420 || Y < 60 || Y > 4 * s + 60 || c > 9 || !p.disponible[c])
+        const int piece = geometrie::piece_sous(X, Y);
+        if (piece < 0 || !p.disponible[piece])
             return;
-        placer_fleche_sous(c);
+        placer_fleche_sous(piece);
         Img_flecheH->show();
-        p.piece_choisie = c;
+        p.piece_choisie = piece;
     } else if (p.etat == ETAT_PLACER) {
-        if (X < 20 || X > 420 || Y < 317 || Y > 4 * s + 420 || c > 9)
+        const geometrie::Placement ou = geometrie::placement_sous(X, Y);
+        if (ou.colonne < 0)
             return;
-        if (Y >= 423)
-            p.retournee = 1;
-        else if (Y <= 342)
-            p.retournee = 0;
-        else
-            return;
-        const int suivant = placer_piece_humain(p, c);
+        p.retournee = ou.retournee;
+        const int suivant = placer_piece_humain(p, ou.colonne);
         if (suivant < 0)
             return;  // a full column: the piece only left the pool
         changer_etat(suivant);
@@ -387,11 +379,10 @@ void TForm1::propos1Click()
 
 void TForm1::dessiner_contours(QPainter& g, int colonne, const QColor& couleur)
 {
-    const int s = Img_PN->height();
     g.setPen(QPen(couleur, 2));
     g.setBrush(Qt::NoBrush);
     for (int r = 0; r < HAUTEUR; ++r)
-        g.drawEllipse(QRect(20 + 40 * colonne, 420 - r * s, s, s).adjusted(1, 1, -1, -1));
+        g.drawEllipse(geometrie::case_plateau(HAUTEUR * colonne + r).adjusted(1, 1, -1, -1));
 }
 
 void TForm1::FormPaint(QPainter& g)
@@ -399,29 +390,28 @@ void TForm1::FormPaint(QPainter& g)
     const TPirlette& p = *pirlette;
     const QPixmap noire = Img_PN->pixmap();
     const QPixmap blanche = Img_PB->pixmap();
-    const int s = Img_PN->height();
     g.setRenderHint(QPainter::Antialiasing);
 
     for (int q = 0; q < NB_PIECES; ++q)
         if (p.disponible[q])
             for (int k = 0; k < HAUTEUR; ++k)
-                g.drawPixmap(20 + 40 * q, 60 + k * s, motifs[q][k] == 'N' ? noire : blanche);
+                g.drawPixmap(geometrie::pierre_reserve(q, k), motifs[q][k] == 'N' ? noire : blanche);
 
     for (int i = 0; i < NB_CASES; ++i) {
-        const int c = i / 4, r = i % 4;
-        const QPoint coin(20 + 40 * c, 420 - r * s);
+        const int c = i / HAUTEUR, r = i % HAUTEUR;
+        const QRect cellule = geometrie::case_plateau(i);
         if (p.plateau[i] == CASE_VIDE) {
             g.setPen(QPen(GRIS, 2));
             g.setBrush(Qt::NoBrush);
-            g.drawEllipse(QRect(coin, QSize(s, s)).adjusted(1, 1, -1, -1));
+            g.drawEllipse(cellule.adjusted(1, 1, -1, -1));
             if (p.etat == ETAT_PLACER && r == 0)
-                g.drawPixmap(40 * c + 30, 430, Img_flecheH->pixmap());
+                g.drawPixmap(geometrie::fleche_haut(c), Img_flecheH->pixmap());
             if (p.etat == ETAT_PLACER && r == 3)
-                g.drawPixmap(40 * c + 30, 430 - 3 * s, Img_flecheB->pixmap());
+                g.drawPixmap(geometrie::fleche_bas(c), Img_flecheB->pixmap());
         } else if (p.plateau[i] == 'B') {
-            g.drawPixmap(coin, blanche);
+            g.drawPixmap(cellule.topLeft(), blanche);
         } else if (p.plateau[i] == 'N') {
-            g.drawPixmap(coin, noire);
+            g.drawPixmap(cellule.topLeft(), noire);
         }
     }
     if (colonne_clignotee >= 0)
@@ -433,7 +423,7 @@ void TForm1::FormPaint(QPainter& g)
     lbl_scoreN->setText(QString::number(noires.taille));
     for (int i = 0; i < NB_CASES; ++i)
         if (((blanches.masque | noires.masque) >> i) & 1)
-            g.drawPixmap(40 * (i / 4) + 19, 419 - (i % 4) * s, Img_rond->pixmap());
+            g.drawPixmap(geometrie::rond(i), Img_rond->pixmap());
 }
 
 void TForm1::clignoter_barre_jouee(int colonne)

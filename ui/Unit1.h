@@ -1,7 +1,7 @@
 // The main window: the board, the pool, the turn flow of a game against the machine.
 #pragma once
 
-#include "game/pirlette.h"
+#include "engine/partie.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -21,7 +21,6 @@ inline constexpr int MESSAGE_DEBUT = 1037;
 
 inline constexpr int LARGEUR_CLIENT = 459;
 inline constexpr int HAUTEUR_CLIENT = 490;
-inline constexpr int PROFONDEUR_MACHINE = 4;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -29,13 +28,6 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const TPirlette& record() const { return *pirlette; }
-    QWidget* client() const { return Client; }
-
-    // The machine's depth and the pause between the blink's drawings: the game's own values,
-    // which long automated runs may shorten.
-    int profondeur = PROFONDEUR_MACHINE;
-    int pause_clignotement_ms = 100;
 
     // Controls of the client area, in creation order.
     QLabel* Img_PN;
@@ -100,7 +92,8 @@ public slots:
     void propos1Click();
 
 signals:
-    // After each of the blink's eight drawings (1..8), in the colour just drawn.
+    // After each of the blink's eight drawings (1..8), in the colour just drawn (for tests:
+    // the blink lets no event through).
     void dessin_clignotement(int etape, QColor couleur);
 
 protected:
@@ -116,8 +109,12 @@ private:
     void tout_repeindre();
     void dessiner_contours(QPainter& g, int colonne, const QColor& couleur);
 
+    friend class AccesFenetre;
+
     TPirlette* pirlette = nullptr;
     QWidget* Client;
+    int profondeur = PROFONDEUR_MACHINE;
+    int pause_clignotement_ms = 100;  // between the blink's drawings
     int numero_partie = 0;    // counts new games: a turn outlived by a new game stops short
     int colonne_clignotee = -1;
     QColor couleur_clignotement;

@@ -64,6 +64,9 @@ EMSCRIPTEN_KEEPALIVE int zdv_commencer_tour_machine()
     return REFUS_AUCUN;
 }
 
+// The machine's depth, as in the window and the console.
+EMSCRIPTEN_KEEPALIVE int zdv_profondeur_machine() { return PROFONDEUR_MACHINE; }
+
 // Step 2: the search, `profondeur` 1..10 plies. When the machine begins it gives `premier_don`
 // (0..9), or a piece drawn as the window draws it when -1. Returns the column it will play
 // (-1 when it only gives a piece), which the page blinks before step 3.
@@ -73,7 +76,7 @@ EMSCRIPTEN_KEEPALIVE int zdv_chercher_coup(int profondeur, int premier_don)
         return REFUS_ETAT;
     if (premier_don < -1 || premier_don >= NB_PIECES)
         return REFUS_PIECE;
-    coup_machine = chercher_coup_machine(*p, std::clamp(profondeur, 1, 10), premier_don);
+    coup_machine = chercher_coup_machine(*p, std::clamp(profondeur, 1, PROFONDEUR_MAX), premier_don);
     coup_cherche = true;
     return coup_machine.colonne;
 }

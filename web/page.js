@@ -4,7 +4,6 @@ import { credits, lienContact } from './credits.js';
 import { LARGEUR, HAUTEUR_CLIENT, ROUGE, VERT_CLIGNOTEMENT, geometrie, images, peindre, zoneLien } from './dessin.js';
 import { ETAT, REFUS, chargerPartie } from './zerodovez.js';
 
-const PROFONDEUR_MACHINE = 4;
 const PAUSE_CLIGNOTEMENT_MS = 100;
 const REGLE = 'Zerodovez - Règle du jeu.pdf';
 const BLEU_LIEN = 'rgb(0,0,255)';
@@ -84,7 +83,7 @@ async function tourMachine() {
   changerEtat();
   await apresAffichage();
   if (numeroPartie !== partieDuTour) return;
-  const colonne = partie.chercherCoup(PROFONDEUR_MACHINE);
+  const colonne = partie.chercherCoup();
   if (colonne >= 0) await clignoter(colonne, partieDuTour);
   if (numeroPartie !== partieDuTour) return;
   partie.jouerCoupMachine();

@@ -24,8 +24,8 @@ export const HAUTEUR = 4;
  * @property {() => number} commencerTourMachine
  *   Gives the chosen piece (or nothing, when the machine begins) and enters the thinking
  *   state; a REFUS code.
- * @property {(profondeur: number, premierDon?: number) => number} chercherCoup
- *   The machine's search; returns the column it will play (-1: it only gives a piece), or a
+ * @property {(profondeur?: number, premierDon?: number) => number} chercherCoup
+ *   The machine's search, at the game's own depth unless told; returns the column it will play (-1: it only gives a piece), or a
  *   REFUS code below -1. `premierDon`: the piece it gives when it begins (-1: drawn).
  * @property {() => number} jouerCoupMachine  Plays the move found; returns the new state.
  * @property {(colonne: number, retournee: boolean) => number} placer
@@ -63,7 +63,8 @@ export async function chargerPartie(options = {}) {
     nouvellePartie: (premier) => { m._zdv_nouvelle_partie(premier); },
     choisirPiece: (piece) => m._zdv_choisir_piece(piece),
     commencerTourMachine: () => m._zdv_commencer_tour_machine(),
-    chercherCoup: (profondeur, premierDon = -1) => m._zdv_chercher_coup(profondeur, premierDon),
+    chercherCoup: (profondeur = m._zdv_profondeur_machine(), premierDon = -1) =>
+      m._zdv_chercher_coup(profondeur, premierDon),
     jouerCoupMachine: () => m._zdv_jouer_coup_machine(),
     placer: (colonne, retournee) => m._zdv_placer(colonne, retournee ? 1 : 0),
     etat: () => m._zdv_etat(),

@@ -1,7 +1,8 @@
 // The real main window, driven by clicks and the give button, read back through its game
 // record and its rendered pixels.
-#include "Unit1.h"
+#include "acces_fenetre.h"
 #include "controles.h"
+#include "geometrie.h"
 #include "messages_qt.h"
 #include "engine/reflexion.h"
 #include "game/chaines.h"
@@ -17,19 +18,18 @@
 
 namespace {
 
-constexpr int S = 38;  // stone size: the row step of pool and board
+using geometrie::PIERRE;
 
 bool rouge(QColor c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; }
 bool verte(QColor c) { return c.green() > 140 && c.red() < 120 && c.blue() < 140; }
 
-QPoint coin_case(int i) { return {20 + 40 * (i / 4), 420 - (i % 4) * S}; }
-QPoint coin_reserve(int piece, int k) { return {20 + 40 * piece, 60 + k * S}; }
+QPoint coin_case(int i) { return geometrie::case_plateau(i).topLeft(); }
 
 // What a stone's box shows, read in its lower part where the shading of a white stone sets
 // it apart from the background: "N", "B" or "." (nothing).
 char contenu(const QImage& image, QPoint coin)
 {
-    const int v = image.pixelColor(coin + QPoint(S / 2, 33)).value();
+    const int v = image.pixelColor(coin + QPoint(PIERRE / 2, 33)).value();
     return v < 90 ? 'N' : v < 228 ? 'B' : '.';
 }
 
@@ -40,8 +40,8 @@ class TestFenetre : public QObject {
 
     std::unique_ptr<TForm1> f;
 
-    QImage rendu() { return f->client()->grab().toImage(); }
-    const TPirlette& p() { return f->record(); }
+    QImage rendu() { return AccesFenetre::client(*f)->grab().toImage(); }
+    const TPirlette& p() { return AccesFenetre::record(*f); }
 
     void demarrer()
     {
@@ -52,7 +52,7 @@ class TestFenetre : public QObject {
     }
     void cliquer(int x, int y, Qt::MouseButton bouton = Qt::LeftButton)
     {
-        QTest::mouseClick(f->client(), bouton, {}, QPoint(x, y));
+        QTest::mouseClick(AccesFenetre::client(*f), bouton, {}, QPoint(x, y));
     }
     void donner(int piece)
     {
@@ -73,19 +73,19 @@ class TestFenetre : public QObject {
             const bool anneau = ((blanches.masque | noires.masque) >> i) & 1;
             QCOMPARE(contenu(image, coin), r.plateau[i]);
             if (r.plateau[i] == CASE_VIDE)
-                QCOMPARE(image.pixelColor(coin + QPoint(1, S / 2)), QColor(128, 128, 128));  // outline
-            QCOMPARE(rouge(image.pixelColor(coin + QPoint(0, S / 2))), anneau);
+                QCOMPARE(image.pixelColor(coin + QPoint(1, PIERRE / 2)), QColor(128, 128, 128));  // outline
+            QCOMPARE(rouge(image.pixelColor(coin + QPoint(0, PIERRE / 2))), anneau);
             // Arrows: in the bottom and top cells of empty columns, only while placing.
             if (i % 4 == 0 || i % 4 == 3) {
                 const int c = i / 4;
-                const QPoint fleche = i % 4 == 0 ? QPoint(40 * c + 38, 430 + 8) : QPoint(40 * c + 38, 316 + 8);
+                const QPoint fleche = (i % 4 == 0 ? geometrie::fleche_haut(c) : geometrie::fleche_bas(c)) + QPoint(8, 8);
                 const bool attendue = r.etat == ETAT_PLACER && r.plateau[4 * c] == CASE_VIDE;
                 QCOMPARE(rouge(image.pixelColor(fleche)), attendue);
             }
         }
         for (int q = 0; q < NB_PIECES; ++q)
             for (int k = 0; k < 4; ++k)
-                QCOMPARE(contenu(image, coin_reserve(q, k)), r.disponible[q] ? motifs[q][k] : '.');
+                QCOMPARE(contenu(image, geometrie::pierre_reserve(q, k)), r.disponible[q] ? motifs[q][k] : '.');
         QCOMPARE(f->lbl_scoreB->text(), QString::number(blanches.taille));
         QCOMPARE(f->lbl_scoreN->text(), QString::number(noires.taille));
         // The arrow under the pool: always while placing, never but in these two states, and
@@ -96,7 +96,7 @@ class TestFenetre : public QObject {
             QVERIFY(!f->Img_flecheH->isVisible());
         if (f->Img_flecheH->isVisible()) {
             const int sous = r.etat == ETAT_PLACER ? r.piece_a_placer : r.piece_choisie;
-            QCOMPARE(f->Img_flecheH->pos(), QPoint(40 * sous + 30, 212));
+            QCOMPARE(f->Img_flecheH->pos(), geometrie::fleche_sous(sous));
         }
         QCOMPARE(f->BtDonner->isVisible(), r.etat == ETAT_DONNER);
         QVERIFY(!f->ImgChip->isVisible());
@@ -120,7 +120,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(p().etat, ETAT_DONNER);
         QCOMPARE(f->Label1->text(), QStringLiteral("Veuillez sélectionner la pièce à donner à l'adversaire"));
-        QCOMPARE(f->client()->size(), QSize(LARGEUR_CLIENT, HAUTEUR_CLIENT));
+        QCOMPARE(AccesFenetre::client(*f)->size(), QSize(LARGEUR_CLIENT, HAUTEUR_CLIENT));
         QVERIFY(f->BtDonner->isVisible());
         QVERIFY(!f->Img_flecheH->isVisible());
         QCOMPARE(p().piece_choisie, 0);
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(p().disponible[a_placer], 0);
         QCOMPARE(p().coups_joues, tours);
         f->repaint();
-        QCOMPARE(contenu(rendu(), coin_reserve(a_placer, 0)), '.');  // gone from the pool
+        QCOMPARE(contenu(rendu(), geometrie::pierre_reserve(a_placer, 0)), '.');  // gone from the pool
         const int libre = pleine == 0 ? 1 : 0;
         cliquer(20 + 40 * libre + 3, 330);  // still placeable in an empty column
         QCOMPARE(p().etat, ETAT_DONNER);
@@ -295,7 +295,7 @@ private slots:
             const QImage image = rendu();
             bool tout = true;
             for (int r = 0; r < 4; ++r)
-                tout &= (etape % 2 ? verte : rouge)(image.pixelColor(coin_case(4 * colonne + r) + QPoint(1, S / 2)));
+                tout &= (etape % 2 ? verte : rouge)(image.pixelColor(coin_case(4 * colonne + r) + QPoint(1, PIERRE / 2)));
             bons.push_back(tout);
         });
         f->clignoter_barre_jouee(colonne);
@@ -305,7 +305,7 @@ private slots:
             QVERIFY2(bons[k], qPrintable(QString("dessin %1").arg(k + 1)));
         }
         // The next paint shows the column as it is again.
-        QCOMPARE(rendu().pixelColor(coin_case(4 * colonne) + QPoint(1, S / 2)), QColor(128, 128, 128));
+        QCOMPARE(rendu().pixelColor(coin_case(4 * colonne) + QPoint(1, PIERRE / 2)), QColor(128, 128, 128));
     }
 
     void nouvellePartiePendantLeTour()
@@ -399,8 +399,8 @@ private slots:
             QCOMPARE(p.deviceIndependentSize().toSize(), c.taille);
             QCOMPARE(c.image->size(), c.taille);
         }
-        QCOMPARE(f->client()->size(), QSize(LARGEUR_CLIENT, HAUTEUR_CLIENT));
-        const QImage rendu_ecran = f->client()->grab().toImage();
+        QCOMPARE(AccesFenetre::client(*f)->size(), QSize(LARGEUR_CLIENT, HAUTEUR_CLIENT));
+        const QImage rendu_ecran = AccesFenetre::client(*f)->grab().toImage();
         QCOMPARE(rendu_ecran.size(), QSize(LARGEUR_CLIENT, HAUTEUR_CLIENT) * dpr);
         // The arrows are opaque only in their triangle's rows: 4 to 10 up, 5 to 11 down.
         const QImage haut = f->Img_flecheH->pixmap().toImage();
@@ -437,12 +437,12 @@ private slots:
         QVERIFY(!f->Afficherlarflexiondelamachine1->isChecked());
         f->Afficherlarflexiondelamachine1Click();
         QVERIFY(f->LblRefl->isVisible());
-        QCOMPARE(f->client()->height(), HAUTEUR_CLIENT + 50);
+        QCOMPARE(AccesFenetre::client(*f)->height(), HAUTEUR_CLIENT + 50);
         QCOMPARE(f->Panel2->y(), HAUTEUR_CLIENT + 50 - 23);
         QVERIFY(f->Afficherlarflexiondelamachine1->isChecked());
         f->Afficherlarflexiondelamachine1->trigger();  // through the menu, the same
         QVERIFY(!f->LblRefl->isVisible());
-        QCOMPARE(f->client()->height(), HAUTEUR_CLIENT);
+        QCOMPARE(AccesFenetre::client(*f)->height(), HAUTEUR_CLIENT);
         QVERIFY(!f->Afficherlarflexiondelamachine1->isChecked());
     }
 };

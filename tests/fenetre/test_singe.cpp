@@ -1,6 +1,6 @@
 // A monkey on the real window: tens of thousands of random clicks and commands, some of them
 // arriving while the machine plays, with the game record checked after each.
-#include "Unit1.h"
+#include "acces_fenetre.h"
 #include "Unit2.h"
 #include "controles.h"
 #include "messages_qt.h"
@@ -55,8 +55,7 @@ private slots:
         TForm_a_propos boite(f.get());
         Form1 = f.get();
         Form_a_propos = &boite;
-        f->profondeur = 2;  // the window's flow is under test, not the search's depth
-        f->pause_clignotement_ms = 0;
+        AccesFenetre::accelerer(*f, 2, 0);  // the window's flow is under test, not the search
         f->show();
         std::mt19937 hasard(20261215);
         const Qt::MouseButton boutons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
@@ -75,7 +74,7 @@ private slots:
             const int choix = static_cast<int>(hasard() % 100);
             if (choix < 60) {
                 const QPoint ou(static_cast<int>(hasard() % 480) - 10, static_cast<int>(hasard() % 510) - 10);
-                QTest::mouseClick(f->client(), boutons[hasard() % 3], {}, ou);
+                QTest::mouseClick(AccesFenetre::client(*f), boutons[hasard() % 3], {}, ou);
             } else if (choix < 72) {
                 if (f->BtDonner->isVisible()) {
                     if (hasard() % 4 == 0)
@@ -99,7 +98,7 @@ private slots:
             } else {
                 QCoreApplication::processEvents();
             }
-            const QString defaut = defaut_du_record(f->record());
+            const QString defaut = defaut_du_record(AccesFenetre::record(*f));
             QVERIFY2(defaut.isEmpty(), qPrintable(QStringLiteral("événement %1 : %2").arg(k).arg(defaut)));
         }
         qInfo("%d événements, %d tours de la machine", evenements, tours);
@@ -107,10 +106,10 @@ private slots:
 
         // Whatever happened, a new game starts and goes on.
         f->Vouscommencez1->trigger();
-        QCOMPARE(f->record().etat, ETAT_DONNER);
+        QCOMPARE(AccesFenetre::record(*f).etat, ETAT_DONNER);
         QVERIFY(f->BtDonner->isVisible());
         QTest::mouseClick(f->BtDonner, Qt::LeftButton);
-        QCOMPARE(f->record().etat, ETAT_PLACER);
+        QCOMPARE(AccesFenetre::record(*f).etat, ETAT_PLACER);
         remplacer_ouvreur(ancien);
         Form_a_propos = nullptr;
         Form1 = nullptr;

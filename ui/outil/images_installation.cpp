@@ -1,7 +1,7 @@
 // Makes the pictures an installed game needs: the icon at every usual size, and a screenshot
 // of the real window with a game under way. images_installation DOSSIER [TAILLE...]
 // (the icon's sizes: 16 to 256 when none are given)
-#include "Unit1.h"
+#include "acces_fenetre.h"
 #include "dessins.h"
 
 #include <QApplication>
@@ -34,13 +34,13 @@ int main(int argc, char* argv[])
     }
     // A few turns of a game, so that the screenshot shows stones, arrows and chains.
     TForm1 fenetre;
-    fenetre.pause_clignotement_ms = 0;
+    AccesFenetre::accelerer(fenetre, PROFONDEUR_MACHINE, 0);
     fenetre.show();
     QCoreApplication::processEvents();
     for (const int piece : {6, 1}) {
         fenetre.FormMouseDown(20 + 40 * piece + 19, 79);
         fenetre.BtDonnerClick();
-        const int colonne = fenetre.record().plateau[4 * 4] == '.' ? 4 : 5;
+        const int colonne = AccesFenetre::record(fenetre).plateau[4 * 4] == '.' ? 4 : 5;
         fenetre.FormMouseDown(20 + 40 * colonne + 19, 330);
     }
     fenetre.FormMouseDown(20 + 40 * 3 + 19, 79);
