@@ -2,7 +2,6 @@
 
 #include "Unit2.h"
 #include "controles.h"
-#include "credits.h"
 #include "dessins.h"
 #include "geometrie.h"
 #include "engine/partie.h"
@@ -16,6 +15,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
+
+#include <algorithm>
 
 TForm1* Form1 = nullptr;
 
@@ -81,7 +82,7 @@ QLabel* score(QWidget* parent, int x, int w, const QColor& couleur)
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+TForm1::TForm1(QWidget* parent, const Credits& credits) : QMainWindow(parent), credits(credits)
 {
     setWindowTitle(QStringLiteral("Zerodovez ..."));
     // Small caption, close box only, fixed size.
@@ -92,9 +93,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setWindowIcon(QIcon(dessins::icone(64)));
 
     Client = new TZoneClient(this);
-    Client->setFixedSize(LARGEUR_CLIENT, HAUTEUR_CLIENT);
     setCentralWidget(Client);
     construire_controles();
+    Client->setFixedSize(LARGEUR_CLIENT, hauteur_client);
     construire_menus();
     setFixedSize(sizeHint());
     if (const QScreen* ecran = screen())
@@ -161,7 +162,6 @@ void TForm1::construire_controles()
     Button1->hide();
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     Panel2 = new TPanneau(c, true, false);
-    Panel2->setGeometry(0, HAUTEUR_CLIENT - 23, LARGEUR_CLIENT, 23);
 
     SpeedButton1 = new QToolButton(Panel1);
     SpeedButton1->setGeometry(179, 5, 27, 27);
@@ -177,13 +177,35 @@ void TForm1::construire_controles()
     Image3 = image(Panel1, 380, 1, Img_PN->pixmap());
     lbl_scoreN = score(Panel1, 379, 40, Qt::white);
 
-    Label2 = texte(Panel2, 8, 4, 297, 13,
-                   QStringLiteral("Version 1.1, programmé par %1, idée de")
-                       .arg(QStringLiteral(ZERODOVEZ_PROGRAMMEUR)));
-    Label5 = new TLabelCliquable(QStringLiteral(ZERODOVEZ_AUTEUR_IDEE), Panel2);
-    Label5->setGeometry(306, 4, 61, 13);
-    habiller_en_lien(Label5);
-    connect(Label5, &TLabelCliquable::clique, this, &TForm1::Label5Click);
+    Label2 = texte(Panel2, 8, 4, 297, 13, QStringLiteral("Version 1.1, programmé par %1, idée de").arg(credits.programmeur));
+    Label5 = new TLabelCliquable(credits.auteur_idee, Panel2);
+    if (!credits.contact.isEmpty()) {
+        habiller_en_lien(Label5);
+        connect(Label5, &TLabelCliquable::clique, this, &TForm1::Label5Click);
+    }
+    disposer_credits();
+}
+
+// The credit line as its texts need: the author's name right after the credit while both fit
+// on one line, else on a line of its own, the bar and the window taller by it.
+void TForm1::disposer_credits()
+{
+    constexpr int marge = 8, haut = 4, ligne = 13, bas = 6;
+    constexpr int disponible = LARGEUR_CLIENT - 2 * marge;
+    const int credit = largeur_texte(Label2);
+    const int fin_credit = marge + Label2->fontMetrics().horizontalAdvance(Label2->text());  // where its ink ends
+    const int espace = Label2->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const int auteur = std::min(largeur_texte(Label5), disponible);
+    Label2->setWordWrap(credit > disponible);
+    const int hauteur_credit = credit > disponible ? Label2->heightForWidth(disponible) : ligne;
+    Label2->setGeometry(marge, haut, std::min(credit, disponible), hauteur_credit);
+    if (fin_credit + espace + auteur <= marge + disponible)
+        Label5->setGeometry(fin_credit + espace, haut, auteur, ligne);
+    else
+        Label5->setGeometry(marge, haut + hauteur_credit, auteur, ligne);
+    const int hauteur_barre = Label5->geometry().bottom() + 1 + bas;
+    hauteur_client = HAUTEUR_CLIENT + hauteur_barre - 23;
+    Panel2->setGeometry(0, hauteur_client - hauteur_barre, LARGEUR_CLIENT, hauteur_barre);
 }
 
 void TForm1::construire_menus()
@@ -223,6 +245,9 @@ void TForm1::construire_menus()
 
     RG = MainMenu1->addAction(QStringLiteral("Règle du jeu"));
     propos1 = MainMenu1->addAction(QStringLiteral("à propos"));
+    // Drop-down menus are windows of their own: they take the bar's font only when told.
+    for (QMenu* m : {Fichier1, NouvellePartie1, Niveaudejeu1, Options1})
+        m->setFont(font());
     connect(RG, &QAction::triggered, this, &TForm1::RGClick);
     connect(propos1, &QAction::triggered, this, &TForm1::propos1Click);
 }
@@ -345,7 +370,7 @@ void TForm1::Quitter1Click()
 void TForm1::Afficherlarflexiondelamachine1Click()
 {
     const bool coche = Afficherlarflexiondelamachine1->isChecked();
-    const int hauteur = coche ? HAUTEUR_CLIENT : HAUTEUR_CLIENT + 50;
+    const int hauteur = coche ? hauteur_client : hauteur_client + 50;
     LblRefl->setVisible(!coche);
     Client->setFixedSize(LARGEUR_CLIENT, hauteur);
     Panel2->move(0, hauteur - Panel2->height());
@@ -363,7 +388,7 @@ void TForm1::Button1Click()
 
 void TForm1::Label5Click()
 {
-    cliquer_lien_contact(Label5);
+    cliquer_lien_contact(Label5, credits.contact);
 }
 
 void TForm1::RGClick()
@@ -440,14 +465,16 @@ void TForm1::clignoter_barre_jouee(int colonne)
     colonne_clignotee = -1;
 }
 
-QString lien_contact()
+QString lien_contact(const QString& contact)
 {
-    return QStringLiteral("mailto:") + QStringLiteral(ZERODOVEZ_CONTACT) +
+    return QStringLiteral("mailto:") + contact +
            QStringLiteral("?subject=ZERODOVEZ&body=Bonjour, qu'il est sympa ce jeu ;-))");
 }
 
-void cliquer_lien_contact(QLabel* lien)
+void cliquer_lien_contact(QLabel* lien, const QString& contact)
 {
+    if (contact.isEmpty())
+        return;  // no address: the label is no link
     QPalette palette = lien->palette();
     const QColor couleur = palette.color(QPalette::WindowText);
     const auto teindre = [&](const QColor& c) {
@@ -460,5 +487,5 @@ void cliquer_lien_contact(QLabel* lien)
     teindre(couleur);
     QThread::msleep(20);
     teindre(couleur);
-    ouvrir(lien_contact());
+    ouvrir(lien_contact(contact));
 }

@@ -1,6 +1,7 @@
 // The main window: the board, the pool, the turn flow of a game against the machine.
 #pragma once
 
+#include "credits.h"
 #include "engine/partie.h"
 
 #include <QLabel>
@@ -25,7 +26,7 @@ inline constexpr int HAUTEUR_CLIENT = 490;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(QWidget* parent = nullptr, const Credits& credits = credits_construction());
     ~TForm1() override;
 
 
@@ -104,6 +105,7 @@ private:
     void FormDestroy();
     void construire_controles();
     void construire_menus();
+    void disposer_credits();
     void placer_fleche_sous(int piece);
     void commencer_partie(int premier);
     void tout_repeindre();
@@ -115,15 +117,17 @@ private:
     QWidget* Client;
     int profondeur = PROFONDEUR_MACHINE;
     int pause_clignotement_ms = 100;  // between the blink's drawings
+    Credits credits;
+    int hauteur_client = HAUTEUR_CLIENT;  // taller when the credits need a second line
     int numero_partie = 0;    // counts new games: a turn outlived by a new game stops short
     int colonne_clignotee = -1;
     QColor couleur_clignotement;
 };
 
-// Flashes a link label red for a moment, then opens the contact mail link.
-void cliquer_lien_contact(QLabel* lien);
+// Flashes a link label red for a moment, then opens the mail link to `contact`.
+void cliquer_lien_contact(QLabel* lien, const QString& contact);
 
-// The contact mail link, exactly as handed to the opener.
-QString lien_contact();
+// The mail link to `contact`, exactly as handed to the opener.
+QString lien_contact(const QString& contact);
 
 extern TForm1* Form1;

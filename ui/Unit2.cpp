@@ -2,10 +2,11 @@
 
 #include "Unit1.h"
 #include "controles.h"
-#include "credits.h"
 #include "dessins.h"
 
 #include <QPushButton>
+
+#include <algorithm>
 
 TForm_a_propos* Form_a_propos = nullptr;
 
@@ -20,7 +21,7 @@ QLabel* ligne(QWidget* parent, int x, int y, int w, const QString& texte)
 
 }  // namespace
 
-TForm_a_propos::TForm_a_propos(QWidget* parent) : QDialog(parent)
+TForm_a_propos::TForm_a_propos(QWidget* parent, const Credits& credits) : QDialog(parent), contact(credits.contact)
 {
     setWindowTitle(QStringLiteral("à propos de"));
     // A dialog frame with no close box and no system menu: "Fermer" closes it.
@@ -37,29 +38,48 @@ TForm_a_propos::TForm_a_propos(QWidget* parent) : QDialog(parent)
     Image1->setPixmap(dessins::titre(devicePixelRatioF()));
     Image1->setGeometry(107, 8, 162, 30);
     Label1 = ligne(this, 159, 41, 53, QStringLiteral("Version 1.0"));
-    Label3 = ligne(this, 87, 106, 230,
-                   QStringLiteral("Programmation : %1 - %2")
-                       .arg(QStringLiteral(ZERODOVEZ_PROGRAMMEUR), QStringLiteral(ZERODOVEZ_SITE)));
-    Label5 = new TLabelCliquable(QStringLiteral("Jeu imaginé par %1 pour %2")
-                                     .arg(QStringLiteral(ZERODOVEZ_AUTEUR_IDEE), QStringLiteral(ZERODOVEZ_ASSOCIATION)),
-                                 this);
+    const QString site = credits.site.isEmpty() ? QString() : QStringLiteral(" - ") + credits.site;
+    Label3 = ligne(this, 87, 106, 230, QStringLiteral("Programmation : %1%2").arg(credits.programmeur, site));
+    Label5 = new TLabelCliquable(
+        QStringLiteral("Jeu imaginé par %1 pour %2").arg(credits.auteur_idee, credits.association), this);
     Label5->setGeometry(71, 59, 256, 13);
-    habiller_en_lien(Label5);
-    connect(Label5, &TLabelCliquable::clique, this, &TForm_a_propos::Label2Click);
-    Label2 = ligne(this, 106, 75, 166, QStringLiteral(ZERODOVEZ_ASSOCIATION_NOM));
-    for (QLabel* l : {Label1, Label3, Label2})
+    if (!contact.isEmpty()) {
+        habiller_en_lien(Label5);
+        connect(Label5, &TLabelCliquable::clique, this, &TForm_a_propos::Label2Click);
+    }
+    Label2 = ligne(this, 106, 75, 166, credits.association_nom);
+    for (QLabel* l : {Label1, Label3, static_cast<QLabel*>(Label5), Label2})
         l->setAlignment(Qt::AlignHCenter);
-    Label5->setAlignment(Qt::AlignHCenter);
     BtFermer = new QPushButton(QStringLiteral("Fermer"), this);
     BtFermer->setGeometry(149, 133, 75, 25);
     BtFermer->setDefault(true);
     BtFermer->setFocus();
     connect(BtFermer, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    disposer_sur_un_axe();
     if (const QWidget* fenetre = parentWidget())
         move(fenetre->geometry().center() - rect().center());
 }
 
+// Every line as wide as its text needs, never narrower than designed, and all of them, the
+// title and the button on the box's centre axis; the box widens when a line needs it.
+void TForm_a_propos::disposer_sur_un_axe()
+{
+    constexpr int marge = 12;
+    QWidget* const elements[] = {Image1, Label1, Label5, Label2, Label3, BtFermer};
+    int largeur_boite = width();
+    for (QWidget* e : elements)
+        if (const auto* l = qobject_cast<const QLabel*>(e); l && l != Image1)
+            largeur_boite = std::max(largeur_boite, largeur_texte(l) + 2 * marge);
+    setFixedSize(largeur_boite, height());
+    Bevel1->setGeometry(rect());
+    for (QWidget* e : elements) {
+        const auto* l = qobject_cast<const QLabel*>(e);
+        const int largeur = l && l != Image1 ? std::max(e->width(), largeur_texte(l)) : e->width();
+        e->setGeometry((largeur_boite - largeur) / 2, e->y(), largeur, e->height());
+    }
+}
+
 void TForm_a_propos::Label2Click()
 {
-    cliquer_lien_contact(Label5);
+    cliquer_lien_contact(Label5, contact);
 }

@@ -60,6 +60,11 @@ void TLabelCliquable::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
+int largeur_texte(const QLabel* label)
+{
+    return label->fontMetrics().horizontalAdvance(label->text()) + 2;
+}
+
 void habiller_en_lien(QLabel* label)
 {
     QFont police = label->font();

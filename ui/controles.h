@@ -45,3 +45,7 @@ protected:
 
 // A text label in the look of a link: blue, underlined, under a hand cursor.
 void habiller_en_lien(QLabel* label);
+
+// The width a label needs for its text on one line, with a pixel to spare on each side for
+// the rounding of glyphs at any screen scale.
+int largeur_texte(const QLabel* label);

@@ -8,6 +8,8 @@
 #include "ouvreur.h"
 
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFile>
 #include <QPluginLoader>
 #include <QTemporaryDir>
@@ -18,6 +20,43 @@
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 namespace {
+
+// Credits as a distributor sets them: a contact, a web address, and long names.
+const Credits LONGS{QStringLiteral("Jean-Christophe Delacroix-Montmorency"),
+                    QStringLiteral("www.jeux-de-reflexion-et-de-strategie.fr"),
+                    QStringLiteral("Marie-Hélène Dupuis-Lefebvre de Kergoat"),
+                    QStringLiteral("l'Association des amis des jeux de réflexion"),
+                    QStringLiteral("Association des amis des jeux de réflexion de Bretagne"),
+                    QStringLiteral("contact@jeux-de-reflexion.fr")};
+
+// The box around the pixels of `image` (in device pixels) that differ from its corner pixel.
+QRect encre(const QImage& image)
+{
+    const QRgb fond = image.pixel(0, 0);
+    QRect r;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != fond)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// Whether a label shows its whole text: drawn as it stands, its ink covers as much as when
+// drawn with room to spare all round; and it lies inside its parent, which would clip it.
+void verifier_texte_entier(QLabel* l)
+{
+    QVERIFY2(l->parentWidget()->rect().contains(l->geometry()), qPrintable(l->text()));
+    const QRect encre_telle = encre(l->grab().toImage());
+    const QRect place = l->geometry();
+    l->setGeometry(place.adjusted(-60, -20, 60, 20));
+    const QRect encre_large = encre(l->grab().toImage());
+    l->setGeometry(place);
+    QVERIFY2(!encre_large.isEmpty(), qPrintable(l->text()));
+    QVERIFY2(encre_telle.size() == encre_large.size(),
+             qPrintable(QStringLiteral("%1 : %2x%3 au lieu de %4x%5")
+                            .arg(l->text()).arg(encre_telle.width()).arg(encre_telle.height())
+                            .arg(encre_large.width()).arg(encre_large.height())));
+}
 
 // Counts the paint events a widget receives.
 class CompteurDePeintures : public QObject {
@@ -64,19 +103,74 @@ private slots:
         QVERIFY(!(boite.windowFlags() & Qt::WindowSystemMenuHint));
         QCOMPARE(boite.Label1->text(), QStringLiteral("Version 1.0"));
         QCOMPARE(boite.BtFermer->text(), QStringLiteral("Fermer"));
+        // Each at its designed height, at least its designed width, on the box's centre axis.
         const struct {
             QWidget* w;
             QRect r;
         } places[] = {{boite.Image1, {107, 8, 162, 30}}, {boite.Label1, {159, 41, 53, 13}},
                       {boite.Label3, {87, 106, 230, 13}}, {boite.Label5, {71, 59, 256, 13}},
                       {boite.Label2, {106, 75, 166, 13}}, {boite.BtFermer, {149, 133, 75, 25}}};
-        for (const auto& p : places)
-            QCOMPARE(p.w->geometry(), p.r);
-        QVERIFY(boite.Label5->font().underline());
-        QCOMPARE(boite.Label5->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(boite.Label5->cursor().shape(), Qt::PointingHandCursor);
+        for (const auto& p : places) {
+            QCOMPARE(p.w->y(), p.r.y());
+            QCOMPARE(p.w->height(), p.r.height());
+            QVERIFY(p.w->width() >= p.r.width());
+            QVERIFY(std::abs(2 * p.w->x() + p.w->width() - 378) <= 1);
+        }
+        // Without a contact, no link; without a web address, none shown.
+        QCOMPARE(boite.Label3->text(), QStringLiteral("Programmation : les contributeurs de Zerodovez"));
+        QVERIFY(!boite.Label5->font().underline());
+        QCOMPARE(boite.Label5->cursor().shape(), Qt::ArrowCursor);
         for (QLabel* l : std::initializer_list<QLabel*>{boite.Label3, boite.Label5, boite.Label2})
             QVERIFY(!l->text().isEmpty());
+
+        TForm_a_propos avec_contact(nullptr, LONGS);
+        QVERIFY(avec_contact.Label5->font().underline());
+        QCOMPARE(avec_contact.Label5->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(avec_contact.Label5->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(avec_contact.Label3->text(),
+                 QStringLiteral("Programmation : Jean-Christophe Delacroix-Montmorency - www.jeux-de-reflexion-et-de-strategie.fr"));
+        QVERIFY(avec_contact.width() > 378);  // the longest line widens the box
+    }
+
+    // No text is cut, in the about box or in the main window, with the build's credits or long
+    // ones (this suite also runs at screen scales 1.5 and 2).
+    void textesEntiers_data()
+    {
+        QTest::addColumn<bool>("longs");
+        QTest::newRow("crédits de la construction") << false;
+        QTest::newRow("crédits longs") << true;
+    }
+    void textesEntiers()
+    {
+        QFETCH(bool, longs);
+        const Credits credits = longs ? LONGS : credits_construction();
+        TForm_a_propos boite(nullptr, credits);
+        boite.show();
+        for (QLabel* l : {boite.Label1, boite.Label3, static_cast<QLabel*>(boite.Label5), boite.Label2})
+            verifier_texte_entier(l);
+        TForm1 fenetre(nullptr, credits);
+        fenetre.show();
+        QCoreApplication::processEvents();
+        for (QLabel* l : {fenetre.Label1, fenetre.Label2, static_cast<QLabel*>(fenetre.Label5),
+                          fenetre.lbl_scoreB, fenetre.lbl_scoreN})
+            verifier_texte_entier(l);
+        // The link one space after the credit's text, its click area its text.
+        if (fenetre.Label5->y() == fenetre.Label2->y()) {
+            const QFontMetrics m = fenetre.Label2->fontMetrics();
+            QCOMPARE(fenetre.Label5->x(), 8 + m.horizontalAdvance(fenetre.Label2->text()) + m.horizontalAdvance(QLatin1Char(' ')));
+        }
+        QCOMPARE(fenetre.Label5->width(), largeur_texte(fenetre.Label5));
+        // The longest sentence of the game.
+        fenetre.changer_etat(ETAT_PLACER);
+        verifier_texte_entier(fenetre.Label1);
+    }
+
+    // The drop-down menus in the font of the bar.
+    void menusDansLaPoliceDeLaBarre()
+    {
+        TForm1 fenetre;
+        for (QMenu* m : {fenetre.Fichier1, fenetre.NouvellePartie1})
+            QCOMPARE(m->font(), fenetre.MainMenu1->font());
     }
 
     // "à propos" shows the box modally; "Fermer" hides it; it comes back unchanged.
@@ -132,10 +226,10 @@ private slots:
     // second click asks again.
     void liensDeContact()
     {
-        TForm1 fenetre;
-        TForm_a_propos boite(&fenetre);
+        TForm1 fenetre(nullptr, LONGS);
+        TForm_a_propos boite(&fenetre, LONGS);
         const QString lien = QStringLiteral(
-            "mailto:contact@example.org?subject=ZERODOVEZ&body=Bonjour, qu'il est sympa ce jeu ;-))");
+            "mailto:contact@jeux-de-reflexion.fr?subject=ZERODOVEZ&body=Bonjour, qu'il est sympa ce jeu ;-))");
         for (TLabelCliquable* label : {fenetre.Label5, boite.Label5}) {
             ouverts.clear();
             QList<QColor> couleurs;
@@ -150,6 +244,13 @@ private slots:
             QTest::mouseClick(label, Qt::LeftButton);
             QCOMPARE(ouverts, (QStringList{lien, lien}));
         }
+        // Without a contact, the same labels are no links.
+        TForm1 sans_contact;
+        TForm_a_propos boite_sans_contact(&sans_contact);
+        ouverts.clear();
+        for (TLabelCliquable* label : {sans_contact.Label5, boite_sans_contact.Label5})
+            QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(ouverts, QStringList{});
     }
 
     void labelReliefParDefaut()
