@@ -254,10 +254,10 @@ function bouton(g, libelle, enfonce) {
   texte(g, libelle, x + l / 2, y + 7, { align: 'center' });
 }
 
-/** Where the credit link stands: right after the measured credit text. */
+/** Where the author's name stands: one space after the measured credit text. */
 export function zoneLien(g, credit, lien) {
   g.font = `11px ${POLICE}`;
-  const x = 8 + Math.ceil(g.measureText(credit).width) + 4;
+  const x = 8 + Math.round(g.measureText(`${credit} `).width);
   return { x, y: 467 + 4, l: Math.ceil(g.measureText(lien).width), h: 13 };
 }
 
@@ -331,6 +331,8 @@ export function peindre(g, im, partie, vue) {
   texte(g, vue.credit, 8, 467 + 4);
   const lien = zoneLien(g, vue.credit, vue.lien);
   texte(g, vue.lien, lien.x, lien.y, { couleur: vue.couleurLien });
-  g.fillStyle = vue.couleurLien;
-  g.fillRect(lien.x, lien.y + 12, lien.l, 1);
+  if (vue.estUnLien) {
+    g.fillStyle = vue.couleurLien;
+    g.fillRect(lien.x, lien.y + 12, lien.l, 1);
+  }
 }

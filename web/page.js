@@ -19,7 +19,8 @@ const vue = {
   colonneClignotee: -1, couleurClignotement: ROUGE,
   boutonEnfonce: false,
   credit: `Version 1.1, programmé par ${credits.programmeur}, idée de`,
-  lien: credits.auteurIdee, couleurLien: BLEU_LIEN,
+  // The author's name is a link only when the build names a contact.
+  lien: credits.auteurIdee, estUnLien: lienContact !== '', couleurLien: lienContact ? BLEU_LIEN : '#000',
 };
 let numeroPartie = 0;  // a new game ends the machine's turn under way
 let ratio = 0;
@@ -148,9 +149,10 @@ async function cliquerLienContact(teindre) {
   teindre(BLEU_LIEN);
   window.open(lienContact, '_self');
 }
+const surLeLien = (x, y) => vue.estUnLien && geometrie.dans(zoneLien(g, vue.credit, vue.lien), x, y);
 toile.addEventListener('click', (e) => {
   const { x, y } = point(e);
-  if (!geometrie.dans(zoneLien(g, vue.credit, vue.lien), x, y)) return;
+  if (!surLeLien(x, y)) return;
   cliquerLienContact((couleur) => {
     vue.couleurLien = couleur;
     repeindre();
@@ -158,7 +160,7 @@ toile.addEventListener('click', (e) => {
 });
 toile.addEventListener('pointermove', (e) => {
   const { x, y } = point(e);
-  toile.style.cursor = geometrie.dans(zoneLien(g, vue.credit, vue.lien), x, y) ? 'pointer' : '';
+  toile.style.cursor = surLeLien(x, y) ? 'pointer' : '';
 });
 
 // Menus: opened by a click or a tap, closed by a choice or a click elsewhere. Opening a menu
@@ -180,7 +182,7 @@ const commandes = {
   'vous-commencez': () => nouvellePartie(0),
   'machine-commence': () => nouvellePartie(1),
   'regle': () => window.open(encodeURI(REGLE), '_blank'),
-  'a-propos-menu': () => document.getElementById('a-propos').showModal(),
+  'a-propos-menu': montrerAPropos,
 };
 for (const [id, commande] of Object.entries(commandes)) {
   document.getElementById(id).addEventListener('click', (e) => {
@@ -195,12 +197,26 @@ document.getElementById('version-programmation').textContent =
   `Programmation : ${credits.programmeur}${credits.site ? ` - ${credits.site}` : ''}`;
 const lien = document.getElementById('lien-contact');
 lien.textContent = `Jeu imaginé par ${credits.auteurIdee} pour ${credits.association}`;
-lien.href = lienContact;
-lien.addEventListener('click', (e) => {
-  e.preventDefault();
-  cliquerLienContact((couleur) => { lien.style.color = couleur; });
-});
+if (lienContact) {
+  lien.href = lienContact;
+  lien.addEventListener('click', (e) => {
+    e.preventDefault();
+    cliquerLienContact((couleur) => { lien.style.color = couleur; });
+  });
+}
 document.getElementById('association').textContent = credits.associationNom;
+
+// The about box, as wide as its longest line needs.
+function montrerAPropos() {
+  const boite = document.getElementById('a-propos');
+  boite.showModal();
+  const largeurs = [...boite.querySelectorAll('.ligne')].map((ligne) => {
+    const contenu = document.createRange();
+    contenu.selectNodeContents(ligne);
+    return contenu.getBoundingClientRect().width;
+  });
+  boite.style.width = `${Math.max(378, Math.ceil(Math.max(...largeurs)) + 24)}px`;
+}
 document.getElementById('fermer').addEventListener('click', () => document.getElementById('a-propos').close());
 const titre = images(window.devicePixelRatio || 1).titre;
 document.getElementById('titre-a-propos').replaceWith(Object.assign(titre.image, { id: 'titre-a-propos' }));

@@ -1,56 +1,92 @@
 // The about box with its lines and its mail link, the credit link, and the rules document.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { test } from 'node:test';
+import { after, describe, test } from 'node:test';
 import { cliquer, pageParTest, site, siteEtNavigateur } from './outils.mjs';
 
-// The build's contact address, as the window's mail link carries it.
-const cache = readFileSync(join(site, '..', 'CMakeCache.txt'), 'utf8');
-const reglage = (nom) => cache.match(new RegExp(`^ZERODOVEZ_${nom}:STRING=(.*)$`, 'm'))[1];
-const LIEN = `mailto:${reglage('CONTACT')}?subject=ZERODOVEZ&body=Bonjour, qu'il est sympa ce jeu ;-))`;
+// Credits as a distributor sets them: a contact, a web address, and long names.
+const LONGS = {
+  programmeur: 'Jean-Christophe Delacroix-Montmorency', site: 'www.jeux-de-reflexion-et-de-strategie.fr',
+  auteurIdee: 'Marie-Hélène Dupuis-Lefebvre de Kergoat', association: "l'Association des amis des jeux de réflexion",
+  associationNom: 'Association des amis des jeux de réflexion de Bretagne', contact: 'contact@jeux-de-reflexion.fr',
+};
+const lienVers = (contact) => `mailto:${contact}?subject=ZERODOVEZ&body=Bonjour, qu'il est sympa ce jeu ;-))`;
+const LIEN = lienVers(LONGS.contact);
 
-const env = siteEtNavigateur();
-const t = pageParTest(env);
+// The build's credits, as the generated module holds them.
+const credits = JSON.parse(readFileSync(join(site, 'credits.js'), 'utf8')
+  .match(/Object\.freeze\((\{[^}]*\})\)/)[1].replace(/(\w+):/g, '"$1":').replace(/,\s*\}/, '}'));
 
-const ouverts = () => t.page.evaluate(() => window.__ouverts);
+const ouverts = (page) => page.evaluate(() => window.__ouverts);
+const lignesDeLaBoite = (page) => page.locator('#a-propos .ligne').allInnerTexts();
 
-test('« à propos » : les lignes de la boîte et son lien de contact', async () => {
-  await t.page.click('#a-propos-menu');
-  const boite = t.page.locator('#a-propos');
-  assert.ok(await boite.isVisible());
-  const lignes = await boite.locator('.ligne').allInnerTexts();
-  assert.deepEqual(lignes.map((l) => l.trim()), [
-    '', 'Version 1.0',
-    `Jeu imaginé par ${reglage('AUTEUR_IDEE')} pour ${reglage('ASSOCIATION')}`,
-    reglage('ASSOCIATION_NOM'),
-    `Programmation : ${reglage('PROGRAMMEUR')} - ${reglage('SITE')}`,
-  ]);
-  assert.equal(await t.page.locator('#lien-contact').getAttribute('href'), LIEN);
-  await t.page.click('#lien-contact');
-  await t.page.waitForFunction(() => window.__ouverts.length > 0);
-  assert.deepEqual(await ouverts(), [{ adresse: LIEN, cible: '_self' }]);
-  await t.page.click('#fermer');
-  assert.ok(!(await boite.isVisible()));
-});
+describe('crédits de la construction', () => {
+  const env = siteEtNavigateur();
+  const t = pageParTest(env);
 
-test('le lien des crédits ouvre le même lien de contact', async () => {
-  const zone = await t.page.evaluate(() => {
-    const g = document.getElementById('client').getContext('2d');
-    g.font = '11px "Liberation Sans", Arial, sans-serif';
-    return g.measureText(window.zerodovez.vue.credit).width;
+  test('« à propos » : les lignes de la boîte ; sans contact, pas de lien', async () => {
+    await t.page.click('#a-propos-menu');
+    const boite = t.page.locator('#a-propos');
+    assert.ok(await boite.isVisible());
+    const site = credits.site ? ` - ${credits.site}` : '';
+    assert.deepEqual((await lignesDeLaBoite(t.page)).map((l) => l.trim()), [
+      '', 'Version 1.0', `Jeu imaginé par ${credits.auteurIdee} pour ${credits.association}`,
+      credits.associationNom, `Programmation : ${credits.programmeur}${site}`,
+    ]);
+    assert.equal(await t.page.locator('#lien-contact').getAttribute('href'), credits.contact ? lienVers(credits.contact) : null);
+    await t.page.click('#fermer');
+    assert.ok(!(await boite.isVisible()));
   });
-  await cliquer(t.page, 8 + zone + 4 + 10, 467 + 10);
-  await t.page.waitForFunction(() => window.__ouverts.length > 0);
-  assert.deepEqual(await ouverts(), [{ adresse: LIEN, cible: '_self' }]);
+
+  test('« Règle du jeu » ouvre le document, servi par le site', async () => {
+    await t.page.click('#regle');
+    const [{ adresse, cible }] = await ouverts(t.page);
+    assert.equal(cible, '_blank');
+    assert.equal(decodeURI(adresse), 'Zerodovez - Règle du jeu.pdf');
+    const reponse = await t.page.request.get(new URL(adresse, env.serveur.url).href);
+    assert.equal(reponse.status(), 200);
+    assert.equal((await reponse.body()).subarray(0, 5).toString(), '%PDF-');
+  });
 });
 
-test('« Règle du jeu » ouvre le document, servi par le site', async () => {
-  await t.page.click('#regle');
-  const [{ adresse, cible }] = await ouverts();
-  assert.equal(cible, '_blank');
-  assert.equal(decodeURI(adresse), 'Zerodovez - Règle du jeu.pdf');
-  const reponse = await t.page.request.get(new URL(adresse, env.serveur.url).href);
-  assert.equal(reponse.status(), 200);
-  assert.equal((await reponse.body()).subarray(0, 5).toString(), '%PDF-');
+describe('crédits longs, avec un contact', () => {
+  // The same site, its credits module as a distributor's build makes it.
+  const copie = mkdtempSync(join(tmpdir(), 'zerodovez-credits-'));
+  cpSync(site, copie, { recursive: true });
+  writeFileSync(join(copie, 'credits.js'), readFileSync(join(site, 'credits.js'), 'utf8')
+    .replace(/Object\.freeze\(\{[^}]*\}\)/, `Object.freeze(${JSON.stringify(LONGS)})`));
+  after(() => rmSync(copie, { recursive: true, force: true }));
+  const env = siteEtNavigateur(copie);
+  const t = pageParTest(env);
+
+  test('la boîte s\'élargit pour ses lignes, et son lien de contact est exact', async () => {
+    await t.page.click('#a-propos-menu');
+    const mesures = await t.page.evaluate(() => {
+      const boite = document.getElementById('a-propos').getBoundingClientRect();
+      return [...document.querySelectorAll('#a-propos .ligne')].map((ligne) => {
+        const r = document.createRange();
+        r.selectNodeContents(ligne);
+        const texte = r.getBoundingClientRect();
+        return { gauche: texte.left - boite.left, droite: boite.right - texte.right };
+      });
+    });
+    for (const { gauche, droite } of mesures) assert.ok(gauche >= 0 && droite >= 0, JSON.stringify(mesures));
+    assert.equal(await t.page.locator('#lien-contact').getAttribute('href'), LIEN);
+    await t.page.click('#lien-contact');
+    await t.page.waitForFunction(() => window.__ouverts.length > 0);
+    assert.deepEqual(await ouverts(t.page), [{ adresse: LIEN, cible: '_self' }]);
+  });
+
+  test('le nom de l\'auteur, dans les crédits, ouvre le même lien', async () => {
+    const zone = await t.page.evaluate(() => {
+      const g = document.getElementById('client').getContext('2d');
+      g.font = '11px "Liberation Sans", Arial, sans-serif';
+      return g.measureText(`${window.zerodovez.vue.credit} `).width;
+    });
+    await cliquer(t.page, 8 + zone + 10, 467 + 10);
+    await t.page.waitForFunction(() => window.__ouverts.length > 0);
+    assert.deepEqual(await ouverts(t.page), [{ adresse: LIEN, cible: '_self' }]);
+  });
 });

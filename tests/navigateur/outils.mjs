@@ -59,13 +59,13 @@ export async function ouvrirPage(navigateur, url, options = {}) {
 }
 
 /**
- * For the tests of a file: the site served and one browser, ready in `env.serveur` and
- * `env.navigateur` once the tests run.
+ * For the tests of a file (or a suite): the site (or another folder) served and one browser,
+ * ready in `env.serveur` and `env.navigateur` once the tests run.
  */
-export function siteEtNavigateur() {
+export function siteEtNavigateur(dossier = site) {
   const env = {};
   before(async () => {
-    env.serveur = await servir();
+    env.serveur = await servir(dossier);
     env.navigateur = await lancerNavigateur();
   });
   after(async () => {
