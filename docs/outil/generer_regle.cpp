@@ -46,8 +46,8 @@ QImage image_de(int colonnes, const char* cases)
     return image;
 }
 
-// Pictures named in the source: "piece:N" (a piece as written, its first cell at the bottom)
-// and "plateau:CASES" (40 cells, column by column, bottom cell first).
+// Pictures named in the source: "piece:N" (a piece as the game's pool shows it, its first
+// cell at the top) and "plateau:CASES" (40 cells, column by column, bottom cell first).
 class Regle : public QTextDocument {
 protected:
     QVariant loadResource(int type, const QUrl& nom) override
@@ -57,8 +57,12 @@ protected:
         const QString texte = nom.toString();
         if (texte.startsWith(QLatin1String("piece:"))) {
             const int piece = texte.mid(6).toInt();
-            if (piece >= 0 && piece < NB_PIECES)
-                return image_de(1, motifs[piece]);
+            if (piece >= 0 && piece < NB_PIECES) {
+                // First cell at the top: the column the piece fills when laid upside down.
+                const char* m = motifs[piece];
+                const char comme_la_reserve[HAUTEUR] = {m[3], m[2], m[1], m[0]};
+                return image_de(1, comme_la_reserve);
+            }
         }
         if (texte.startsWith(QLatin1String("plateau:")) && texte.size() == 8 + NB_CASES)
             return image_de(NB_COLONNES, texte.mid(8).toLatin1().constData());
@@ -91,7 +95,8 @@ int main(int argc, char* argv[])
     pdf.setTitle(QStringLiteral("Zerodovez - Règle du jeu"));
     pdf.setCreator(QStringLiteral("Zerodovez"));
     pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+    // The document lays itself out 2 cm inside the page: that is the only margin.
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     regle.print(&pdf);
     return 0;
 }
