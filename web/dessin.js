@@ -4,7 +4,7 @@
 import { BLANC, ETAT, HAUTEUR, NB_COLONNES, NB_PIECES, NOIR } from './zerodovez.js';
 
 export const LARGEUR = 459;
-export const HAUTEUR_CLIENT = 490;
+const HAUTEUR_CLIENT = 490;  // with the credits on one line
 const S = 38;  // a stone's size: the row step of pool and board
 
 const GRIS = 'rgb(128,128,128)';
@@ -254,11 +254,20 @@ function bouton(g, libelle, enfonce) {
   texte(g, libelle, x + l / 2, y + 7, { align: 'center' });
 }
 
-/** Where the author's name stands: one space after the measured credit text. */
-export function zoneLien(g, credit, lien) {
+/**
+ * The credit bar as its texts need: the author's name one space after the measured credit,
+ * or on a line of its own when both do not fit, the bar and the window taller by it.
+ * @returns {{hauteur: number, barre: number, lien: {x: number, y: number, l: number, h: number}}}
+ *   the client area's height, the bar's top, and where the author's name stands
+ */
+export function disposerCredits(g, credit, lien) {
   g.font = `11px ${POLICE}`;
-  const x = 8 + Math.round(g.measureText(`${credit} `).width);
-  return { x, y: 467 + 4, l: Math.ceil(g.measureText(lien).width), h: 13 };
+  const finCredit = 8 + Math.round(g.measureText(`${credit} `).width);
+  const l = Math.ceil(g.measureText(lien).width);
+  const aLaSuite = finCredit + l <= LARGEUR - 8;
+  const hauteur = HAUTEUR_CLIENT + (aLaSuite ? 0 : 13);
+  const barre = hauteur - (aLaSuite ? 23 : 36);
+  return { hauteur, barre, lien: { x: aLaSuite ? finCredit : 8, y: barre + (aLaSuite ? 4 : 17), l, h: 13 } };
 }
 
 /**
@@ -267,12 +276,13 @@ export function zoneLien(g, credit, lien) {
  * @param {Object} im  the pictures (images())
  * @param {import('./zerodovez.js').Partie} partie
  * @param {Object} vue  what the window shows besides the record: icons' places, the selection
- *   arrow, the blinked column, the credit texts, the link's colour, the button pressed
+ *   arrow, the blinked column, the credit texts and their places (disposerCredits), the link's
+ *   colour, the button pressed
  */
 export function peindre(g, im, partie, vue) {
   const etat = partie.etat();
   g.fillStyle = FOND;
-  g.fillRect(0, 0, LARGEUR, HAUTEUR_CLIENT);
+  g.fillRect(0, 0, LARGEUR, vue.credits.hauteur);
 
   // Pool: a played piece leaves its slot empty.
   for (let q = 0; q < NB_PIECES; ++q) {
@@ -327,9 +337,9 @@ export function peindre(g, im, partie, vue) {
   texte(g, String(chaines[NOIR].taille), 379 + 40 / 2, 8, { ...score, couleur: '#fff' });
 
   // Credit bar, the link right after its text.
-  panneau(g, 467, 23, true, false);
-  texte(g, vue.credit, 8, 467 + 4);
-  const lien = zoneLien(g, vue.credit, vue.lien);
+  const { hauteur, barre, lien } = vue.credits;
+  panneau(g, barre, hauteur - barre, true, false);
+  texte(g, vue.credit, 8, barre + 4);
   texte(g, vue.lien, lien.x, lien.y, { couleur: vue.couleurLien });
   if (vue.estUnLien) {
     g.fillStyle = vue.couleurLien;

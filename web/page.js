@@ -1,7 +1,7 @@
 // The page: the window of the desktop game on a canvas, its menus, its about box, and the turn
 // flow that sequences the engine's rules (zerodovez.js) with the drawing (dessin.js).
 import { credits, lienContact } from './credits.js';
-import { LARGEUR, HAUTEUR_CLIENT, ROUGE, VERT_CLIGNOTEMENT, geometrie, images, peindre, zoneLien } from './dessin.js';
+import { LARGEUR, ROUGE, VERT_CLIGNOTEMENT, disposerCredits, geometrie, images, peindre } from './dessin.js';
 import { ETAT, REFUS, chargerPartie } from './zerodovez.js';
 
 const PAUSE_CLIGNOTEMENT_MS = 100;
@@ -22,6 +22,8 @@ const vue = {
   // The author's name is a link only when the build names a contact.
   lien: credits.auteurIdee, estUnLien: lienContact !== '', couleurLien: lienContact ? BLEU_LIEN : '#000',
 };
+vue.credits = disposerCredits(g, vue.credit, vue.lien);
+const hauteurClient = vue.credits.hauteur;
 let numeroPartie = 0;  // a new game ends the machine's turn under way
 let ratio = 0;
 let im = null;
@@ -34,9 +36,9 @@ function ajuster() {
   const dpr = window.devicePixelRatio || 1;
   document.documentElement.style.setProperty('--echelle', String(echelle));
   toile.style.width = `${largeur}px`;
-  toile.style.height = `${HAUTEUR_CLIENT * echelle}px`;
+  toile.style.height = `${hauteurClient * echelle}px`;
   toile.width = Math.round(LARGEUR * echelle * dpr);
-  toile.height = Math.round(HAUTEUR_CLIENT * echelle * dpr);
+  toile.height = Math.round(hauteurClient * echelle * dpr);
   if (ratio !== echelle * dpr) {
     ratio = echelle * dpr;
     im = images(ratio);
@@ -105,7 +107,7 @@ function nouvellePartie(premier) {
 // Window pixels of a pointer event.
 function point(e) {
   const r = toile.getBoundingClientRect();
-  return { x: ((e.clientX - r.left) * LARGEUR) / r.width, y: ((e.clientY - r.top) * HAUTEUR_CLIENT) / r.height };
+  return { x: ((e.clientX - r.left) * LARGEUR) / r.width, y: ((e.clientY - r.top) * hauteurClient) / r.height };
 }
 
 toile.addEventListener('pointerdown', (e) => {
@@ -149,7 +151,7 @@ async function cliquerLienContact(teindre) {
   teindre(BLEU_LIEN);
   window.open(lienContact, '_self');
 }
-const surLeLien = (x, y) => vue.estUnLien && geometrie.dans(zoneLien(g, vue.credit, vue.lien), x, y);
+const surLeLien = (x, y) => vue.estUnLien && geometrie.dans(vue.credits.lien, x, y);
 toile.addEventListener('click', (e) => {
   const { x, y } = point(e);
   if (!surLeLien(x, y)) return;

@@ -79,13 +79,12 @@ describe('crédits longs, avec un contact', () => {
     assert.deepEqual(await ouverts(t.page), [{ adresse: LIEN, cible: '_self' }]);
   });
 
-  test('le nom de l\'auteur, dans les crédits, ouvre le même lien', async () => {
-    const zone = await t.page.evaluate(() => {
-      const g = document.getElementById('client').getContext('2d');
-      g.font = '11px "Liberation Sans", Arial, sans-serif';
-      return g.measureText(`${window.zerodovez.vue.credit} `).width;
-    });
-    await cliquer(t.page, 8 + zone + 10, 467 + 10);
+  test('le nom de l\'auteur, sur une ligne à lui, ouvre le même lien', async () => {
+    const { hauteur, lien } = await t.page.evaluate(() => window.zerodovez.vue.credits);
+    assert.equal(hauteur, 490 + 13, 'the credit bar takes a second line');
+    assert.equal(await t.page.evaluate(() => document.getElementById('client').height / devicePixelRatio), hauteur);
+    assert.deepEqual([lien.x, lien.y], [8, 490 + 13 - 36 + 17]);
+    await cliquer(t.page, lien.x + 5, lien.y + 6);
     await t.page.waitForFunction(() => window.__ouverts.length > 0);
     assert.deepEqual(await ouverts(t.page), [{ adresse: LIEN, cible: '_self' }]);
   });

@@ -116,7 +116,8 @@ export function pixel(page, x, y) {
 /** Clicks (or taps) the canvas at window point (x, y). */
 export async function cliquer(page, x, y, { toucher = false } = {}) {
   const r = await page.locator('#client').boundingBox();
-  const px = r.x + (x * r.width) / 459, py = r.y + (y * r.height) / 490;
+  const k = r.width / 459;  // the window's proportions are kept
+  const px = r.x + x * k, py = r.y + y * k;
   if (toucher) await page.touchscreen.tap(px, py);
   else await page.mouse.click(px, py);
 }
