@@ -2,6 +2,12 @@
 # The rules document has one margin, about 2 cm, on the left of its first page: its first
 # word starts 45 to 80 points from the edge (doubled margins put it near 110).
 set -euo pipefail
-x=$(pdftotext -f 1 -l 1 -bbox "$1" - | sed -n 's/.*<word xMin="\([0-9.]*\)".*/\1/p' | sort -n | head -n1)
-echo "marge gauche : $x points"
-awk -v x="$x" 'BEGIN { exit !(x >= 45 && x <= 80) }'
+pdftotext -f 1 -l 1 -bbox "$1" - | awk '
+  match($0, /<word xMin="[0-9.]+"/) {
+    x = substr($0, RSTART + 12, RLENGTH - 13) + 0
+    if (min == "" || x < min) min = x
+  }
+  END {
+    print "marge gauche : " min " points"
+    exit !(min != "" && min >= 45 && min <= 80)
+  }'
