@@ -12,7 +12,7 @@ for _ in $(seq "$tours"); do
   natif+=("$(temps "$racine/build/bench/zerodovez-bench")")
   web+=("$(temps node --no-experimental-fetch "$racine/build-web/bench/zerodovez-bench.js")")
 done
-meilleur() { printf '%s\n' "$@" | sort -n | head -n1; }
+meilleur() { printf '%s\n' "$@" | sort -n | sed -n 1p; }
 n=$(meilleur "${natif[@]}") w=$(meilleur "${web[@]}")
 echo "natif : ${natif[*]} s (meilleur $n s)"
 echo "WebAssembly : ${web[*]} s (meilleur $w s)"

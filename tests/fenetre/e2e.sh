@@ -9,7 +9,7 @@ ecran_virtuel
 
 "$programme" > "$travail/programme.log" 2>&1 &
 pids+=($!)
-fenetre=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zerodovez \.\.\.$' | head -n1)
+fenetre=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zerodovez \.\.\.$' | sed -n 1p)
 sleep 1  # the start message and the first paint
 eval "$(xdotool getwindowgeometry --shell "$fenetre")"
 menu=$((HEIGHT - 490))  # no window manager: the window is its client area under the menu bar

@@ -10,7 +10,7 @@ for moment in repos tour-machine; do
   "$programme" > "$travail/programme.log" 2>&1 &
   pid=$!
   pids+=($pid)
-  fenetre=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zerodovez \.\.\.$' | head -n1)
+  fenetre=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zerodovez \.\.\.$' | sed -n 1p)
   sleep 1
   if [ "$moment" = tour-machine ]; then
     eval "$(xdotool getwindowgeometry --shell "$fenetre")"
