@@ -1,7 +1,6 @@
 #include "commandes.h"
 
 #include "engine/partie.h"
-#include "engine/reflexion.h"
 #include "game/chaines.h"
 
 #include <algorithm>
@@ -117,9 +116,7 @@ void tour_machine(Console& c, int premier_don, std::ostream& sortie)
     appliquer_coup_machine(p, m);
     entrer_etat(p, conclure_tour_machine(p, m));
     if (m.colonne >= 0) {
-        std::string texte = texte_reflexion(p, 0);
-        texte.pop_back();  // its newline
-        sortie << texte << '\n';
+        sortie << ligne_de_la_machine(p) << '\n';
     } else {
         sortie << "La machine donne " << motifs[m.donnee] << '\n';
     }

@@ -125,6 +125,13 @@ int conclure_tour_machine(TPirlette& p, const Coup& m)
     return etat;
 }
 
+std::string ligne_de_la_machine(const TPirlette& p)
+{
+    std::string texte = texte_reflexion(p, 0);
+    texte.pop_back();  // its newline
+    return texte;
+}
+
 int placer_piece_humain(TPirlette& p, int colonne)
 {
     if (p.piece_a_placer < 0 || p.piece_a_placer >= NB_PIECES || sur_le_plateau(p, p.piece_a_placer))

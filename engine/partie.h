@@ -50,6 +50,10 @@ void appliquer_coup_machine(TPirlette& p, const Coup& m);
 //    a piece was given, ETAT_FIN when the board is full, else the current state.
 int conclure_tour_machine(TPirlette& p, const Coup& m);
 
+// The machine's line after its move, as the front ends show it: the thinking text of its
+// search, without the newline.
+std::string ligne_de_la_machine(const TPirlette& p);
+
 // The human places piece_a_placer in `colonne` (orientation already in p.retournee). The
 // piece leaves the pool even when the column is full; then nothing else happens and -1 is
 // returned. Otherwise the piece is written, the turn counted, and the state to enter is

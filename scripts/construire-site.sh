@@ -4,10 +4,9 @@
 # worker that keeps every file for offline play. The folder is the whole site.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
-"$racine/scripts/dependances.sh" >&2
+"$racine/scripts/construire-web.sh"  # installs what is missing first
 cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$racine/build" -j "$(nproc)" --target regle_du_jeu images_installation >&2
-"$racine/scripts/construire-web.sh"
 
 site=$racine/build-web/site
 rm -rf "$site"

@@ -5,7 +5,6 @@
 #include "dessins.h"
 #include "geometrie.h"
 #include "engine/partie.h"
-#include "engine/reflexion.h"
 #include "game/chaines.h"
 #include "ouvreur.h"
 
@@ -179,10 +178,7 @@ void TForm1::construire_controles()
 
     Label2 = texte(Panel2, 8, 4, 297, 13, QStringLiteral("Version 1.1, programmé par %1, idée de").arg(credits.programmeur));
     Label5 = new TLabelCliquable(credits.auteur_idee, Panel2);
-    if (!credits.contact.isEmpty()) {
-        habiller_en_lien(Label5);
-        connect(Label5, &TLabelCliquable::clique, this, &TForm1::Label5Click);
-    }
+    lier_au_contact(Label5, credits.contact, [this] { Label5Click(); });
     disposer_credits();
 }
 
@@ -333,11 +329,8 @@ void TForm1::BtDonnerClick()
     if (numero_partie != partie)
         return;
     changer_etat(conclure_tour_machine(*pirlette, m));
-    if (m.colonne >= 0) {
-        QString texte = QString::fromUtf8(texte_reflexion(*pirlette, 0));
-        texte.chop(1);  // its newline
-        LblRefl->setText(texte);
-    }
+    if (m.colonne >= 0)
+        LblRefl->setText(QString::fromStdString(ligne_de_la_machine(*pirlette)));
 }
 
 void TForm1::commencer_partie(int premier)
@@ -469,6 +462,14 @@ QString lien_contact(const QString& contact)
 {
     return QStringLiteral("mailto:") + contact +
            QStringLiteral("?subject=ZERODOVEZ&body=Bonjour, qu'il est sympa ce jeu ;-))");
+}
+
+void lier_au_contact(TLabelCliquable* label, const QString& contact, const std::function<void()>& clic)
+{
+    if (contact.isEmpty())
+        return;
+    habiller_en_lien(label);
+    QObject::connect(label, &TLabelCliquable::clique, label, clic);
 }
 
 void cliquer_lien_contact(QLabel* lien, const QString& contact)

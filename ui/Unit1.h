@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -123,6 +125,10 @@ private:
     int colonne_clignotee = -1;
     QColor couleur_clignotement;
 };
+
+// Makes `label` the mail link to `contact`, `clic` running when it is clicked; without a
+// contact it stays plain text.
+void lier_au_contact(TLabelCliquable* label, const QString& contact, const std::function<void()>& clic);
 
 // Flashes a link label red for a moment, then opens the mail link to `contact`.
 void cliquer_lien_contact(QLabel* lien, const QString& contact);

@@ -43,10 +43,7 @@ TForm_a_propos::TForm_a_propos(QWidget* parent, const Credits& credits) : QDialo
     Label5 = new TLabelCliquable(
         QStringLiteral("Jeu imaginé par %1 pour %2").arg(credits.auteur_idee, credits.association), this);
     Label5->setGeometry(71, 59, 256, 13);
-    if (!contact.isEmpty()) {
-        habiller_en_lien(Label5);
-        connect(Label5, &TLabelCliquable::clique, this, &TForm_a_propos::Label2Click);
-    }
+    lier_au_contact(Label5, contact, [this] { Label2Click(); });
     Label2 = ligne(this, 106, 75, 166, credits.association_nom);
     for (QLabel* l : {Label1, Label3, static_cast<QLabel*>(Label5), Label2})
         l->setAlignment(Qt::AlignHCenter);
@@ -65,18 +62,19 @@ TForm_a_propos::TForm_a_propos(QWidget* parent, const Credits& credits) : QDialo
 void TForm_a_propos::disposer_sur_un_axe()
 {
     constexpr int marge = 12;
-    QWidget* const elements[] = {Image1, Label1, Label5, Label2, Label3, BtFermer};
+    QLabel* const lignes[] = {Label1, Label5, Label2, Label3};
     int largeur_boite = width();
-    for (QWidget* e : elements)
-        if (const auto* l = qobject_cast<const QLabel*>(e); l && l != Image1)
-            largeur_boite = std::max(largeur_boite, largeur_texte(l) + 2 * marge);
+    for (const QLabel* l : lignes)
+        largeur_boite = std::max(largeur_boite, largeur_texte(l) + 2 * marge);
     setFixedSize(largeur_boite, height());
     Bevel1->setGeometry(rect());
-    for (QWidget* e : elements) {
-        const auto* l = qobject_cast<const QLabel*>(e);
-        const int largeur = l && l != Image1 ? std::max(e->width(), largeur_texte(l)) : e->width();
-        e->setGeometry((largeur_boite - largeur) / 2, e->y(), largeur, e->height());
-    }
+    const auto centrer = [largeur_boite](QWidget* w, int largeur) {
+        w->setGeometry((largeur_boite - largeur) / 2, w->y(), largeur, w->height());
+    };
+    for (QLabel* l : lignes)
+        centrer(l, std::max(l->width(), largeur_texte(l)));
+    centrer(Image1, Image1->width());
+    centrer(BtFermer, BtFermer->width());
 }
 
 void TForm_a_propos::Label2Click()

@@ -8,9 +8,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -39,7 +39,10 @@ const char* variable(const char* nom)
 
 [[noreturn]] void arreter_memoire()
 {
-    arreter("Zerodovez : mémoire insuffisante ; laissez-lui au moins 512 Mo (ulimit -v).\n");
+    static char ligne[256];
+    std::snprintf(ligne, sizeof ligne, "Zerodovez : mémoire insuffisante ; laissez-lui au moins %ld Mo (ulimit -v).\n",
+                  MEMOIRE_NECESSAIRE_KO / 1024);
+    arreter(ligne);
 }
 
 // The platform that Qt could not open, named as the user chose it.
@@ -57,13 +60,13 @@ void filtrer(QtMsgType type, const QMessageLogContext& contexte, const QString& 
 {
     if (message.startsWith(QLatin1String("QThread::start: Thread creation error")))
         arreter_memoire();
-    if (en_demarrage && type == QtFatalMsg)
-        arreter_ecran();
-    if (en_demarrage && type != QtFatalMsg) {
-        retenus += qFormatLogMessage(type, contexte, message).toLocal8Bit().toStdString() + '\n';
+    if (!en_demarrage) {
+        gestionnaire_qt(type, contexte, message);
         return;
     }
-    gestionnaire_qt(type, contexte, message);
+    if (type == QtFatalMsg)
+        arreter_ecran();
+    retenus += qFormatLogMessage(type, contexte, message).toLocal8Bit().toStdString() + '\n';
 }
 
 // The process's address-space limit in kilobytes; -1 when there is none.

@@ -4,7 +4,6 @@
 // Actions return 0 or a REFUS_* code of engine/partie (negative); a refused action changes
 // nothing. Pieces and columns are numbered from 0, colours are BLANC (0) and NOIR (1).
 #include "engine/partie.h"
-#include "engine/reflexion.h"
 #include "game/chaines.h"
 
 #include <emscripten/emscripten.h>
@@ -19,6 +18,7 @@ Coup coup_machine{};            // the machine's move of the turn under way
 bool coup_cherche = false;      // coup_machine is ready to be played
 std::string phrase;             // the texts handed to the page live until the next read
 std::string reflexion;
+unsigned char cellules_chaine[NB_CASES];  // the cells of the chain read last
 
 }  // namespace
 
@@ -90,10 +90,8 @@ EMSCRIPTEN_KEEPALIVE int zdv_jouer_coup_machine()
     coup_cherche = false;
     appliquer_coup_machine(*p, coup_machine);
     entrer_etat(*p, conclure_tour_machine(*p, coup_machine));
-    if (coup_machine.colonne >= 0) {
-        reflexion = texte_reflexion(*p, 0);
-        reflexion.pop_back();  // its newline
-    }
+    if (coup_machine.colonne >= 0)
+        reflexion = ligne_de_la_machine(*p);
     return p->etat;
 }
 
@@ -118,16 +116,14 @@ EMSCRIPTEN_KEEPALIVE int zdv_disponible(int piece) { return piece >= 0 && piece 
 EMSCRIPTEN_KEEPALIVE const char* zdv_motif(int piece) { return piece >= 0 && piece < NB_PIECES ? motifs[piece] : ""; }
 // Cell 4c + r (column c, row r from the bottom): '.', 'B' or 'N' as a character code.
 EMSCRIPTEN_KEEPALIVE int zdv_case(int cellule) { return cellule >= 0 && cellule < NB_CASES ? p->plateau[cellule] : 0; }
-// The size of the largest chain of `couleur`, and whether `cellule` is in it.
-EMSCRIPTEN_KEEPALIVE int zdv_chaine_taille(int couleur)
+// The largest chain of `couleur`, measured once: 1 for each of the 40 cells in it, 0 for the
+// others (its size is how many are 1).
+EMSCRIPTEN_KEEPALIVE const unsigned char* zdv_chaine(int couleur)
 {
-    return plus_grande_chaine(p->plateau, couleur == NOIR ? 'N' : 'B').taille;
-}
-EMSCRIPTEN_KEEPALIVE int zdv_chaine_contient(int couleur, int cellule)
-{
-    if (cellule < 0 || cellule >= NB_CASES)
-        return 0;
-    return (plus_grande_chaine(p->plateau, couleur == NOIR ? 'N' : 'B').masque >> cellule) & 1;
+    const Masque masque = plus_grande_chaine(p->plateau, couleur == NOIR ? 'N' : 'B').masque;
+    for (int i = 0; i < NB_CASES; ++i)
+        cellules_chaine[i] = (masque >> i) & 1;
+    return cellules_chaine;
 }
 // The sentence that tells the human what to do.
 EMSCRIPTEN_KEEPALIVE const char* zdv_phrase()

@@ -74,10 +74,10 @@ export async function chargerPartie(options = {}) {
     motif: (piece) => texte(m._zdv_motif(piece)),
     case_: (cellule) => String.fromCharCode(m._zdv_case(cellule)),
     chaine: (couleur) => {
+      const debut = m._zdv_chaine(couleur);
       const cellules = [];
-      for (let i = 0; i < NB_COLONNES * HAUTEUR; ++i)
-        if (m._zdv_chaine_contient(couleur, i)) cellules.push(i);
-      return { taille: m._zdv_chaine_taille(couleur), cellules };
+      m.HEAPU8.subarray(debut, debut + NB_COLONNES * HAUTEUR).forEach((dedans, i) => { if (dedans) cellules.push(i); });
+      return { taille: cellules.length, cellules };
     },
     phrase: () => texte(m._zdv_phrase()),
     reflexion: () => texte(m._zdv_reflexion()),
