@@ -1,6 +1,7 @@
 #include "commandes.h"
 
-#include "engine/partie.h"
+#include "engine/conseil.h"
+#include "engine/jeu_texte.h"
 #include "game/chaines.h"
 
 #include <algorithm>
@@ -17,11 +18,20 @@ constexpr const char* AIDE =
     "Commandes :\n"
     "  nouvelle humain       nouvelle partie, vous commencez (blancs)\n"
     "  nouvelle machine [P]  nouvelle partie, la machine commence (noirs pour vous) ;\n"
-    "                        P : la pièce qu'elle donne (0 à 9), tirée au sort sinon\n"
+    "                        P : la pièce qu'elle donne (0 à 9), à son choix sinon\n"
     "  donner P              donner la pièce P (0 à 9) à la machine, qui joue\n"
     "  placer C [R]          placer la pièce reçue dans la colonne C (1 à 10), R : retournée\n"
+    "  annuler               reprendre votre dernier coup (le placement et son don)\n"
+    "  refaire               rejouer le coup repris, et la réponse de la machine\n"
+    "  conseil               le coup que conseille la machine, et où il mène\n"
+    "  valeur                la valeur exacte de la partie pour vous, en cases\n"
+    "  revoir                vos coups jugés, et celui qui a changé l'issue\n"
+    "  partie                la partie sur une ligne, que « charger » relit\n"
+    "  charger LIGNE         reprendre la partie qu'écrit « partie »\n"
     "  plateau               afficher la réserve, le plateau et les chaînes\n"
-    "  profondeur N          profondeur de réflexion de la machine (1 à 10, 4 par défaut)\n"
+    "  niveau [N]            le niveau de la machine : facile, moyen, bon, fort\n"
+    "                        (par défaut) ou parfait ; seul, le niveau actuel\n"
+    "  profondeur N          profondeur de réflexion du niveau fort (1 à 10, 4 par défaut)\n"
     "  aide                  cette liste\n"
     "  quitter               terminer\n"
     "Les nombres s'écrivent en chiffres décimaux (0 en tête permis : 03 vaut 3).\n";
@@ -51,22 +61,6 @@ bool utf8_valide(std::string_view s)
         i += suite + 1;
     }
     return true;
-}
-
-std::vector<std::string_view> mots(std::string_view ligne)
-{
-    std::vector<std::string_view> l;
-    std::size_t i = 0;
-    while (i < ligne.size()) {
-        while (i < ligne.size() && (ligne[i] == ' ' || ligne[i] == '\t' || ligne[i] == '\r'))
-            ++i;
-        const std::size_t debut = i;
-        while (i < ligne.size() && ligne[i] != ' ' && ligne[i] != '\t' && ligne[i] != '\r')
-            ++i;
-        if (i > debut)
-            l.push_back(ligne.substr(debut, i - debut));
-    }
-    return l;
 }
 
 // A number from `min` to `max`, written in decimal digits only, leading zeros allowed.
@@ -107,31 +101,42 @@ int piece_argument(std::string_view mot)
     return *piece;
 }
 
-// The machine's turn, as the give button runs it.
+// The machine's turn, as the give button runs it, from its search on.
+void finir_tour_machine(Console& c, int tour, int premier_don, std::ostream& sortie)
+{
+    Jeu& j = *c.jeu;
+    chercher_coup_jeu(j, tour, premier_don, c.trace);
+    jouer_coup_machine(j, tour);
+    const Coup& m = j.coup_machine;
+    if (m.colonne >= 0)
+        sortie << j.reflexion << '\n';
+    else
+        sortie << "La machine donne " << motifs[m.donnee] << '\n';
+}
+
 void tour_machine(Console& c, int premier_don, std::ostream& sortie)
 {
-    TPirlette& p = *c.p;
-    entrer_etat(p, ETAT_REFLEXION);
-    const Coup m = chercher_coup_machine(p, c.profondeur, premier_don, c.trace);
-    appliquer_coup_machine(p, m);
-    entrer_etat(p, conclure_tour_machine(p, m));
-    if (m.colonne >= 0) {
-        sortie << ligne_de_la_machine(p) << '\n';
-    } else {
-        sortie << "La machine donne " << motifs[m.donnee] << '\n';
-    }
+    finir_tour_machine(c, commencer_tour_machine(*c.jeu), premier_don, sortie);
+}
+
+// A game loaded where the machine is to play: it plays at once.
+void tour_machine_en_attente(Console& c, std::ostream& sortie)
+{
+    const Jeu& j = *c.jeu;
+    if (j.p->etat == ETAT_REFLEXION)
+        finir_tour_machine(c, j.tour, -1, sortie);
+    else if (j.p->etat == ETAT_ACCUEIL && j.premier == 1)
+        tour_machine(c, -1, sortie);
 }
 
 void nouvelle(Console& c, const std::vector<std::string_view>& m, std::ostream& sortie)
 {
     exiger_arguments(m, 1, 2);
-    TPirlette& p = *c.p;
     if (m[1] == "humain" && m.size() == 2) {
-        nouvelle_partie(p, 0);
-        entrer_etat(p, ETAT_DONNER);
+        nouvelle_partie_jeu(*c.jeu, 0);
     } else if (m[1] == "machine") {
         const int premier_don = m.size() == 3 ? piece_argument(m[2]) : -1;
-        nouvelle_partie(p, 1);
+        nouvelle_partie_jeu(*c.jeu, 1);
         tour_machine(c, premier_don, sortie);
     } else if (m[1] == "humain") {
         throw Refus{"trop d'arguments pour « nouvelle humain »"};
@@ -143,29 +148,24 @@ void nouvelle(Console& c, const std::vector<std::string_view>& m, std::ostream& 
 void donner(Console& c, const std::vector<std::string_view>& m, std::ostream& sortie)
 {
     exiger_arguments(m, 1, 1);
-    TPirlette& p = *c.p;
-    exiger_etat(p, ETAT_DONNER, "quand c'est à vous de donner une pièce");
+    exiger_etat(*c.jeu->p, ETAT_DONNER, "quand c'est à vous de donner une pièce");
     const int piece = piece_argument(m[1]);
-    if (refus_don(p, piece) == REFUS_PIECE)
+    if (choisir_piece(*c.jeu, piece) == REFUS_PIECE)
         throw Refus{"la pièce " + std::to_string(piece) + " a déjà été jouée"};
-    p.piece_choisie = piece;
     tour_machine(c, -1, sortie);
 }
 
 void placer(Console& c, const std::vector<std::string_view>& m)
 {
     exiger_arguments(m, 1, 2);
-    TPirlette& p = *c.p;
-    exiger_etat(p, ETAT_PLACER, "quand c'est à vous de placer une pièce");
+    exiger_etat(*c.jeu->p, ETAT_PLACER, "quand c'est à vous de placer une pièce");
     const auto colonne = nombre(m[1], 1, NB_COLONNES);
     if (!colonne)
         throw Refus{"colonne invalide « " + std::string(m[1]) + " » : un numéro de 1 à 10"};
     if (m.size() == 3 && m[2] != "R" && m[2] != "r")
         throw Refus{"« " + std::string(m[2]) + " » : seul « R » (retournée) peut suivre la colonne"};
-    if (refus_placement(p, *colonne - 1) == REFUS_COLONNE_PLEINE)
+    if (placer_jeu(*c.jeu, *colonne - 1, m.size() == 3) == REFUS_COLONNE_PLEINE)
         throw Refus{"la colonne " + std::to_string(*colonne) + " est pleine"};
-    p.retournee = m.size() == 3 ? 1 : 0;
-    entrer_etat(p, placer_piece_humain(p, *colonne - 1));
 }
 
 void profondeur(Console& c, const std::vector<std::string_view>& m)
@@ -174,7 +174,95 @@ void profondeur(Console& c, const std::vector<std::string_view>& m)
     const auto n = nombre(m[1], 1, PROFONDEUR_MAX);
     if (!n)
         throw Refus{"profondeur invalide « " + std::string(m[1]) + " » : de 1 à 10"};
-    c.profondeur = *n;
+    c.jeu->machine.profondeur = *n;
+}
+
+void niveau(Console& c, const std::vector<std::string_view>& m, std::ostream& sortie)
+{
+    exiger_arguments(m, 0, 1);
+    if (m.size() == 1) {
+        sortie << "Niveau : " << MOTS_NIVEAUX[c.jeu->machine.niveau] << '\n';
+        return;
+    }
+    const int n = niveau_du_mot(m[1]);
+    if (n < 0)
+        throw Refus{"niveau inconnu « " + std::string(m[1]) + " » : facile, moyen, bon, fort ou parfait"};
+    c.jeu->machine.niveau = n;
+}
+
+void exiger_partie(const Jeu& j)
+{
+    if (j.p->etat == ETAT_ACCUEIL)
+        throw Refus{"aucune partie en cours ; « nouvelle humain » ou « nouvelle machine » en commence une"};
+}
+
+// A turn of the human as he would type it: "placer 5 R puis donner 4".
+std::string commandes_du_tour(const Coup& tour)
+{
+    std::string texte;
+    if (tour.colonne >= 0)
+        texte = "placer " + std::to_string(tour.colonne + 1) + (tour.retournee ? " R" : "");
+    if (tour.colonne >= 0 && tour.donnee >= 0)
+        texte += " puis ";
+    if (tour.donnee >= 0)
+        texte += "donner " + std::to_string(tour.donnee);
+    return texte;
+}
+
+void valeur(Console& c, std::ostream& sortie)
+{
+    exiger_partie(*c.jeu);
+    int v = 0;
+    valeur_pour_humain(*c.jeu, v);
+    sortie << "Valeur : " << (v > 0 ? "+" : "") << v << (v > 0 ? " (gagnant)" : v < 0 ? " (perdant)" : " (nul)") << '\n';
+}
+
+void conseiller(Console& c, std::ostream& sortie)
+{
+    Solution s;
+    if (conseil(*c.jeu, s) != REFUS_AUCUN)
+        throw Refus{"commande possible seulement quand c'est à vous de jouer ; " + phrase_etat(*c.jeu->p)};
+    sortie << "Conseil : " << commandes_du_tour(s.coup) << " (" << verdict(s.valeur) << ")\n";
+}
+
+const char* issue(int valeur)
+{
+    return valeur > 0 ? "gagnante" : valeur < 0 ? "perdue" : "nulle";
+}
+
+void revue(Console& c, std::ostream& sortie)
+{
+    exiger_partie(*c.jeu);
+    Revue r;
+    revoir(*c.jeu, r);
+    if (r.nb_tours == 0) {
+        sortie << "Revue : vous n'avez encore rien joué\n";
+        return;
+    }
+    sortie << "Revue de vos coups :\n";
+    for (int k = 0; k < r.nb_tours; ++k) {
+        const Jugement& t = r.tours[k];
+        sortie << "  " << k + 1 << ". " << commandes_du_tour(t.tour) << " : " << verdict(t.apres);
+        if (t.apres < t.avant)
+            sortie << ", au lieu de " << verdict(t.avant) << " par " << commandes_du_tour(t.meilleur);
+        sortie << '\n';
+    }
+    if (r.tournant < 0) {
+        sortie << "Aucun de vos coups n'a changé l'issue de la partie.\n";
+        return;
+    }
+    const Jugement& t = r.tours[r.tournant];
+    sortie << "Le coup " << r.tournant + 1 << " (" << commandes_du_tour(t.tour) << ") a changé une partie "
+           << issue(t.avant) << " en partie " << issue(t.apres) << ".\n";
+}
+
+void charger(Console& c, std::string_view ligne, std::ostream& sortie)
+{
+    const std::size_t debut = ligne.find("charger") + std::string_view("charger").size();
+    const std::string erreur = charger_partie(*c.jeu, ligne.substr(debut));
+    if (!erreur.empty())
+        throw Refus{erreur};
+    tour_machine_en_attente(c, sortie);
 }
 
 }  // namespace
@@ -224,41 +312,75 @@ void dessiner_plateau(const TPirlette& p, std::ostream& sortie)
            << " (cases entre crochets)\n";
 }
 
+namespace {
+
+// A command that changes the game; false when the word names none.
+bool jouer_commande(Console& c, const std::vector<std::string_view>& m, std::string_view ligne, std::ostream& sortie)
+{
+    Jeu& j = *c.jeu;
+    if (m[0] == "nouvelle") {
+        nouvelle(c, m, sortie);
+    } else if (m[0] == "donner") {
+        donner(c, m, sortie);
+    } else if (m[0] == "placer") {
+        placer(c, m);
+    } else if (m[0] == "annuler" || m[0] == "refaire") {
+        exiger_arguments(m, 0, 0);
+        if ((m[0] == "annuler" ? annuler(j) : refaire(j)) != REFUS_AUCUN)
+            throw Refus{m[0] == "annuler" ? "rien à annuler" : "rien à refaire"};
+    } else if (m[0] == "charger") {
+        charger(c, ligne, sortie);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A command that only reads or sets up; false when the word names none.
+bool autre_commande(Console& c, const std::vector<std::string_view>& m, std::ostream& sortie)
+{
+    const bool sans_argument = m[0] == "valeur" || m[0] == "conseil" || m[0] == "revoir" || m[0] == "partie" ||
+                               m[0] == "plateau" || m[0] == "aide" || m[0] == "quitter";
+    if (sans_argument)
+        exiger_arguments(m, 0, 0);
+    if (m[0] == "profondeur")
+        profondeur(c, m);
+    else if (m[0] == "niveau")
+        niveau(c, m, sortie);
+    else if (m[0] == "valeur")
+        valeur(c, sortie);
+    else if (m[0] == "conseil")
+        conseiller(c, sortie);
+    else if (m[0] == "revoir")
+        revue(c, sortie);
+    else if (m[0] == "partie")
+        sortie << "Partie : " << texte_partie(*c.jeu) << '\n';
+    else if (m[0] == "plateau")
+        dessiner_plateau(*c.jeu->p, sortie);
+    else if (m[0] == "aide")
+        sortie << AIDE;
+    else if (m[0] == "quitter")
+        c.fini = true;
+    else
+        return false;
+    return true;
+}
+
+}  // namespace
+
 bool executer_ligne(Console& c, std::string_view ligne, std::ostream& sortie, std::ostream& erreurs)
 {
     try {
         if (!utf8_valide(ligne))
             throw Refus{"la ligne n'est pas du texte UTF-8"};
         const std::vector<std::string_view> m = mots(ligne);
-        if (m.empty() || m[0].front() == '#')
+        if (m.empty() || m[0].front() == '#' || autre_commande(c, m, sortie))
             return true;
-        if (m[0] == "nouvelle") {
-            nouvelle(c, m, sortie);
-        } else if (m[0] == "donner") {
-            donner(c, m, sortie);
-        } else if (m[0] == "placer") {
-            placer(c, m);
-        } else if (m[0] == "profondeur") {
-            profondeur(c, m);
-            return true;
-        } else if (m[0] == "plateau") {
-            exiger_arguments(m, 0, 0);
-            dessiner_plateau(*c.p, sortie);
-            return true;
-        } else if (m[0] == "aide") {
-            exiger_arguments(m, 0, 0);
-            sortie << AIDE;
-            return true;
-        } else if (m[0] == "quitter") {
-            exiger_arguments(m, 0, 0);
-            c.fini = true;
-            return true;
-        } else {
+        if (!jouer_commande(c, m, ligne, sortie))
             throw Refus{"commande inconnue « " + std::string(m[0]) + " » (voir « aide »)"};
-        }
-        sortie << phrase_etat(*c.p) << '\n';
+        sortie << phrase_etat(*c.jeu->p) << '\n';
         if (c.interactif)
-            dessiner_plateau(*c.p, sortie);
+            dessiner_plateau(*c.jeu->p, sortie);
         return true;
     } catch (const Refus& r) {
         erreurs << "Erreur : " << r.raison << '\n';

@@ -1,7 +1,7 @@
-// The console's command language: one line in, replies out, one game record per session.
+// The console's command language: one line in, replies out, one game per session.
 #pragma once
 
-#include "engine/partie.h"
+#include "engine/jeu.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -11,8 +11,7 @@
 inline constexpr std::size_t LONGUEUR_MAX_LIGNE = 256;
 
 struct Console {
-    TPirlette* p;
-    int profondeur = PROFONDEUR_MACHINE;
+    Jeu* jeu;
     bool interactif = false;  // a person at a terminal: show the board after each change
     std::FILE* trace = nullptr;  // where the machine's iterations are shown as they complete
     bool fini = false;      // "quitter" was read

@@ -1,7 +1,7 @@
 // Zerodovez in a terminal: commands on standard input, replies on standard output.
 // Exit status: 0 every command accepted, 1 some refused, 2 the input or the output failed.
 #include "commandes.h"
-#include "engine/partie.h"
+#include "engine/jeu.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -38,13 +38,18 @@ int echec_flux(const char* quoi)
 
 int main()
 {
-    Console c{creer_pirlette()};
+    Console c{creer_jeu()};
     c.interactif = lu_au_terminal();
     c.trace = c.interactif ? stderr : nullptr;  // long searches show their progress
     bool tout_accepte = true;
     int statut = 0;
-    if (c.interactif)
+    if (c.interactif) {
+        // A person is welcomed as the window welcomes him: a game under way, his gift to choose.
         std::cout << "Zerodovez : tapez « aide » pour la liste des commandes.\n";
+        nouvelle_partie_jeu(*c.jeu, 0);
+        std::cout << phrase_etat(*c.jeu->p) << '\n';
+        dessiner_plateau(*c.jeu->p, std::cout);
+    }
     std::string ligne;
     bool trop_longue;
     while (!c.fini) {
@@ -69,7 +74,7 @@ int main()
     }
     if (statut == 0 && !(std::cout << std::flush))
         statut = echec_flux("écriture impossible sur la sortie standard");
-    detruire_pirlette(c.p);
+    detruire_jeu(c.jeu);
     if (statut != 0)
         return statut;
     return tout_accepte ? 0 : 1;

@@ -96,20 +96,14 @@ bool tour_machine_possible(const TPirlette& p)
     return false;
 }
 
-Coup chercher_coup_machine(TPirlette& p, int profondeur, int premier_don, std::FILE* trace)
+Coup chercher_coup_machine(TPirlette& p, const Machine& machine, int premier_don, std::FILE* trace)
 {
-    if (p.piece_choisie == -1 && premier_don >= 0) {
-        p.variante[1][1].colonne = -1;
-        p.variante[1][1].donnee = premier_don;
-    } else {
-        reflechir(p, p.piece_choisie, profondeur, p.camp_machine, trace);
-    }
-    p.coups_joues += 1;
-    return p.variante[1][1];
+    return coup_du_niveau(p, machine, p.piece_choisie, p.camp_machine, premier_don, trace);
 }
 
 void appliquer_coup_machine(TPirlette& p, const Coup& m)
 {
+    p.coups_joues += 1;
     if (m.colonne >= 0)
         jouer_coup(p, m);
 }

@@ -1,14 +1,11 @@
 // Building and releasing the game record, and the turn rules that every front end applies.
 #pragma once
 
+#include "niveaux.h"
 #include "game/pirlette.h"
 
 #include <cstdio>
 #include <string>
-
-// The machine's depth in every front end, and the deepest a player may ask for.
-inline constexpr int PROFONDEUR_MACHINE = 4;
-inline constexpr int PROFONDEUR_MAX = 10;
 
 // A zero-filled record with its masks, keys and empty transposition table, reset for play.
 // Ends the process with status 1 when the table cannot be obtained.
@@ -39,12 +36,12 @@ int refus_placement(const TPirlette& p, int colonne);
 bool tour_machine_possible(const TPirlette& p);
 
 // The machine's turn, in three steps so that a window can show the move between them.
-// 1. Searches with the piece the human chose and counts the turn; returns the chosen move.
-//    When the machine begins (no piece chosen) it only gives a piece, colonne -1: the one
-//    drawn by piece_ouverture, or `premier_don` when that names one. `trace`, when given,
-//    receives a line per completed iteration of the search.
-Coup chercher_coup_machine(TPirlette& p, int profondeur, int premier_don = -1, std::FILE* trace = nullptr);
-// 2. Plays it on the record when it places a piece.
+// 1. Chooses the move placing the piece the human chose, as `machine` plays. When the machine
+//    begins (no piece chosen) it only gives a piece, colonne -1: `premier_don` when that names
+//    one, else its level's choice. `trace`, when given, receives a line per completed
+//    iteration of the search.
+Coup chercher_coup_machine(TPirlette& p, const Machine& machine, int premier_don = -1, std::FILE* trace = nullptr);
+// 2. Counts the turn, and plays the move on the record when it places a piece.
 void appliquer_coup_machine(TPirlette& p, const Coup& m);
 // 3. Hands the given piece to the human; returns the state the game enters: ETAT_PLACER when
 //    a piece was given, ETAT_FIN when the board is full, else the current state.

@@ -7,10 +7,15 @@
 
 namespace {
 
+struct LibererJeu {
+    void operator()(Jeu* j) const { detruire_jeu(j); }
+};
+
 class Commandes : public ::testing::Test {
 protected:
-    Record r = nouveau_record();
-    Console c{r.get()};
+    std::unique_ptr<Jeu, LibererJeu> jeu{creer_jeu()};
+    TPirlette* r = jeu->p;
+    Console c{jeu.get()};
 
     bool executer(const std::string& ligne, std::string* sortie = nullptr, std::string* erreurs = nullptr)
     {
@@ -66,20 +71,20 @@ TEST_F(Commandes, RefusSansEffet)
         {{}, "Aide", "Erreur : commande inconnue « Aide »"},
     };
     for (const auto& k : cas) {
-        nouvelle_partie(*r, 0);
+        nouvelle_partie_jeu(*jeu, 0);
         r->etat = ETAT_ACCUEIL;
-        c.profondeur = 4;
+        jeu->machine.profondeur = 4;
         for (const std::string& l : k.avant)
             ASSERT_TRUE(executer(l)) << l;
         const TPirlette avant = *r;
-        const int profondeur = c.profondeur;
+        const int profondeur = jeu->machine.profondeur;
         std::string sortie, erreurs;
         EXPECT_FALSE(executer(k.ligne, &sortie, &erreurs)) << k.ligne;
         EXPECT_EQ(sortie, "");
         EXPECT_EQ(erreurs.rfind(k.debut_erreur, 0), 0u) << erreurs;
         EXPECT_EQ(std::count(erreurs.begin(), erreurs.end(), '\n'), 1) << erreurs;
-        EXPECT_EQ(std::memcmp(&avant, r.get(), sizeof avant), 0) << k.ligne;
-        EXPECT_EQ(c.profondeur, profondeur);
+        EXPECT_EQ(std::memcmp(&avant, r, sizeof avant), 0) << k.ligne;
+        EXPECT_EQ(jeu->machine.profondeur, profondeur);
         EXPECT_FALSE(c.fini);
     }
 }
@@ -96,7 +101,7 @@ TEST_F(Commandes, LignesIgnoreesEtMotsSepares)
     EXPECT_EQ(sortie, "Veuillez sélectionner la pièce à donner à l'adversaire\n");
     EXPECT_EQ(r->piece_choisie, 0);
     EXPECT_TRUE(executer("profondeur 10"));
-    EXPECT_EQ(c.profondeur, 10);
+    EXPECT_EQ(jeu->machine.profondeur, 10);
     EXPECT_TRUE(executer("quitter"));
     EXPECT_TRUE(c.fini);
 }
@@ -135,7 +140,7 @@ TEST_F(Commandes, NombresEtRetournement)
     ASSERT_TRUE(executer("placer 02 r"));
     EXPECT_EQ(std::string(r->plateau + 4, 4), "NNNB");  // BNNN read from the top
     ASSERT_TRUE(executer("profondeur 0002"));
-    EXPECT_EQ(c.profondeur, 2);
+    EXPECT_EQ(jeu->machine.profondeur, 2);
     ASSERT_TRUE(executer("donner 0000000000000000000000000000000005"));
     EXPECT_EQ(r->disponible[5], 0);
 }

@@ -38,7 +38,7 @@ TEST(Parties, EntieresAvecLesDeuxCampsQuiCommencent)
         p.piece_choisie = -1;
         int etat = p.etat;
         if (premier == 1) {  // the machine gives first
-            const Coup m = chercher_coup_machine(p, 2);
+            const Coup m = chercher_coup_machine(p, Machine{NIVEAU_FORT, 2});
             EXPECT_EQ(m.colonne, -1);
             appliquer_coup_machine(p, m);
             etat = conclure_tour_machine(p, m);
@@ -50,7 +50,7 @@ TEST(Parties, EntieresAvecLesDeuxCampsQuiCommencent)
                     if (p.disponible[q])
                         pool.push_back(q);
                 p.piece_choisie = pool[hasard() % pool.size()];
-                const Coup m = chercher_coup_machine(p, 1 + partie % 4);
+                const Coup m = chercher_coup_machine(p, Machine{NIVEAU_FORT, 1 + partie % 4});
                 ASSERT_EQ(m.piece, p.piece_choisie);
                 ASSERT_EQ(p.plateau[4 * m.colonne], CASE_VIDE);
                 appliquer_coup_machine(p, m);

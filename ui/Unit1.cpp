@@ -319,11 +319,10 @@ void TForm1::BtDonnerClick()
     changer_etat(ETAT_REFLEXION);
     if (numero_partie != partie)
         return;
-    const Coup m = chercher_coup_machine(*pirlette, profondeur);
-    if (m.colonne >= 0) {
+    const Coup m = chercher_coup_machine(*pirlette, Machine{NIVEAU_FORT, profondeur});
+    if (m.colonne >= 0)
         clignoter_barre_jouee(m.colonne);
-        appliquer_coup_machine(*pirlette, m);
-    }
+    appliquer_coup_machine(*pirlette, m);
     tout_repeindre();
     QCoreApplication::processEvents();
     if (numero_partie != partie)

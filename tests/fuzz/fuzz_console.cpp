@@ -1,6 +1,8 @@
 // Fuzzing the console's command reader with raw bytes, line by line, on one record.
 #include "console/commandes.h"
-#include "engine/partie.h"
+#include "engine/jeu.h"
+
+#include <algorithm>
 
 #include <sstream>
 
@@ -8,7 +10,7 @@ namespace {
 
 Console& console()
 {
-    static Console c{creer_pirlette()};
+    static Console c{creer_jeu()};
     return c;
 }
 
@@ -23,11 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     std::string ligne;
     bool trop_longue;
     while (!c.fini && lire_ligne(entree, ligne, trop_longue)) {
-        if (!trop_longue)
+        // Deep searches and exact solves would only slow the run down: the reader is under test.
+        const bool resout = ligne.find("valeur") != std::string::npos || ligne.find("conseil") != std::string::npos ||
+                            ligne.find("revoir") != std::string::npos;
+        if (!trop_longue && !resout)
             executer_ligne(c, ligne, sortie, erreurs);
-        // Deep searches would only slow the run down: the reader is under test.
-        if (c.profondeur > 2)
-            c.profondeur = 2;
+        Machine& machine = c.jeu->machine;
+        machine.profondeur = std::min(machine.profondeur, 2);
+        if (machine.niveau == NIVEAU_PARFAIT)
+            machine.niveau = NIVEAU_FORT;
     }
     return 0;
 }

@@ -1,0 +1,80 @@
+// Games between the machine's levels, and against a player who picks his moves at random:
+// how the levels are told apart and calibrated (the ladder of the bench, and its tests).
+#pragma once
+
+#include "engine/cles.h"
+#include "engine/niveaux.h"
+#include "engine/partie.h"
+#include "game/chaines.h"
+
+#include <random>
+
+// A player: a level of the machine, or (with `hasard`) uniform random play among the legal moves.
+struct Joueur {
+    Machine machine;
+    std::mt19937* hasard = nullptr;
+};
+
+namespace echelle {
+
+inline Coup coup_au_hasard(const TPirlette& p, int piece, std::mt19937& hasard)
+{
+    Coup coups[2 * NB_COLONNES * NB_PIECES];
+    int n = 0;
+    for (int c = 0; c < NB_COLONNES; ++c) {
+        if (p.plateau[debut_colonne[c]] != CASE_VIDE)
+            continue;
+        for (int r = 0; r <= retournable[piece]; ++r) {
+            bool donne = false;
+            for (int g = 0; g < NB_PIECES; ++g)
+                if (p.disponible[g] && g != piece) {
+                    coups[n++] = Coup{piece, c, r, g, 0};
+                    donne = true;
+                }
+            if (!donne)
+                coups[n++] = Coup{piece, c, r, -1, 0};
+        }
+    }
+    return coups[hasard() % n];
+}
+
+}  // namespace echelle
+
+// A whole game on `p` (its table kept from game to game): white gives `premier_don` first,
+// then the players place and give in turn. Returns white's largest chain minus black's.
+inline int partie_entre(TPirlette& p, const Joueur& blanc, const Joueur& noir, int premier_don)
+{
+    nouvelle_partie(p, 1);
+    p.coups_joues = 1;
+    int piece = premier_don;
+    for (int placement = 1; piece >= 0; ++placement) {
+        const int camp = placement % 2 ? NOIR : BLANC;
+        const Joueur& j = camp == BLANC ? blanc : noir;
+        const Coup m = j.hasard ? echelle::coup_au_hasard(p, piece, *j.hasard)
+                                : coup_du_niveau(p, j.machine, piece, camp, -1, nullptr);
+        jouer_coup(p, m);
+        p.coups_joues += 1;
+        piece = m.donnee;
+    }
+    const Couleurs c = masques_couleurs(p.plateau);
+    return plus_grande_chaine(c.blancs).taille - plus_grande_chaine(c.noirs).taille;
+}
+
+// Games of `a` against `b`, each first gift 0..9 with each of them white: a's wins, draws and
+// losses, and its total score in cells.
+struct Bilan {
+    int victoires = 0, nuls = 0, defaites = 0, ecart = 0;
+};
+
+inline Bilan rencontre(TPirlette& p, const Joueur& a, const Joueur& b, int dons = NB_PIECES)
+{
+    Bilan bilan;
+    for (int don = 0; don < dons; ++don)
+        for (const bool a_blanc : {true, false}) {
+            const int blanc_moins_noir = a_blanc ? partie_entre(p, a, b, don) : partie_entre(p, b, a, don);
+            const int pour_a = a_blanc ? blanc_moins_noir : -blanc_moins_noir;
+            bilan.ecart += pour_a;
+            (pour_a > 0 ? bilan.victoires : pour_a < 0 ? bilan.defaites : bilan.nuls) += 1;
+        }
+    return bilan;
+}

@@ -1,0 +1,90 @@
+// A game as the front ends play it: the record, who began, the machine, and the history of
+// the game's decisions, with the turn stated once: a new game, the human's gift, the machine's
+// turn in its steps, the human's placement, undo and redo. Every front end is a thin adapter
+// over these functions, so that none sequences the turn on its own.
+#pragma once
+
+#include "niveaux.h"
+#include "partie.h"
+
+#include <string>
+
+// What was decided, in the order played.
+inline constexpr int DECISION_DON = 0;        // the human gives coup.donnee
+inline constexpr int DECISION_PLACEMENT = 1;  // the human places at coup.colonne, coup.retournee
+inline constexpr int DECISION_MACHINE = 2;    // a whole turn of the machine: coup as it chose it
+
+struct Decision {
+    int type;
+    Coup coup;
+};
+
+// Ten placements, the gifts of one side, and the other side's turns: 16 at most.
+inline constexpr int MAX_DECISIONS = 24;
+
+struct Jeu {
+    TPirlette* p = nullptr;
+    Machine machine;
+    int premier = 0;  // 0 the human began (white), 1 the machine
+    Decision decisions[MAX_DECISIONS];
+    int nb_decisions = 0;  // played
+    int nb_connues = 0;    // played, then undone ones that redo plays again
+    int tour = 0;          // the machine's turn under way; a new game or turn changes it
+    bool coup_pret = false;  // the move of that turn has been chosen, not yet played
+    Coup coup_machine{};
+    std::string reflexion;  // the machine's line after its latest placement ("" before)
+};
+
+// A game record, with the solver built when "parfait", a hint or a review first needs it.
+Jeu* creer_jeu();
+void detruire_jeu(Jeu* j);
+// The exact solver of this game, built at its first use.
+Solveur& solveur_du_jeu(Jeu& j);
+
+// A new game: `premier` 0, the human begins and chooses a piece to give; 1, the machine
+// begins: its turn comes next (commencer_tour_machine). A machine's turn under way is dropped.
+void nouvelle_partie_jeu(Jeu& j, int premier);
+
+// The human chooses the piece to give (not yet a decision: giving is starting the machine's turn).
+int choisir_piece(Jeu& j, int piece);
+
+// The machine's turn in three steps, so that a front end can show the thinking state and the
+// move between them. 1. Gives it the chosen piece (or nothing when it begins) and enters the
+// thinking state; returns the turn's number (positive), or REFUS_ETAT.
+int commencer_tour_machine(Jeu& j);
+// 2. The search, at the machine's level: returns the column it will play (-1: it only gives),
+// or REFUS_ETAT when `tour` is not the turn under way (a new game came meanwhile) or its move
+// is already chosen. `premier_don`: the piece it gives when it begins (-1: its choice).
+int chercher_coup_jeu(Jeu& j, int tour, int premier_don = -1, std::FILE* trace = nullptr);
+// 3. Plays the move chosen and hands the human the piece given; returns the state entered, or
+// REFUS_ETAT when `tour` is not the turn under way or no move is chosen.
+int jouer_coup_machine(Jeu& j, int tour);
+
+// The human places the piece received into `colonne` (0..9), reversed when `retournee` is
+// non-zero; 0 or a REFUS code, a refused placement changing nothing.
+int placer_jeu(Jeu& j, int colonne, int retournee);
+
+// Back to the human's previous decision point (the start of his turn: a placement and its
+// gift, or the first gift alone), and forward again, the machine's replies as they were.
+// 0, or REFUS_ETAT when there is nothing to undo or redo or the machine's turn is under way.
+int annuler(Jeu& j);
+int refaire(Jeu& j);
+bool peut_annuler(const Jeu& j);
+// Whether decision i begins a turn of the human: his placements, and his first gift when he began.
+bool debut_de_tour_humain(const Jeu& j, int i);
+bool peut_refaire(const Jeu& j);
+
+// The game played again from its start up to its n-th decision, the redo list kept. With
+// `rechercher` the machine searches again before each of its placements, as it did when they
+// were played, so that its table holds what it held then and it goes on as it would have.
+void rejouer(Jeu& j, int n, bool rechercher = false);
+
+// The human's colour, and the final score from his side once the board is full (his largest
+// chain minus the machine's).
+int couleur_humain(const Jeu& j);
+int score_final_humain(const Jeu& j);
+
+// The turns of a game written after a player's habit: column (1..10), "R" when upside down,
+// ">" and the piece given. A first gift is ">3", a placement that ends the game (or a turn the
+// human has not finished) "5R", a whole turn "5R>4".
+std::string texte_tour(const Coup& tour);

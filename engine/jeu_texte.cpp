@@ -1,0 +1,165 @@
+#include "jeu_texte.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+std::string texte_partie(const Jeu& j)
+{
+    std::string texte = "zerodovez " + std::to_string(VERSION_TEXTE_PARTIE) + (j.premier ? " machine " : " humain ") +
+                        MOTS_NIVEAUX[j.machine.niveau] + " :";
+    for (int i = 0; i < j.nb_decisions; ++i) {
+        Coup tour = j.decisions[i].coup;
+        // The human's placement and the gift that follows it make one turn.
+        if (j.decisions[i].type == DECISION_PLACEMENT && i + 1 < j.nb_decisions &&
+            j.decisions[i + 1].type == DECISION_DON)
+            tour.donnee = j.decisions[++i].coup.donnee;
+        texte += " " + texte_tour(tour);
+    }
+    return texte;
+}
+
+std::vector<std::string_view> mots(std::string_view ligne)
+{
+    std::vector<std::string_view> l;
+    for (std::size_t i = 0; i < ligne.size();) {
+        while (i < ligne.size() && (ligne[i] == ' ' || ligne[i] == '\t' || ligne[i] == '\r'))
+            ++i;
+        const std::size_t debut = i;
+        while (i < ligne.size() && ligne[i] != ' ' && ligne[i] != '\t' && ligne[i] != '\r')
+            ++i;
+        if (i > debut)
+            l.push_back(ligne.substr(debut, i - debut));
+    }
+    return l;
+}
+
+namespace {
+
+// Decimal digits from `i`, at most two; -1 when there are none.
+int lire_nombre(std::string_view mot, std::size_t& i)
+{
+    int n = -1;
+    for (int chiffres = 0; i < mot.size() && mot[i] >= '0' && mot[i] <= '9' && chiffres < 2; ++i, ++chiffres)
+        n = (n < 0 ? 0 : n * 10) + (mot[i] - '0');
+    return n;
+}
+
+// A turn as texte_tour writes it; colonne and donnee -1 when absent.
+bool lire_tour(std::string_view mot, Coup& tour)
+{
+    std::size_t i = 0;
+    tour = Coup{-1, -1, 0, -1, 0};
+    const int colonne = lire_nombre(mot, i);
+    if (colonne >= 0) {
+        if (colonne < 1 || colonne > NB_COLONNES)
+            return false;
+        tour.colonne = colonne - 1;
+        if (i < mot.size() && (mot[i] == 'R' || mot[i] == 'r')) {
+            tour.retournee = 1;
+            ++i;
+        }
+    }
+    if (i < mot.size() && mot[i] == '>') {
+        ++i;
+        tour.donnee = lire_nombre(mot, i);
+        if (tour.donnee < 0 || tour.donnee >= NB_PIECES)
+            return false;
+    }
+    return i == mot.size() && (tour.colonne >= 0 || tour.donnee >= 0);
+}
+
+// What the rules say of a turn, on a board and pool followed through the game.
+struct Simulation {
+    char plateau[NB_CASES];
+    bool disponible[NB_PIECES];
+    int en_main = -1;
+};
+
+std::string faute_du_tour(Simulation& s, const Coup& tour, bool premier_tour, bool peut_rester_sans_don)
+{
+    if (premier_tour) {
+        if (tour.colonne >= 0)
+            return "le premier tour ne place rien, il donne une pièce";
+    } else {
+        if (tour.colonne < 0)
+            return "il faut placer la pièce " + std::to_string(s.en_main) + " avant de donner";
+        if (s.plateau[debut_colonne[tour.colonne]] != CASE_VIDE)
+            return "la colonne " + std::to_string(tour.colonne + 1) + " est pleine";
+        placer_piece(s.plateau, s.en_main, tour.retournee, tour.colonne);
+        s.disponible[s.en_main] = false;
+    }
+    bool reste = false;
+    for (const bool d : s.disponible)
+        reste |= d;
+    if (tour.donnee >= 0 && !s.disponible[tour.donnee])
+        return "la pièce " + std::to_string(tour.donnee) + " n'est plus à donner";
+    if (tour.donnee < 0 && reste && !peut_rester_sans_don)
+        return "il manque la pièce donnée";
+    s.en_main = tour.donnee;
+    return "";
+}
+
+int decision_humaine(const Coup& tour, Decision* d)
+{
+    int n = 0;
+    if (tour.colonne >= 0)
+        d[n++] = Decision{DECISION_PLACEMENT, Coup{-1, tour.colonne, tour.retournee, -1, 0}};
+    if (tour.donnee >= 0)
+        d[n++] = Decision{DECISION_DON, Coup{-1, -1, 0, tour.donnee, 0}};
+    return n;
+}
+
+}  // namespace
+
+std::string charger_partie(Jeu& j, std::string_view ligne)
+{
+    const std::vector<std::string_view> m = mots(ligne);
+    if (m.empty() || m[0] != "zerodovez")
+        return "ce n'est pas une partie de Zerodovez (elle commence par « zerodovez »)";
+    if (m.size() < 5)
+        return "partie incomplète : « zerodovez 1 humain fort : » puis les tours";
+    if (m[1] != std::to_string(VERSION_TEXTE_PARTIE))
+        return "version « " + std::string(m[1]) + " » inconnue (seule la version " +
+               std::to_string(VERSION_TEXTE_PARTIE) + " se lit)";
+    if (m[2] != "humain" && m[2] != "machine")
+        return "« " + std::string(m[2]) + " » : « humain » ou « machine » attendu";
+    const int niveau = niveau_du_mot(m[3]);
+    if (niveau < 0)
+        return "niveau « " + std::string(m[3]) + " » inconnu";
+    if (m[4] != ":")
+        return "« : » attendu après le niveau, pas « " + std::string(m[4]) + " »";
+    const int premier = m[2] == "machine";
+
+    Simulation s;
+    std::fill(std::begin(s.plateau), std::end(s.plateau), CASE_VIDE);
+    std::fill(std::begin(s.disponible), std::end(s.disponible), true);
+    Decision decisions[MAX_DECISIONS];
+    int n = 0;
+    const std::size_t nb_tours = m.size() - 5;
+    if (nb_tours > NB_PIECES + 1)
+        return "trop de tours (" + std::to_string(nb_tours) + ", 11 au plus)";
+    for (std::size_t t = 0; t < nb_tours; ++t) {
+        const std::string_view mot = m[5 + t];
+        const std::string nom = "tour " + std::to_string(t + 1) + " (« " + std::string(mot) + " ») : ";
+        Coup tour;
+        if (!lire_tour(mot, tour))
+            return nom + "illisible (colonne 1 à 10, R, puis > et la pièce donnée 0 à 9)";
+        const bool humain = (t % 2 == 0) == (premier == 0);
+        tour.piece = s.en_main;
+        const std::string faute = faute_du_tour(s, tour, t == 0, humain && t + 1 == nb_tours);
+        if (!faute.empty())
+            return nom + faute;
+        if (humain)
+            n += decision_humaine(tour, decisions + n);
+        else
+            decisions[n++] = Decision{DECISION_MACHINE, tour};
+    }
+
+    j.machine.niveau = niveau;
+    j.premier = premier;
+    std::copy(decisions, decisions + n, j.decisions);
+    j.nb_connues = n;
+    rejouer(j, n, true);
+    return "";
+}

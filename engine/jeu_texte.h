@@ -1,0 +1,23 @@
+// A game as one line of text, to keep, share or report it:
+//   zerodovez 1 humain fort : >3 5R>4 2>7
+// the format's version, who began ("humain" or "machine"), the machine's level, then every
+// turn in the order played (texte_tour), both players alternating from the one who began.
+#pragma once
+
+#include "jeu.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr int VERSION_TEXTE_PARTIE = 1;
+
+std::string texte_partie(const Jeu& j);
+
+// The words of a line, separated by spaces, tabs and carriage returns.
+std::vector<std::string_view> mots(std::string_view ligne);
+
+// Reads a line that texte_partie wrote, and plays that game on `j`, ready to go on (when it
+// stops before the machine's turn, that turn comes next). Returns "" when done; otherwise why
+// the line is refused, naming its first bad turn, and `j` is left as it was.
+std::string charger_partie(Jeu& j, std::string_view ligne);

@@ -1,0 +1,67 @@
+// The exact solver's own board: each colour's cells as bit masks, the empty columns, the pieces
+// not yet placed, and the board's key under each of the game's four symmetries. Measures of a
+// board: the final score, and bounds on it that hold whatever is played from there.
+#pragma once
+
+#include "game/chaines.h"
+#include "game/pieces.h"
+
+#include <cstdint>
+
+// The symmetries of the rules, by number: bit 0 mirrors the columns (c -> 9-c), bit 1 turns
+// every column upside down (row r -> 3-r: a piece as written becomes reversed). Each undoes
+// itself, and chains, empty columns and the moves available all go over to the image.
+inline constexpr int NB_SYMETRIES = 4;
+
+struct PlateauSolveur {
+    Masque cases[2];                   // per colour (BLANC, NOIR)
+    std::uint32_t vides;               // bit c: column c empty
+    std::uint32_t reserve;             // bit q: piece q not on the board (the piece in hand included)
+    std::int32_t nb_vides;
+    std::uint64_t cles[NB_SYMETRIES];  // key of the board's image under each symmetry
+};
+
+// Black places when an even number of columns are full, white when odd.
+inline int camp_qui_place(const PlateauSolveur& p)
+{
+    return (NB_COLONNES - p.nb_vides) % 2 == 0 ? NOIR : BLANC;
+}
+
+// The cells of colour `couleur` of a piece in a column, bottom row in bit 0.
+std::uint32_t motif_couleur(int piece, int retournee, int couleur);
+
+// Reads 40 cells; false when a column is neither empty nor a catalogue piece, or a piece is
+// there twice.
+bool lire_plateau(PlateauSolveur& p, const char* plateau);
+
+// Places `piece` into the empty `colonne`: cells, columns, pool and keys.
+void poser(PlateauSolveur& p, int piece, int retournee, int colonne);
+
+// The key of what is in hand: a piece, or -1 when the side to move must give.
+std::uint64_t cle_de_la_main(int piece);
+
+// The symmetry whose image of the board has the smallest key: table entries are kept under
+// that image, so that the four images of a position share one entry.
+int symetrie_canonique(const PlateauSolveur& p);
+
+// Where a placement goes under symmetry `t`.
+inline int colonne_image(int colonne, int t)
+{
+    return t & 1 ? NB_COLONNES - 1 - colonne : colonne;
+}
+inline int retournee_image(int piece, int retournee, int t)
+{
+    return (t & 2) && retournable[piece] ? 1 - retournee : retournee;
+}
+
+// Largest chain of `camp` minus the other colour's, on the cells given.
+int score_cases(Masque blancs, Masque noirs, int camp);
+
+// Bounds on the final score of `camp`: a colour's final largest chain is at least its largest
+// chain now, and at most, over each group of its cells and empty cells joined through their
+// sides, its cells there plus as many of the empty ones as it still has cells to come.
+struct Bornes {
+    int bas;
+    int haut;
+};
+Bornes bornes_score(const PlateauSolveur& p, int camp);

@@ -1,0 +1,33 @@
+// The exact solver's search: negamax alpha-beta, fail-soft, over exact scores in cells, with
+// the table of bounds and the symmetries. Two kinds of node: a side places the piece in hand
+// (then gives), or a side that has placed gives; both are valued for that side.
+#pragma once
+
+#include "solveur_plateau.h"
+#include "solveur_table.h"
+
+#include <cstdint>
+
+inline constexpr int INFINI_EXACT = 64;  // beyond every score (a chain has at most 20 cells)
+
+struct Solveur {
+    TableSolveur table;
+    std::uint64_t noeuds;
+    std::int32_t historique[NB_COLONNES + 1][NB_PIECES];  // gifts that cut, by empty columns left
+};
+
+// The value for the side that places `piece`, searched in the window (alpha, beta): exact
+// inside it, else a bound beyond the side it fails on.
+int chercher_placement(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta);
+
+// The value for the side that has placed and now gives one of the pieces left; on a full
+// board, its final score.
+int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta);
+
+// The exact value of either kind of node (`piece` -1: a gift), by null-window searches that
+// close in on it (MTD(f)), starting from what the table knows.
+int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece);
+
+// Whether the placement (colonne, retournee) of `piece` is the first of the placements that
+// the board's symmetries make equivalent to it (they all have the same value).
+bool placement_a_chercher(const PlateauSolveur& p, int piece, int colonne, int retournee);
