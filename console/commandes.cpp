@@ -123,8 +123,8 @@ void tour_machine(Console& c, int premier_don, std::ostream& sortie)
 void tour_machine_en_attente(Console& c, std::ostream& sortie)
 {
     const Jeu& j = *c.jeu;
-    if (j.p->etat == ETAT_REFLEXION)
-        finir_tour_machine(c, j.tour, -1, sortie);
+    if (tour_en_attente(j) > 0)
+        finir_tour_machine(c, tour_en_attente(j), -1, sortie);
     else if (j.p->etat == ETAT_ACCUEIL && j.premier == 1)
         tour_machine(c, -1, sortie);
 }

@@ -75,49 +75,43 @@ int conseil(Jeu& j, Solution& solution)
 
 std::string verdict(int valeur)
 {
-    if (valeur > 0)
-        return "gagnant de " + std::to_string(valeur);
-    if (valeur < 0)
-        return "perdant de " + std::to_string(-valeur);
-    return "nul";
+    if (valeur == 0)
+        return "nul";
+    std::string texte = valeur > 0 ? "gagnant de " : "perdant de ";
+    texte += std::to_string(valeur > 0 ? valeur : -valeur);
+    return texte;
 }
 
 void revoir(Jeu& j, Revue& r)
 {
     Solveur& s = solveur_du_jeu(j);
-    char plateau[NB_CASES];
-    std::fill(plateau, plateau + NB_CASES, CASE_VIDE);
-    int en_main = -1;
     r.nb_tours = 0;
     r.tournant = -1;
     for (int i = 0; i < j.nb_decisions; ++i) {
-        const Coup& d = j.decisions[i].coup;
-        if (!debut_de_tour_humain(j, i)) {
-            // The machine's turn; a human's gift is read with his placement below.
-            if (d.colonne >= 0)
-                placer_piece(plateau, en_main, d.retournee, d.colonne);
-            en_main = d.donnee;
+        if (!debut_de_tour_humain(j, i))
             continue;
-        }
         Jugement& t = r.tours[r.nb_tours];
-        t.decision = i;
-        t.avant = en_main < 0 ? don_parfait(s, plateau).valeur : valeur_pour_qui_place(s, plateau, en_main);
         char avant[NB_CASES];
-        std::memcpy(avant, plateau, NB_CASES);
+        const int en_main = plateau_apres(j, i, avant);
+        t.decision = i;
+        t.avant = en_main < 0 ? don_parfait(s, avant).valeur : valeur_pour_qui_place(s, avant, en_main);
+        // His placement, then the gift that ends his turn, when he has made them.
         t.tour = Coup{en_main, -1, 0, -1, 0};
+        int fin = i + 1;
         if (j.decisions[i].type == DECISION_PLACEMENT) {
-            t.tour.colonne = d.colonne;
-            t.tour.retournee = d.retournee;
-            placer_piece(plateau, en_main, d.retournee, d.colonne);
-            if (i + 1 < j.nb_decisions && j.decisions[i + 1].type == DECISION_DON)
-                ++i;
+            t.tour.colonne = j.decisions[i].coup.colonne;
+            t.tour.retournee = j.decisions[i].coup.retournee;
+            if (fin < j.nb_decisions && j.decisions[fin].type == DECISION_DON)
+                ++fin;
         }
-        t.tour.donnee = j.decisions[i].type == DECISION_DON ? j.decisions[i].coup.donnee : -1;
-        en_main = t.tour.donnee;
-        t.apres = valeur_apres_le_tour(j, plateau, t.tour.donnee);
+        if (j.decisions[fin - 1].type == DECISION_DON)
+            t.tour.donnee = j.decisions[fin - 1].coup.donnee;
+        char apres[NB_CASES];
+        plateau_apres(j, fin, apres);
+        t.apres = valeur_apres_le_tour(j, apres, t.tour.donnee);
         t.meilleur = t.tour;
         if (t.apres < t.avant)
-            t.meilleur = (t.tour.piece < 0 ? don_parfait(s, avant) : coup_parfait(s, avant, t.tour.piece)).coup;
+            t.meilleur = (en_main < 0 ? don_parfait(s, avant) : coup_parfait(s, avant, en_main)).coup;
         if (r.tournant < 0 && classe(t.apres) < classe(t.avant))
             r.tournant = r.nb_tours;
         ++r.nb_tours;

@@ -3,6 +3,7 @@
 #include "solveur.h"
 #include "game/chaines.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 Jeu* creer_jeu()
@@ -194,6 +195,33 @@ int refaire(Jeu& j)
     return REFUS_AUCUN;
 }
 
+int tour_en_attente(const Jeu& j)
+{
+    return j.p->etat == ETAT_REFLEXION && !j.coup_pret ? j.tour : REFUS_ETAT;
+}
+
+int plateau_apres(const Jeu& j, int n, char* plateau)
+{
+    std::fill(plateau, plateau + NB_CASES, CASE_VIDE);
+    int en_main = -1;
+    for (int i = 0; i < n; ++i) {
+        const Coup& d = j.decisions[i].coup;
+        if (j.decisions[i].type != DECISION_DON && d.colonne >= 0)
+            placer_piece(plateau, en_main, d.retournee, d.colonne);
+        if (j.decisions[i].type != DECISION_PLACEMENT)
+            en_main = d.donnee;
+    }
+    return en_main;
+}
+
+int derniere_colonne_machine(const Jeu& j)
+{
+    for (int i = j.nb_decisions - 1; i >= 0; --i)
+        if (j.decisions[i].type == DECISION_MACHINE)
+            return j.decisions[i].coup.colonne;
+    return -1;
+}
+
 int couleur_humain(const Jeu& j)
 {
     return 1 - j.p->camp_machine;
@@ -210,9 +238,14 @@ int score_final_humain(const Jeu& j)
 std::string texte_tour(const Coup& tour)
 {
     std::string texte;
-    if (tour.colonne >= 0)
-        texte = std::to_string(tour.colonne + 1) + (tour.retournee ? "R" : "");
-    if (tour.donnee >= 0)
-        texte += ">" + std::to_string(tour.donnee);
+    if (tour.colonne >= 0) {
+        texte += std::to_string(tour.colonne + 1);
+        if (tour.retournee)
+            texte += 'R';
+    }
+    if (tour.donnee >= 0) {
+        texte += '>';
+        texte += std::to_string(tour.donnee);
+    }
     return texte;
 }

@@ -79,6 +79,16 @@ bool peut_refaire(const Jeu& j);
 // were played, so that its table holds what it held then and it goes on as it would have.
 void rejouer(Jeu& j, int n, bool rechercher = false);
 
+// The machine's turn under way whose move is still to be chosen (a game loaded just after the
+// human's gift stops there), or REFUS_ETAT.
+int tour_en_attente(const Jeu& j);
+
+// The board after the game's first `n` decisions, into `plateau` (40 cells); returns the piece
+// then in the hand of the side to place (-1: none).
+int plateau_apres(const Jeu& j, int n, char* plateau);
+// The column of the machine's latest placement; -1 when it has placed nothing this game.
+int derniere_colonne_machine(const Jeu& j);
+
 // The human's colour, and the final score from his side once the board is full (his largest
 // chain minus the machine's).
 int couleur_humain(const Jeu& j);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -69,6 +70,18 @@ TEST_F(Commandes, RefusSansEffet)
         {{}, "aide \xED\xA0\x80", "Erreur : la ligne n'est pas du texte UTF-8"},
         {{}, "\xF0\x9F\x98", "Erreur : la ligne n'est pas du texte UTF-8"},
         {{}, "Aide", "Erreur : commande inconnue « Aide »"},
+        {{}, "niveau expert", "Erreur : niveau inconnu « expert » : facile, moyen, bon, fort ou parfait"},
+        {{}, "niveau fort bon", "Erreur : trop d'arguments"},
+        {{}, "valeur", "Erreur : aucune partie en cours"},
+        {{}, "revoir", "Erreur : aucune partie en cours"},
+        {{}, "conseil", "Erreur : commande possible seulement quand c'est à vous de jouer"},
+        {{"nouvelle humain"}, "annuler", "Erreur : rien à annuler"},
+        {{"nouvelle humain"}, "refaire", "Erreur : rien à refaire"},
+        {{"nouvelle humain"}, "valeur 3", "Erreur : trop d'arguments"},
+        {{"nouvelle machine 3"}, "annuler", "Erreur : rien à annuler"},
+        {{"nouvelle machine 3", "placer 1"}, "charger zerodovez 1 humain fort : >3 3>3",
+         "Erreur : tour 2 (« 3>3 ») : la pièce 3 n'est plus à donner"},
+        {{"nouvelle humain"}, "charger", "Erreur : ce n'est pas une partie de Zerodovez"},
     };
     for (const auto& k : cas) {
         nouvelle_partie_jeu(*jeu, 0);
@@ -143,6 +156,50 @@ TEST_F(Commandes, NombresEtRetournement)
     EXPECT_EQ(jeu->machine.profondeur, 2);
     ASSERT_TRUE(executer("donner 0000000000000000000000000000000005"));
     EXPECT_EQ(r->disponible[5], 0);
+}
+
+// The game's own commands: its level, its value and the hint in each state, undo and redo, and
+// the game written on one line and read back.
+TEST_F(Commandes, NiveauValeurConseilEtPartie)
+{
+    std::string sortie;
+    ASSERT_TRUE(executer("niveau", &sortie));
+    EXPECT_EQ(sortie, "Niveau : fort\n");
+    ASSERT_TRUE(executer("niveau Parfait", &sortie));
+    EXPECT_EQ(sortie, "");
+    ASSERT_TRUE(executer("niveau", &sortie));
+    EXPECT_EQ(sortie, "Niveau : parfait\n");
+    ASSERT_TRUE(executer("niveau fort"));
+
+    // Late in a game, where the exact value is quick to find.
+    const std::string partie = "zerodovez 1 humain fort : >0 1>1 2>2 3>3 4>4 5>5 6>6 7>7";
+    ASSERT_TRUE(executer("charger " + partie, &sortie));
+    EXPECT_EQ(sortie, "Veuillez placer la pièce sélectionnée en cliquant les flèches du tableau du dessous\n");
+    ASSERT_TRUE(executer("partie", &sortie));
+    EXPECT_EQ(sortie, "Partie : " + partie + "\n");
+    const std::regex valeur("Valeur : (\\+[1-9][0-9]? \\(gagnant\\)|0 \\(nul\\)|-[1-9][0-9]? \\(perdant\\))\n");
+    const std::regex conseil_placer("Conseil : placer (10|[1-9])( R)? puis donner [89] \\((gagnant de [1-9][0-9]?|nul|perdant de [1-9][0-9]?)\\)\n");
+    ASSERT_TRUE(executer("valeur", &sortie));
+    EXPECT_TRUE(std::regex_match(sortie, valeur)) << sortie;
+    ASSERT_TRUE(executer("conseil", &sortie));
+    EXPECT_TRUE(std::regex_match(sortie, conseil_placer)) << sortie;
+    ASSERT_TRUE(executer("placer 10"));
+    ASSERT_TRUE(executer("conseil", &sortie));
+    EXPECT_EQ(sortie.rfind("Conseil : donner ", 0), 0u) << sortie;
+    ASSERT_TRUE(executer("valeur", &sortie));
+    EXPECT_TRUE(std::regex_match(sortie, valeur)) << sortie;
+    ASSERT_TRUE(executer("annuler", &sortie));
+    EXPECT_EQ(r->etat, ETAT_PLACER);
+    ASSERT_TRUE(executer("refaire"));
+    EXPECT_EQ(r->etat, ETAT_DONNER);
+    ASSERT_TRUE(executer("donner 8", &sortie));
+    EXPECT_EQ(sortie.rfind("Prof :  4, Note : ", 0), 0u) << sortie;
+    ASSERT_TRUE(executer("placer 9", &sortie));
+    ASSERT_EQ(r->etat, ETAT_FIN);
+    ASSERT_TRUE(executer("valeur", &sortie));
+    EXPECT_TRUE(std::regex_match(sortie, valeur)) << sortie;
+    ASSERT_TRUE(executer("revoir", &sortie));
+    EXPECT_EQ(sortie.rfind("Revue de vos coups :\n  1. donner 0 : ", 0), 0u) << sortie;
 }
 
 TEST(LireLigne, LongueurEtFinDeFlux)

@@ -1,9 +1,10 @@
-// The browser's access to the game: one game record, the turn rules of engine/partie, and the
-// reads the page needs to draw. The page only draws and sequences; every rule is asked here.
+// The browser's access to the game: one game of the game layer (engine/jeu), and the reads the
+// page needs to draw. The page only draws and sequences; every rule and turn step is asked here.
 //
 // Actions return 0 or a REFUS_* code of engine/partie (negative); a refused action changes
 // nothing. Pieces and columns are numbered from 0, colours are BLANC (0) and NOIR (1).
-#include "engine/partie.h"
+#include "engine/conseil.h"
+#include "engine/jeu_texte.h"
 #include "game/chaines.h"
 
 #include <emscripten/emscripten.h>
@@ -13,12 +14,19 @@
 
 namespace {
 
-TPirlette* p = nullptr;
-Coup coup_machine{};            // the machine's move of the turn under way
-bool coup_cherche = false;      // coup_machine is ready to be played
-std::string phrase;             // the texts handed to the page live until the next read
-std::string reflexion;
+Jeu* j = nullptr;
+int tour = 0;                   // the machine's turn that the page runs
+std::string texte;              // the texts handed to the page live until the next read
 unsigned char cellules_chaine[NB_CASES];  // the cells of the chain read last
+char plateau_lu[NB_CASES + 1];
+int nombres[4 + 10 * NB_PIECES];  // the numbers of the latest hint, value or review
+
+void ecrire_coup(int* n, const Coup& m)
+{
+    n[0] = m.colonne;
+    n[1] = m.retournee;
+    n[2] = m.donnee;
+}
 
 }  // namespace
 
@@ -27,8 +35,8 @@ extern "C" {
 // Builds the game record; returns 0. Must come first; a second call does nothing.
 EMSCRIPTEN_KEEPALIVE int zdv_initialiser()
 {
-    if (p == nullptr)
-        p = creer_pirlette();
+    if (j == nullptr)
+        j = creer_jeu();
     return 0;
 }
 
@@ -36,91 +44,148 @@ EMSCRIPTEN_KEEPALIVE int zdv_initialiser()
 // 1, the machine begins: the page then runs the machine's turn (zdv_commencer_tour_machine).
 EMSCRIPTEN_KEEPALIVE int zdv_nouvelle_partie(int premier)
 {
-    nouvelle_partie(*p, premier ? 1 : 0);
-    if (!premier)
-        entrer_etat(*p, ETAT_DONNER);
-    coup_cherche = false;
-    reflexion.clear();
+    nouvelle_partie_jeu(*j, premier ? 1 : 0);
     return 0;
 }
 
 // Chooses the piece to give (the lowest one is chosen on entering the giving state).
-EMSCRIPTEN_KEEPALIVE int zdv_choisir_piece(int piece)
-{
-    const int refus = refus_don(*p, piece);
-    if (refus == REFUS_AUCUN)
-        p->piece_choisie = piece;
-    return refus;
-}
+EMSCRIPTEN_KEEPALIVE int zdv_choisir_piece(int piece) { return choisir_piece(*j, piece); }
 
 // The machine's turn, step 1: gives it the chosen piece (or, when it begins, nothing) and enters
-// the thinking state, which the page paints before the search.
+// the thinking state, which the page paints before the search. A game loaded where the machine
+// is to answer a gift already made is in that state: this step then only takes up the turn.
 EMSCRIPTEN_KEEPALIVE int zdv_commencer_tour_machine()
 {
-    if (!tour_machine_possible(*p))
-        return REFUS_ETAT;
-    entrer_etat(*p, ETAT_REFLEXION);
-    coup_cherche = false;
+    if (tour_en_attente(*j) > 0 && tour != j->tour) {
+        tour = j->tour;
+        return REFUS_AUCUN;
+    }
+    const int t = commencer_tour_machine(*j);
+    if (t < 0)
+        return t;
+    tour = t;
     return REFUS_AUCUN;
 }
 
-// The machine's depth, as in the window and the console.
+// The machine's depth at "fort", as in the window and the console.
 EMSCRIPTEN_KEEPALIVE int zdv_profondeur_machine() { return PROFONDEUR_MACHINE; }
 
-// Step 2: the search, `profondeur` 1..10 plies. When the machine begins it gives `premier_don`
-// (0..9), or a piece drawn as the window draws it when -1. Returns the column it will play
-// (-1 when it only gives a piece), which the page blinks before step 3.
+// Step 2: the search at the machine's level ("fort" searching `profondeur`, 1..10 plies). When
+// the machine begins it gives `premier_don` (0..9), or a piece of its choice when -1. Returns
+// the column it will play (-1 when it only gives a piece), which the page blinks before step 3.
 EMSCRIPTEN_KEEPALIVE int zdv_chercher_coup(int profondeur, int premier_don)
 {
-    if (p->etat != ETAT_REFLEXION || coup_cherche)
-        return REFUS_ETAT;
-    if (premier_don < -1 || premier_don >= NB_PIECES)
-        return REFUS_PIECE;
-    coup_machine = chercher_coup_machine(*p, std::clamp(profondeur, 1, PROFONDEUR_MAX), premier_don);
-    coup_cherche = true;
-    return coup_machine.colonne;
+    j->machine.profondeur = std::clamp(profondeur, 1, PROFONDEUR_MAX);
+    return chercher_coup_jeu(*j, tour, premier_don);
 }
 
 // Step 3: plays the move found, hands the human the piece given and enters the next state,
 // which it returns.
-EMSCRIPTEN_KEEPALIVE int zdv_jouer_coup_machine()
-{
-    if (p->etat != ETAT_REFLEXION || !coup_cherche)
-        return REFUS_ETAT;
-    coup_cherche = false;
-    appliquer_coup_machine(*p, coup_machine);
-    entrer_etat(*p, conclure_tour_machine(*p, coup_machine));
-    if (coup_machine.colonne >= 0)
-        reflexion = ligne_de_la_machine(*p);
-    return p->etat;
-}
+EMSCRIPTEN_KEEPALIVE int zdv_jouer_coup_machine() { return jouer_coup_machine(*j, tour); }
 
 // The human places the piece received into `colonne` (0..9), reversed when `retournee` is
 // non-zero; the state entered is then read with zdv_etat.
-EMSCRIPTEN_KEEPALIVE int zdv_placer(int colonne, int retournee)
+EMSCRIPTEN_KEEPALIVE int zdv_placer(int colonne, int retournee) { return placer_jeu(*j, colonne, retournee); }
+
+// Back to the start of the human's previous turn, and forward again.
+EMSCRIPTEN_KEEPALIVE int zdv_annuler() { return annuler(*j); }
+EMSCRIPTEN_KEEPALIVE int zdv_refaire() { return refaire(*j); }
+EMSCRIPTEN_KEEPALIVE int zdv_peut_annuler() { return peut_annuler(*j); }
+EMSCRIPTEN_KEEPALIVE int zdv_peut_refaire() { return peut_refaire(*j); }
+
+// The machine's level, 0 ("Facile") to 4 ("Parfait"), and its names.
+EMSCRIPTEN_KEEPALIVE int zdv_niveau() { return j->machine.niveau; }
+EMSCRIPTEN_KEEPALIVE int zdv_choisir_niveau(int niveau)
 {
-    const int refus = refus_placement(*p, colonne);
-    if (refus != REFUS_AUCUN)
-        return refus;
-    p->retournee = retournee ? 1 : 0;
-    entrer_etat(*p, placer_piece_humain(*p, colonne));
+    if (niveau < 0 || niveau >= NB_NIVEAUX)
+        return REFUS_ETAT;
+    j->machine.niveau = niveau;
     return REFUS_AUCUN;
 }
+EMSCRIPTEN_KEEPALIVE const char* zdv_nom_niveau(int niveau)
+{
+    return niveau >= 0 && niveau < NB_NIVEAUX ? NOMS_NIVEAUX[niveau] : "";
+}
 
-EMSCRIPTEN_KEEPALIVE int zdv_etat() { return p->etat; }
-EMSCRIPTEN_KEEPALIVE int zdv_piece_choisie() { return p->piece_choisie; }
-EMSCRIPTEN_KEEPALIVE int zdv_piece_a_placer() { return p->piece_a_placer; }
+// The exact value of the game for the human now: [refusal, value].
+EMSCRIPTEN_KEEPALIVE const int* zdv_valeur()
+{
+    nombres[0] = valeur_pour_humain(*j, nombres[1]);
+    return nombres;
+}
+
+// The solver's advice to the human: [refusal, value, column, reversed, piece to give] (column
+// -1 for a gift alone, piece -1 when none is left).
+EMSCRIPTEN_KEEPALIVE const int* zdv_conseil()
+{
+    Solution s{};
+    nombres[0] = conseil(*j, s);
+    nombres[1] = s.valeur;
+    ecrire_coup(nombres + 2, s.coup);
+    return nombres;
+}
+
+// The human's turns judged: [number of turns, the turning one (-1: none)], then for each turn
+// ten numbers: its first decision, the piece placed (-1: a gift alone), column, reversed,
+// piece given, value before, value after, and the solver's column, reversed, piece given.
+EMSCRIPTEN_KEEPALIVE const int* zdv_revoir()
+{
+    Revue r;
+    revoir(*j, r);
+    nombres[0] = r.nb_tours;
+    nombres[1] = r.tournant;
+    for (int k = 0; k < r.nb_tours; ++k) {
+        int* n = nombres + 4 + 10 * k;
+        const Jugement& t = r.tours[k];
+        n[0] = t.decision;
+        n[1] = t.tour.piece;
+        ecrire_coup(n + 2, t.tour);
+        n[5] = t.avant;
+        n[6] = t.apres;
+        ecrire_coup(n + 7, t.meilleur);
+    }
+    return nombres;
+}
+
+// The game as one line, and a line read back into the game ("" when done, else why not: the
+// game is then unchanged).
+EMSCRIPTEN_KEEPALIVE const char* zdv_texte_partie()
+{
+    texte = texte_partie(*j);
+    return texte.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* zdv_charger_partie(const char* ligne)
+{
+    texte = charger_partie(*j, ligne);
+    return texte.c_str();
+}
+
+// The game's decisions so far, and the board after the first `n` of them (for a review that
+// steps through the game), 40 characters.
+EMSCRIPTEN_KEEPALIVE int zdv_nb_decisions() { return j->nb_decisions; }
+EMSCRIPTEN_KEEPALIVE const char* zdv_plateau_apres(int n)
+{
+    plateau_apres(*j, n, plateau_lu);
+    plateau_lu[NB_CASES] = '\0';
+    return plateau_lu;
+}
+// The column of the machine's latest placement, -1 when its latest turn placed nothing.
+EMSCRIPTEN_KEEPALIVE int zdv_derniere_colonne_machine() { return derniere_colonne_machine(*j); }
+
+EMSCRIPTEN_KEEPALIVE int zdv_etat() { return j->p->etat; }
+EMSCRIPTEN_KEEPALIVE int zdv_piece_choisie() { return j->p->piece_choisie; }
+EMSCRIPTEN_KEEPALIVE int zdv_piece_a_placer() { return j->p->piece_a_placer; }
 // 1 while the piece is in the pool.
-EMSCRIPTEN_KEEPALIVE int zdv_disponible(int piece) { return piece >= 0 && piece < NB_PIECES && p->disponible[piece]; }
+EMSCRIPTEN_KEEPALIVE int zdv_disponible(int piece) { return piece >= 0 && piece < NB_PIECES && j->p->disponible[piece]; }
 // The piece's pattern, bottom cell first as written: "B" and "N".
 EMSCRIPTEN_KEEPALIVE const char* zdv_motif(int piece) { return piece >= 0 && piece < NB_PIECES ? motifs[piece] : ""; }
 // Cell 4c + r (column c, row r from the bottom): '.', 'B' or 'N' as a character code.
-EMSCRIPTEN_KEEPALIVE int zdv_case(int cellule) { return cellule >= 0 && cellule < NB_CASES ? p->plateau[cellule] : 0; }
+EMSCRIPTEN_KEEPALIVE int zdv_case(int cellule) { return cellule >= 0 && cellule < NB_CASES ? j->p->plateau[cellule] : 0; }
 // The largest chain of `couleur`, measured once: 1 for each of the 40 cells in it, 0 for the
 // others (its size is how many are 1).
 EMSCRIPTEN_KEEPALIVE const unsigned char* zdv_chaine(int couleur)
 {
-    const Masque masque = plus_grande_chaine(p->plateau, couleur == NOIR ? 'N' : 'B').masque;
+    const Masque masque = plus_grande_chaine(j->p->plateau, couleur == NOIR ? 'N' : 'B').masque;
     for (int i = 0; i < NB_CASES; ++i)
         cellules_chaine[i] = (masque >> i) & 1;
     return cellules_chaine;
@@ -128,18 +193,20 @@ EMSCRIPTEN_KEEPALIVE const unsigned char* zdv_chaine(int couleur)
 // The sentence that tells the human what to do.
 EMSCRIPTEN_KEEPALIVE const char* zdv_phrase()
 {
-    phrase = phrase_etat(*p);
-    return phrase.c_str();
+    texte = phrase_etat(*j->p);
+    return texte.c_str();
 }
 // The machine's line after its latest move ("" before it has placed a piece this game).
-EMSCRIPTEN_KEEPALIVE const char* zdv_reflexion() { return reflexion.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* zdv_reflexion() { return j->reflexion.c_str(); }
 // The result sentence once the board is full, else "".
-EMSCRIPTEN_KEEPALIVE const char* zdv_resultat() { return p->etat == ETAT_FIN && p->resultat ? p->resultat : ""; }
+EMSCRIPTEN_KEEPALIVE const char* zdv_resultat() { return j->p->etat == ETAT_FIN && j->p->resultat ? j->p->resultat : ""; }
 // The machine's colour: BLANC when it began.
-EMSCRIPTEN_KEEPALIVE int zdv_camp_machine() { return p->camp_machine; }
+EMSCRIPTEN_KEEPALIVE int zdv_camp_machine() { return j->p->camp_machine; }
+// Once the board is full, the human's largest chain minus the machine's.
+EMSCRIPTEN_KEEPALIVE int zdv_score_final_humain() { return score_final_humain(*j); }
 
 // The whole record as bytes, for tests that check that a refused call changes nothing.
-EMSCRIPTEN_KEEPALIVE const void* zdv_record() { return p; }
+EMSCRIPTEN_KEEPALIVE const void* zdv_record() { return j->p; }
 EMSCRIPTEN_KEEPALIVE int zdv_taille_record() { return sizeof(TPirlette); }
 
 }  // extern "C"
