@@ -1,44 +1,31 @@
 // The window's client area on a canvas: its pictures, drawn by code at the screen's pixel ratio,
-// and the painting of pool, board, chains, sentence, button and bars. Everything here is in
-// the window's own pixels (459 x 490); the caller scales the canvas.
-import { BLANC, ETAT, HAUTEUR, NB_COLONNES, NB_PIECES, NOIR } from './zerodovez.js';
+// and the painting of its parts: pool, board, the middle (sentence, button, thinking icon), the
+// top bar and the credit bar. Each part paints in its own units, placed by the layout
+// (disposition.js): at desktop sizes every part in the window's pixels, at one scale.
+import { BLANC, ETAT, GEOMETRIE as G, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR } from './constantes.js';
 
-export const LARGEUR = 459;
-const HAUTEUR_CLIENT = 490;  // with the credits on one line
-const S = 38;  // a stone's size: the row step of pool and board
+const S = G.PIERRE;
 
 const GRIS = 'rgb(128,128,128)';
 export const VERT_CLIGNOTEMENT = 'rgb(36,220,79)';
 export const ROUGE = 'rgb(255,0,0)';
+const BLEU_FOCUS = 'rgb(0,84,200)';
 const FOND = '#efefef';
 const CLAIR = '#ffffff';
 const SOMBRE = '#9f9f9f';
 export const POLICE = '"Liberation Sans", Arial, Helvetica, sans-serif';
+export const LIBELLE_BOUTON = 'Donner la pièce';
 
-/** Where things stand, and which zone a point falls in. */
+/** Where pool and board stand, in the window's pixels. */
 export const geometrie = {
-  piece: (q) => ({ x: 20 + 40 * q, y: 60 }),  // top of the pool slot of piece q
-  cellule: (c, r) => ({ x: 20 + 40 * c, y: 420 - r * S }),
+  piece: (q) => ({ x: G.GAUCHE + G.PAS * q, y: G.HAUT_RESERVE }),  // top of the pool slot of piece q
+  cellule: (c, r) => ({ x: G.GAUCHE + G.PAS * c, y: G.BAS_PLATEAU - r * S }),
   // The selection arrow under piece q of the pool.
-  flecheSous: (q) => ({ x: 40 * q + 18 + (40 - 16) / 2, y: 4 * S + 60 }),
-  bouton: { x: 158, y: 252, l: 115, h: 25 },
-  puce: { x: 216, y: 248 },
-  /** The pool piece under (x, y), or -1. */
-  pieceSous(x, y) {
-    if (x < 20 || x > 420 || y < 60 || y > 4 * S + 60) return -1;
-    const c = Math.floor((x - 20) / 40);
-    return c <= 9 ? c : -1;
-  },
-  /** The placement under (x, y): {colonne, retournee}, or null. */
-  placementSous(x, y) {
-    if (x < 20 || x > 420 || y < 317 || y > 4 * S + 420) return null;
-    const colonne = Math.floor((x - 20) / 40);
-    if (colonne > 9) return null;
-    if (y >= 423) return { colonne, retournee: true };
-    if (y <= 342) return { colonne, retournee: false };
-    return null;
-  },
-  dans: (z, x, y) => x >= z.x && x < z.x + z.l && y >= z.y && y < z.y + z.h,
+  flecheSous: (q) => ({ x: G.GAUCHE + G.PAS * q + G.DECALAGE_FLECHE, y: G.HAUT_FLECHE_SOUS }),
+  /** The whole bar of pool piece q: the target that chooses it. */
+  zonePiece: (q) => ({ x: G.GAUCHE + G.PAS * q, y: G.HAUT_RESERVE, l: G.PAS, h: HAUTEUR * S }),
+  /** The whole of column c: its upper half places as written, its lower half upside down. */
+  zoneColonne: (c) => ({ x: G.GAUCHE + G.PAS * c, y: G.HAUT_PLATEAU, l: G.PAS, h: HAUTEUR * S }),
 };
 
 // A transparent picture of logical size w x h at ratio `dpr`, drawn by `peindre`.
@@ -216,20 +203,34 @@ function biseau(g, x, y, l, h, releve) {
   trait(releve ? SOMBRE : CLAIR, x + l - 1, y, x + l - 1, y + h - 1);
 }
 
-function panneau(g, y, h, exterieurReleve, interieurReleve) {
+function panneau(g, y, l, h, exterieurReleve, interieurReleve) {
   g.fillStyle = FOND;
-  g.fillRect(0, y, LARGEUR, h);
-  biseau(g, 0, y, LARGEUR, h, exterieurReleve);
-  biseau(g, 1, y + 1, LARGEUR - 2, h - 2, interieurReleve);
+  g.fillRect(0, y, l, h);
+  biseau(g, 0, y, l, h, exterieurReleve);
+  biseau(g, 1, y + 1, l - 2, h - 2, interieurReleve);
 }
 
-function texte(g, t, x, y, { taille = 11, gras = false, italique = false, couleur = '#000', align = 'left' } = {}) {
-  g.font = `${italique ? 'italic ' : ''}${gras ? 'bold ' : ''}${taille}px ${POLICE}`;
+const police = ({ taille = 11, gras = false, italique = false }) =>
+  `${italique ? 'italic ' : ''}${gras ? 'bold ' : ''}${taille}px ${POLICE}`;
+
+function texte(g, t, x, y, { couleur = '#000', align = 'left', ...style } = {}) {
+  g.font = police(style);
   g.fillStyle = couleur;
   g.textAlign = align;
   g.textBaseline = 'top';
   g.fillText(t, x, y);
   g.textAlign = 'left';
+}
+
+/** The lines of `t` in the font of `g`, each at most `largeur` wide (a word longer stays whole). */
+export function couper(g, t, largeur) {
+  const lignes = [];
+  for (const mot of t.split(' ')) {
+    const suite = lignes.length ? `${lignes.at(-1)} ${mot}` : mot;
+    if (lignes.length && g.measureText(suite).width <= largeur) lignes[lignes.length - 1] = suite;
+    else lignes.push(mot);
+  }
+  return lignes;
 }
 
 function contours(g, colonne, couleur) {
@@ -242,8 +243,76 @@ function contours(g, colonne, couleur) {
   }
 }
 
-function bouton(g, libelle, enfonce) {
-  const { x, y, l, h } = geometrie.bouton;
+// The keyboard's place in pool or board, drawn around its whole target.
+function focus(g, { x, y, l, h }) {
+  g.strokeStyle = BLEU_FOCUS;
+  g.lineWidth = 2;
+  g.setLineDash([4, 2]);
+  g.strokeRect(x + 1, y - 1, l - 2, h + 2);
+  g.setLineDash([]);
+}
+
+/**
+ * The credit bar as its texts need, in its own units (its top at 0): the credit cut into lines
+ * as wide as the bar allows, the author's name one space after it, or on a line of its own when
+ * both do not fit; the bar as tall as its lines.
+ * @returns {{hauteur: number, taille: number, lignes: {texte: string, y: number}[],
+ *   lien: {x: number, y: number, l: number, h: number}}}
+ */
+export function disposerCredits(g, credit, lien, largeur, taille) {
+  g.font = police({ taille });
+  const interligne = Math.round((taille * 13) / 11);
+  const lignes = couper(g, credit, largeur - 16).map((t, i) => ({ texte: t, y: 4 + i * interligne }));
+  const derniere = lignes.at(-1);
+  const finCredit = 8 + Math.round(g.measureText(`${derniere.texte} `).width);
+  const l = Math.ceil(g.measureText(lien).width);
+  const aLaSuite = finCredit + l <= largeur - 8;
+  const y = derniere.y + (aLaSuite ? 0 : interligne);
+  return { hauteur: y + interligne + 6, taille, lignes, lien: { x: aLaSuite ? finCredit : 8, y, l, h: interligne } };
+}
+
+function peindreReserve(g, im, jeu, vue) {
+  // A played piece leaves its slot empty.
+  for (let q = 0; q < NB_PIECES; ++q) {
+    if (!jeu.disponibles[q]) continue;
+    const { x, y } = geometrie.piece(q);
+    for (let k = 0; k < HAUTEUR; ++k) poser(g, MOTIFS[q][k] === 'N' ? im.noire : im.blanche, x, y + k * S);
+  }
+  if (vue.flecheVisible) {
+    const { x, y } = geometrie.flecheSous(vue.flecheSous);
+    poser(g, im.flecheH, x, y);
+  }
+  if (vue.focus?.grille === 'reserve') focus(g, geometrie.zonePiece(vue.focus.index));
+}
+
+function peindrePlateau(g, im, jeu, vue) {
+  // Outlines of empty cells, and both arrows of every empty column while placing.
+  for (let i = 0; i < NB_COLONNES * HAUTEUR; ++i) {
+    const c = Math.floor(i / HAUTEUR), r = i % HAUTEUR;
+    const { x, y } = geometrie.cellule(c, r);
+    const cellule = jeu.cases[i];
+    if (cellule === '.') {
+      g.strokeStyle = GRIS;
+      g.lineWidth = 2;
+      ellipse(g, x + 1, y + 1, S - 2, S - 2);
+      g.stroke();
+      if (jeu.etat === ETAT.PLACER && r === 0) poser(g, im.flecheH, x + G.DECALAGE_FLECHE, y + G.DECALAGE_FLECHE);
+      if (jeu.etat === ETAT.PLACER && r === HAUTEUR - 1) poser(g, im.flecheB, x + G.DECALAGE_FLECHE, y + G.DECALAGE_FLECHE);
+    } else {
+      poser(g, cellule === 'B' ? im.blanche : im.noire, x, y);
+    }
+  }
+  if (vue.colonneClignotee >= 0) contours(g, vue.colonneClignotee, vue.couleurClignotement);
+  // Rings around both largest chains, one pixel beyond their stones.
+  for (const chaine of jeu.chaines)
+    for (const i of chaine.cellules) {
+      const { x, y } = geometrie.cellule(Math.floor(i / HAUTEUR), i % HAUTEUR);
+      poser(g, im.rond, x - 1, y - 1);
+    }
+  if (vue.focus?.grille === 'plateau') focus(g, geometrie.zoneColonne(vue.focus.index));
+}
+
+function bouton(g, libelle, enfonce, { x, y, l, h }, taille) {
   g.fillStyle = enfonce ? '#dcdcdc' : '#f6f6f6';
   g.beginPath();
   g.roundRect(x + 0.5, y + 0.5, l - 1, h - 1, 2);
@@ -251,78 +320,44 @@ function bouton(g, libelle, enfonce) {
   g.strokeStyle = '#a8a8a8';
   g.lineWidth = 1;
   g.stroke();
-  texte(g, libelle, x + l / 2, y + 7, { align: 'center' });
+  texte(g, libelle, x + l / 2, y + (h - taille) / 2, { align: 'center', taille });
 }
 
-/**
- * The credit bar as its texts need: the author's name one space after the measured credit,
- * or on a line of its own when both do not fit, the bar and the window taller by it.
- * @returns {{hauteur: number, barre: number, lien: {x: number, y: number, l: number, h: number}}}
- *   the client area's height, the bar's top, and where the author's name stands
- */
-export function disposerCredits(g, credit, lien) {
-  g.font = `11px ${POLICE}`;
-  const finCredit = 8 + Math.round(g.measureText(`${credit} `).width);
-  const l = Math.ceil(g.measureText(lien).width);
-  const aLaSuite = finCredit + l <= LARGEUR - 8;
-  const hauteur = HAUTEUR_CLIENT + (aLaSuite ? 0 : 13);
-  const barre = hauteur - (aLaSuite ? 23 : 36);
-  return { hauteur, barre, lien: { x: aLaSuite ? finCredit : 8, y: barre + (aLaSuite ? 4 : 17), l, h: 13 } };
+/** How long the machine has been thinking, and what it last reported. */
+export const texteAttente = ({ secondes, avancement }) => `${secondes} s${avancement?.texte ? ` – ${avancement.texte}` : ''}`;
+
+// The sentence, the give button, and while the machine thinks its icon, with how long it has
+// been thinking and what it reports once that passes a second.
+function peindreMilieu(g, im, jeu, vue, m) {
+  const { x, y, largeur, taille, interligne, lignesMax } = m.phrase;
+  g.font = police({ taille });
+  couper(g, jeu.phrase, largeur).slice(0, lignesMax)
+    .forEach((ligne, i) => texte(g, ligne, x, y + i * interligne, { align: 'center', taille }));
+  if (jeu.etat === ETAT.DONNER) bouton(g, LIBELLE_BOUTON, vue.boutonEnfonce, m.bouton, m.tailleBouton);
+  if (jeu.etat !== ETAT.REFLEXION) return;
+  poser(g, im.puce, m.puce.x, m.puce.y);
+  if (!vue.attente) return;
+  texte(g, texteAttente(vue.attente), m.attente.x, m.attente.y, { taille: m.tailleBouton });
+  const fraction = vue.attente.avancement?.fraction;
+  if (fraction === undefined) return;
+  const l = 60, h = 4, yBarre = m.attente.y + m.tailleBouton + 3;
+  g.fillStyle = SOMBRE;
+  g.fillRect(m.attente.x, yBarre, l, h);
+  g.fillStyle = BLEU_FOCUS;
+  g.fillRect(m.attente.x, yBarre, l * Math.min(1, Math.max(0, fraction)), h);
 }
 
-/**
- * Paints the whole client area.
- * @param {CanvasRenderingContext2D} g  scaled so that one unit is one window pixel
- * @param {Object} im  the pictures (images())
- * @param {import('./zerodovez.js').Partie} partie
- * @param {Object} vue  what the window shows besides the record: icons' places, the selection
- *   arrow, the blinked column, the credit texts and their places (disposerCredits), the link's
- *   colour, the button pressed
- */
-export function peindre(g, im, partie, vue) {
-  const etat = partie.etat();
-  g.fillStyle = FOND;
-  g.fillRect(0, 0, LARGEUR, vue.credits.hauteur);
+/** One score on its stone: black text on the white stone, white on the black one. */
+export function peindreCompteur(g, im, valeur, couleur) {
+  const blanc = couleur === BLANC;
+  poser(g, blanc ? im.blanche : im.noire, blanc ? 303 : 380, 1);
+  texte(g, String(valeur), blanc ? 302 + 39 / 2 : 379 + 40 / 2, 8,
+    { taille: 24, gras: true, italique: true, align: 'center', couleur: blanc ? '#000' : '#fff' });
+}
 
-  // Pool: a played piece leaves its slot empty.
-  for (let q = 0; q < NB_PIECES; ++q) {
-    if (!partie.disponible(q)) continue;
-    const motif = partie.motif(q);
-    const { x, y } = geometrie.piece(q);
-    for (let k = 0; k < HAUTEUR; ++k) poser(g, motif[k] === 'N' ? im.noire : im.blanche, x, y + k * S);
-  }
-  // Board: outlines of empty cells, and both arrows of every empty column while placing.
-  for (let i = 0; i < NB_COLONNES * HAUTEUR; ++i) {
-    const c = Math.floor(i / 4), r = i % 4;
-    const { x, y } = geometrie.cellule(c, r);
-    const cellule = partie.case_(i);
-    if (cellule === '.') {
-      g.strokeStyle = GRIS;
-      g.lineWidth = 2;
-      ellipse(g, x + 1, y + 1, S - 2, S - 2);
-      g.stroke();
-      if (etat === ETAT.PLACER && r === 0) poser(g, im.flecheH, 40 * c + 30, 430);
-      if (etat === ETAT.PLACER && r === 3) poser(g, im.flecheB, 40 * c + 30, 430 - 3 * S);
-    } else {
-      poser(g, cellule === 'B' ? im.blanche : im.noire, x, y);
-    }
-  }
-  if (vue.colonneClignotee >= 0) contours(g, vue.colonneClignotee, vue.couleurClignotement);
-  // Rings around both largest chains.
-  const chaines = [partie.chaine(BLANC), partie.chaine(NOIR)];
-  for (const chaine of chaines)
-    for (const i of chaine.cellules) poser(g, im.rond, 40 * Math.floor(i / 4) + 19, 419 - (i % 4) * S);
-
-  texte(g, partie.phrase(), 16 + 409 / 2, 234, { align: 'center' });
-  if (etat === ETAT.DONNER) bouton(g, 'Donner la pièce', vue.boutonEnfonce);
-  if (etat === ETAT.REFLEXION) poser(g, im.puce, geometrie.puce.x, geometrie.puce.y);
-  if (vue.flecheVisible) {
-    const { x, y } = geometrie.flecheSous(vue.flecheSous);
-    poser(g, im.flecheH, x, y);
-  }
-
-  // Top bar: title, the two players' icons, both scores on their stones.
-  panneau(g, 0, 41, false, true);
+// Title, the two players' icons, both scores on their stones.
+function peindreHaut(g, im, jeu, vue, largeur) {
+  panneau(g, 0, largeur, 41, false, true);
   poser(g, im.titre, 8, 6);
   g.fillStyle = SOMBRE;
   g.fillRect(348, 6, 1, 26);
@@ -330,19 +365,46 @@ export function peindre(g, im, partie, vue) {
   g.fillRect(349, 6, 1, 26);
   poser(g, im.joueur, vue.xJoueur, 7);
   poser(g, im.ordinateur, vue.xOrdinateur, 7);
-  poser(g, im.blanche, 303, 1);
-  poser(g, im.noire, 380, 1);
-  const score = { taille: 24, gras: true, italique: true, align: 'center' };
-  texte(g, String(chaines[BLANC].taille), 302 + 39 / 2, 8, { ...score, couleur: '#000' });
-  texte(g, String(chaines[NOIR].taille), 379 + 40 / 2, 8, { ...score, couleur: '#fff' });
+  peindreCompteur(g, im, jeu.chaines[BLANC].taille, BLANC);
+  peindreCompteur(g, im, jeu.chaines[NOIR].taille, NOIR);
+}
 
-  // Credit bar, the link right after its text.
-  const { hauteur, barre, lien } = vue.credits;
-  panneau(g, barre, hauteur - barre, true, false);
-  texte(g, vue.credit, 8, barre + 4);
-  texte(g, vue.lien, lien.x, lien.y, { couleur: vue.couleurLien });
+// The credit bar, the link right after its text.
+function peindreCredits(g, vue, { src, barre }) {
+  const { hauteur, taille, lignes, lien } = barre;
+  panneau(g, 0, src.l, hauteur, true, false);
+  for (const ligne of lignes) texte(g, ligne.texte, 8, ligne.y, { taille });
+  texte(g, vue.lien, lien.x, lien.y, { couleur: vue.couleurLien, taille });
   if (vue.estUnLien) {
     g.fillStyle = vue.couleurLien;
-    g.fillRect(lien.x, lien.y + 12, lien.l, 1);
+    g.fillRect(lien.x, lien.y + taille + 1, lien.l, 1);
   }
+}
+
+// Paints in a part's own units, wherever the layout puts it.
+function dans(g, dpr, { x, y, k, src }, peindrePartie) {
+  g.setTransform(dpr * k, 0, 0, dpr * k, dpr * (x - k * src.x), dpr * (y - k * src.y));
+  peindrePartie();
+}
+
+/**
+ * Paints the whole canvas.
+ * @param {CanvasRenderingContext2D} g
+ * @param {Object} im  the pictures (images())
+ * @param {import('./zerodovez.js').Instantane} jeu  the game as the engine last answered
+ * @param {Object} vue  what the window shows besides the game: icons' places, the selection
+ *   arrow, the blinked column, the keyboard's place, the wait, the credit texts, the link's
+ *   colour, the button pressed
+ * @param {Object} d  the layout (disposition.js)
+ * @param {number} dpr  device pixels per CSS pixel
+ */
+export function peindre(g, im, jeu, vue, d, dpr) {
+  g.setTransform(dpr, 0, 0, dpr, 0, 0);
+  g.fillStyle = FOND;
+  g.fillRect(0, 0, d.largeur, d.hauteur);
+  dans(g, dpr, d.reserve, () => peindreReserve(g, im, jeu, vue));
+  dans(g, dpr, d.plateau, () => peindrePlateau(g, im, jeu, vue));
+  dans(g, dpr, d.milieu, () => peindreMilieu(g, im, jeu, vue, d.milieu));
+  dans(g, dpr, d.haut, () => peindreHaut(g, im, jeu, vue, d.haut.src.l));
+  dans(g, dpr, d.credits, () => peindreCredits(g, vue, d.credits));
 }

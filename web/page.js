@@ -1,148 +1,206 @@
-// The page: the window of the desktop game on a canvas, its menus, its about box, and the turn
-// flow that sequences the engine's rules (zerodovez.js) with the drawing (dessin.js).
+// The page: the window of the desktop game on a canvas, its menus, its about box, its text twin,
+// and the turn flow that sequences the engine's rules, run in their own thread (moteur.js), with
+// the drawing (dessin.js) laid out for the screen at hand (disposition.js).
 import { credits, lienContact } from './credits.js';
-import { LARGEUR, ROUGE, VERT_CLIGNOTEMENT, disposerCredits, geometrie, images, peindre } from './dessin.js';
-import { ETAT, REFUS, chargerPartie } from './zerodovez.js';
+import { ROUGE, VERT_CLIGNOTEMENT, images, peindre } from './dessin.js';
+import { disposer, fenetreTient } from './disposition.js';
+import { creerJumeau } from './jumeau.js';
+import { activerMenus } from './menus.js';
+import { lancerMoteur } from './moteur.js';
+import { ETAT, MOTIFS, HAUTEUR, REFUS } from './constantes.js';
 
 const PAUSE_CLIGNOTEMENT_MS = 100;
+const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second
 const REGLE = 'Zerodovez - Règle du jeu.pdf';
 const BLEU_LIEN = 'rgb(0,0,255)';
+const AGRANDI = 'zerodovez-agrandi';  // the player's choice of size, kept for the next visit
 
 const toile = document.getElementById('client');
 const g = toile.getContext('2d');
-const partie = await chargerPartie();
+const mouvementReduit = matchMedia('(prefers-reduced-motion: reduce)');
+const doigt = matchMedia('(pointer: coarse)');
 
-// What the window shows besides the record.
+// What the window shows besides the game.
 const vue = {
   xJoueur: 284, xOrdinateur: 358,  // the icon at 284 stands beside the white score
   flecheVisible: false, flecheSous: 0,
   colonneClignotee: -1, couleurClignotement: ROUGE,
   boutonEnfonce: false,
+  focus: null,    // the keyboard's place in pool or board, when the keyboard put it there
+  attente: null,  // {secondes, avancement} once the machine has thought for a second
   credit: `Version 1.1, programmé par ${credits.programmeur}, idée de`,
   // The author's name is a link only when the build names a contact.
   lien: credits.auteurIdee, estUnLien: lienContact !== '', couleurLien: lienContact ? BLEU_LIEN : '#000',
 };
-vue.credits = disposerCredits(g, vue.credit, vue.lien);
-const hauteurClient = vue.credits.hauteur;
-let numeroPartie = 0;  // a new game ends the machine's turn under way
+let agrandi = localStorage.getItem(AGRANDI) === 'oui';
+let disposition = null;
 let ratio = 0;
 let im = null;
+let jeu = null;          // the game as the engine last answered
+let numeroPartie = 0;    // a new game ends the machine's turn under way
+let tourEnCours = false;
 
-// The canvas keeps the window's proportions, as wide as the screen allows, drawn at the
-// device's pixel ratio.
-function ajuster() {
-  const largeur = Math.min(LARGEUR, document.documentElement.clientWidth);
-  const echelle = largeur / LARGEUR;
-  const dpr = window.devicePixelRatio || 1;
-  document.documentElement.style.setProperty('--echelle', String(echelle));
-  toile.style.width = `${largeur}px`;
-  toile.style.height = `${hauteurClient * echelle}px`;
-  toile.width = Math.round(LARGEUR * echelle * dpr);
-  toile.height = Math.round(hauteurClient * echelle * dpr);
-  if (ratio !== echelle * dpr) {
-    ratio = echelle * dpr;
-    im = images(ratio);
-  }
-  repeindre();
-}
+const moteur = lancerMoteur((avancement) => {
+  if (!attente) return;
+  attente.avancement = avancement;
+  if (vue.attente) montrerAttente();
+});
 
 function repeindre() {
-  g.setTransform(ratio, 0, 0, ratio, 0, 0);
-  peindre(g, im, partie, vue);
+  peindre(g, im, jeu, vue, disposition, window.devicePixelRatio || 1);
 }
 
-// Lets the browser show what was just painted before going on.
-const apresAffichage = () => new Promise((fin) => requestAnimationFrame(() => setTimeout(fin, 0)));
-const attendre = (ms) => new Promise((fin) => setTimeout(fin, ms));
+// The canvas takes what the screen gives it (or the window's own size at desktop sizes),
+// drawn at the device's pixel ratio; the twin's targets follow their drawing.
+function ajuster() {
+  const textes = { credit: vue.credit, lien: vue.lien };
+  const l = document.documentElement.clientWidth;
+  const h = document.documentElement.clientHeight;
+  document.body.classList.remove('compact');
+  const compact = doigt.matches || !fenetreTient(g, textes, l, h - barreMenus.offsetHeight);
+  document.body.classList.toggle('compact', compact);
+  disposition = disposer(g, textes, l, h - barreMenus.offsetHeight, { compact, agrandi });
+  const dpr = window.devicePixelRatio || 1;
+  toile.style.width = `${disposition.largeur}px`;
+  toile.style.height = `${disposition.hauteur}px`;
+  toile.width = Math.round(disposition.largeur * dpr);
+  toile.height = Math.round(disposition.hauteur * dpr);
+  const k = dpr * Math.max(...['haut', 'reserve', 'plateau', 'milieu', 'credits'].map((p) => disposition[p].k));
+  if (ratio !== k) {
+    ratio = k;
+    im = images(ratio);
+  }
+  jumeau.placer(disposition, vue.estUnLien);
+  boutonAgrandir.textContent = agrandi ? 'Taille réelle' : 'Agrandir';
+  if (jeu) repeindre();
+}
 
-// The arrow under the pool shows the piece chosen to give, or the piece received.
-function changerEtat() {
-  const etat = partie.etat();
-  if (etat === ETAT.DONNER) vue.flecheSous = partie.pieceChoisie();
-  else if (etat === ETAT.PLACER) {
-    vue.flecheSous = partie.pieceAPlacer();
+// The engine's answer drawn; the arrow under the pool shows the piece chosen to give, or the
+// piece received.
+function montrer(nouveau) {
+  jeu = nouveau;
+  if (jeu.etat === ETAT.DONNER) vue.flecheSous = jeu.pieceChoisie;
+  else if (jeu.etat === ETAT.PLACER) {
+    vue.flecheSous = jeu.pieceAPlacer;
     vue.flecheVisible = true;
   } else vue.flecheVisible = false;
   repeindre();
+  jumeau.montrer(jeu, vue);
 }
 
+// Asks the engine; its answer is drawn unless a new game came meanwhile.
+async function demander(appel, ...args) {
+  const partieDeLaDemande = numeroPartie;
+  const { resultat, jeu: nouveau } = await moteur.appeler(appel, ...args);
+  if (partieDeLaDemande === numeroPartie) montrer(nouveau);
+  return resultat;
+}
+
+const attendre = (ms) => new Promise((fin) => setTimeout(fin, ms));
+
+// The wait for the machine: from its first second, how long, and what its work reports.
+let attente = null;
+function commencerAttente() {
+  const debut = performance.now();
+  attente = { avancement: null, minuteur: setInterval(() => {
+    attente.secondes = Math.floor((performance.now() - debut) / 1000);
+    montrerAttente();
+  }, ATTENTE_MONTREE_MS) };
+}
+function montrerAttente() {
+  vue.attente = { secondes: attente.secondes, avancement: attente.avancement };
+  repeindre();
+  jumeau.montrer(jeu, vue);
+}
+function finirAttente() {
+  if (attente) clearInterval(attente.minuteur);
+  attente = null;
+  vue.attente = null;
+}
+
+// Green then red four times, 100 ms apart; with reduced motion, red all along. The red
+// outlines stay until the move is played.
 async function clignoter(colonne, partieDuTour) {
-  // Eight drawings 100 ms apart, green then red four times; the red outlines stay until the
-  // next paint.
   for (let etape = 1; etape <= 8 && numeroPartie === partieDuTour; ++etape) {
     vue.colonneClignotee = colonne;
-    vue.couleurClignotement = etape % 2 ? VERT_CLIGNOTEMENT : ROUGE;
+    vue.couleurClignotement = etape % 2 && !mouvementReduit.matches ? VERT_CLIGNOTEMENT : ROUGE;
     repeindre();
     await attendre(PAUSE_CLIGNOTEMENT_MS);
   }
   vue.colonneClignotee = -1;
 }
 
-// The machine's turn: the thinking state is painted before the search; a new game chosen
-// meanwhile ends this turn where it stands.
-async function tourMachine() {
-  if (partie.commencerTourMachine() !== REFUS.AUCUN) return;  // not its turn: a second press
-  const partieDuTour = numeroPartie;
-  changerEtat();
-  await apresAffichage();
-  if (numeroPartie !== partieDuTour) return;
-  const colonne = partie.chercherCoup();
-  if (colonne >= 0) await clignoter(colonne, partieDuTour);
-  if (numeroPartie !== partieDuTour) return;
-  partie.jouerCoupMachine();
-  changerEtat();
-  document.getElementById('reflexion').textContent = partie.reflexion();
+// What the machine did, in words: the piece it placed (the one the human gave), where and how,
+// and the piece it gives.
+function annonceDuCoup(piece, colonne) {
+  const donne = jeu.etat === ETAT.PLACER ? `vous donne la pièce ${jeu.pieceAPlacer}` : '';
+  if (colonne < 0) return `La machine commence et ${donne}.`;
+  const envers = jeu.cases.slice(HAUTEUR * colonne, HAUTEUR * colonne + HAUTEUR) !== MOTIFS[piece];
+  return `La machine place la pièce ${piece} en colonne ${colonne + 1}${envers ? ", à l'envers," : ''}`
+    + `${donne ? ` et ${donne}` : ''}.`;
 }
 
-function nouvellePartie(premier) {
+// The machine's turn: the thinking state is shown while its thread searches; a new game chosen
+// meanwhile ends this turn where it stands.
+async function tourMachine() {
+  const partieDuTour = numeroPartie;
+  const piece = jeu.pieceChoisie;
+  if (await demander('commencerTourMachine') !== REFUS.AUCUN) return;  // not its turn: a second press
+  if (numeroPartie !== partieDuTour) return;
+  tourEnCours = true;
+  commencerAttente();
+  const colonne = await demander('chercherCoup');
+  finirAttente();
+  if (colonne >= 0) await clignoter(colonne, partieDuTour);
+  if (numeroPartie !== partieDuTour) return;
+  await demander('jouerCoupMachine');
+  tourEnCours = false;
+  if (numeroPartie !== partieDuTour) return;
+  jumeau.annoncer(annonceDuCoup(piece, colonne));
+  document.getElementById('reflexion').textContent = jeu.reflexion;
+}
+
+async function nouvellePartie(premier) {
   ++numeroPartie;
+  tourEnCours = false;
+  finirAttente();
+  // A search under way is abandoned with its thread: a new game does not wait for it.
+  if (moteur.occupe()) moteur.relancer();
   vue.colonneClignotee = -1;
   vue.xJoueur = premier === 0 ? 284 : 358;
   vue.xOrdinateur = premier === 0 ? 358 : 284;
-  partie.nouvellePartie(premier);
-  changerEtat();
+  jumeau.annoncer('');
+  await demander('nouvellePartie', premier);
   if (premier === 1) tourMachine();
 }
 
-// Window pixels of a pointer event.
-function point(e) {
-  const r = toile.getBoundingClientRect();
-  return { x: ((e.clientX - r.left) * LARGEUR) / r.width, y: ((e.clientY - r.top) * hauteurClient) / r.height };
-}
-
-toile.addEventListener('pointerdown', (e) => {
-  const { x, y } = point(e);
-  const etat = partie.etat();
-  if (etat === ETAT.DONNER && geometrie.dans(geometrie.bouton, x, y)) {
-    vue.boutonEnfonce = true;
+const actions = {
+  async choisir(piece) {
+    if (jeu?.etat !== ETAT.DONNER || await demander('choisirPiece', piece) !== REFUS.AUCUN) return;
+    vue.flecheVisible = true;
     repeindre();
-  } else if (etat === ETAT.DONNER) {
-    const piece = geometrie.pieceSous(x, y);
-    if (piece >= 0 && partie.choisirPiece(piece) === REFUS.AUCUN) {
-      vue.flecheSous = piece;
-      vue.flecheVisible = true;
-      repeindre();
-    }
-  } else if (etat === ETAT.PLACER) {
-    const placement = geometrie.placementSous(x, y);
-    if (placement && partie.placer(placement.colonne, placement.retournee) === REFUS.AUCUN) changerEtat();
-  }
-});
+  },
+  donner() {
+    if (jeu?.etat === ETAT.DONNER) tourMachine();
+  },
+  placer(colonne, retournee) {
+    if (jeu?.etat === ETAT.PLACER) demander('placer', colonne, retournee);
+  },
+  focus(grille, index) {
+    vue.focus = grille ? { grille, index } : null;
+    repeindre();
+  },
+};
+const jumeau = creerJumeau(actions, () => jeu);
 
-// The button acts when released over itself, as a button does.
-toile.addEventListener('pointerup', (e) => {
-  if (!vue.boutonEnfonce) return;
-  vue.boutonEnfonce = false;
-  const { x, y } = point(e);
+// The give button looks pressed while held.
+const enfoncer = (oui) => () => {
+  if (vue.boutonEnfonce === oui) return;
+  vue.boutonEnfonce = oui;
   repeindre();
-  if (partie.etat() === ETAT.DONNER && geometrie.dans(geometrie.bouton, x, y)) tourMachine();
-});
-toile.addEventListener('pointerleave', () => {
-  if (vue.boutonEnfonce) {
-    vue.boutonEnfonce = false;
-    repeindre();
-  }
-});
+};
+jumeau.bouton.addEventListener('pointerdown', enfoncer(true));
+for (const fin of ['pointerup', 'pointerleave', 'pointercancel']) jumeau.bouton.addEventListener(fin, enfoncer(false));
 
 // The mail link, in the credit bar and in the about box: the link flashes red, then opens.
 async function cliquerLienContact(teindre) {
@@ -151,48 +209,31 @@ async function cliquerLienContact(teindre) {
   teindre(BLEU_LIEN);
   window.open(lienContact, '_self');
 }
-const surLeLien = (x, y) => vue.estUnLien && geometrie.dans(vue.credits.lien, x, y);
-toile.addEventListener('click', (e) => {
-  const { x, y } = point(e);
-  if (!surLeLien(x, y)) return;
-  cliquerLienContact((couleur) => {
-    vue.couleurLien = couleur;
-    repeindre();
+jumeau.lien.textContent = vue.lien;
+if (lienContact) {
+  jumeau.lien.href = lienContact;
+  jumeau.lien.addEventListener('click', (e) => {
+    e.preventDefault();
+    cliquerLienContact((couleur) => {
+      vue.couleurLien = couleur;
+      repeindre();
+    });
   });
-});
-toile.addEventListener('pointermove', (e) => {
-  const { x, y } = point(e);
-  toile.style.cursor = surLeLien(x, y) ? 'pointer' : '';
-});
+}
 
-// Menus: opened by a click or a tap, closed by a choice or a click elsewhere. Opening a menu
-// closes the others but the ones that hold it.
-const menus = document.querySelectorAll('.menu');
-function fermerMenus(garde = null) {
-  for (const m of menus) if (!(garde && m.contains(garde))) m.classList.remove('ouvert');
-}
-for (const m of menus) {
-  m.querySelector(':scope > button').addEventListener('click', (e) => {
-    e.stopPropagation();
-    const ouvert = m.classList.contains('ouvert');
-    fermerMenus(m.parentElement);
-    m.classList.toggle('ouvert', !ouvert);
-  });
-}
-document.addEventListener('click', () => fermerMenus());
-const commandes = {
+const barreMenus = document.getElementById('barre-menus');
+activerMenus(document.getElementById('menus'), {
   'vous-commencez': () => nouvellePartie(0),
   'machine-commence': () => nouvellePartie(1),
   'regle': () => window.open(encodeURI(REGLE), '_blank'),
   'a-propos-menu': montrerAPropos,
-};
-for (const [id, commande] of Object.entries(commandes)) {
-  document.getElementById(id).addEventListener('click', (e) => {
-    e.stopPropagation();
-    fermerMenus();
-    commande();
-  });
-}
+});
+const boutonAgrandir = document.getElementById('agrandir');
+boutonAgrandir.addEventListener('click', () => {
+  agrandi = !agrandi;
+  localStorage.setItem(AGRANDI, agrandi ? 'oui' : 'non');
+  ajuster();
+});
 
 // The about box: its lines come from the build's credits.
 document.getElementById('version-programmation').textContent =
@@ -224,12 +265,19 @@ const titre = images(window.devicePixelRatio || 1).titre;
 document.getElementById('titre-a-propos').replaceWith(Object.assign(titre.image, { id: 'titre-a-propos' }));
 
 window.addEventListener('resize', ajuster);
+doigt.addEventListener('change', ajuster);
 ajuster();
-nouvellePartie(0);
+await nouvellePartie(0);
 
 // Offline play: every file of the site is kept by the service worker (the browser looks for a
 // new version of it at every visit).
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 
-// One read-only door for the browser tests: the record as the engine holds it.
-window.zerodovez = Object.freeze({ partie, vue });
+// One read-only door for the browser tests: the game as last drawn, what the window shows
+// besides, the layout, and whether the page still waits for the engine.
+window.zerodovez = Object.freeze({
+  get jeu() { return jeu; },
+  get disposition() { return disposition; },
+  vue, moteur,
+  occupe: () => moteur.occupe() || tourEnCours,
+});

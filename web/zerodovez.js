@@ -1,20 +1,25 @@
 // The game for the page: plain functions over the engine compiled to WebAssembly. Every rule
-// of the game is the engine's; this module only converts numbers and texts.
+// of the game is the engine's; this module only converts numbers and texts. The page runs it in
+// its engine thread (travailleur.js) and draws the snapshots it answers.
 import creerModule from './zerodovez-web.js';
+import { BLANC, HAUTEUR, NB_COLONNES, NB_PIECES, NOIR } from './constantes.js';
 
-/** Turn states, as the engine numbers them. */
-export const ETAT = Object.freeze({ ACCUEIL: 0, DONNER: 1, PLACER: 2, REFLEXION: 3, FIN: 4 });
+export * from './constantes.js';
 
-/** Why an action is refused; 0 (AUCUN) when it was done. */
-export const REFUS = Object.freeze({ AUCUN: 0, ETAT: -1, PIECE: -2, COLONNE: -3, COLONNE_PLEINE: -4 });
-
-/** Colours, as the engine numbers them. */
-export const BLANC = 0;
-export const NOIR = 1;
-
-export const NB_PIECES = 10;
-export const NB_COLONNES = 10;
-export const HAUTEUR = 4;
+/**
+ * Everything the page draws, read at once.
+ * @typedef {Object} Instantane
+ * @property {number} etat
+ * @property {number} pieceChoisie  The piece the human will give; -1 none.
+ * @property {number} pieceAPlacer  The piece the machine gave; -1 none.
+ * @property {boolean[]} disponibles  Whether each piece is still in the pool.
+ * @property {string} cases  The 40 cells, cell 4c+r (column c, row r from the bottom): ".", "B", "N".
+ * @property {{taille: number, cellules: number[]}[]} chaines  The largest chain of BLANC, then NOIR.
+ * @property {string} phrase  What the human is to do.
+ * @property {string} reflexion  The machine's line after its latest move.
+ * @property {string} resultat  The result sentence once the board is full.
+ * @property {number} campMachine  BLANC when the machine began.
+ */
 
 /**
  * @typedef {Object} Partie
@@ -42,12 +47,15 @@ export const HAUTEUR = 4;
  * @property {() => string} reflexion  The machine's line after its latest move.
  * @property {() => string} resultat  The result sentence once the board is full.
  * @property {() => number} campMachine  BLANC when the machine began.
+ * @property {() => Instantane} instantane  Everything the page draws.
  * @property {() => Uint8Array} record  A copy of the whole game record (for tests).
  */
 
 /**
  * Loads the engine and builds its game record.
- * @param {Object} [options]  Handed to the module (for example `wasmBinary`, `locateFile`).
+ * @param {Object} [options]  Handed to the module (for example `wasmBinary`, `locateFile`), and
+ *   `progres`, which long work calls as it goes (as `Module.progres`) with what it has done:
+ *   `{texte?: string, fraction?: number}`.
  * @returns {Promise<Partie>}
  */
 export async function chargerPartie(options = {}) {
@@ -59,7 +67,7 @@ export async function chargerPartie(options = {}) {
     // The engine ends when its transposition table cannot be had.
     throw new Error('Zerodovez : pas assez de mémoire pour la machine', { cause: e });
   }
-  return {
+  const partie = {
     nouvellePartie: (premier) => { m._zdv_nouvelle_partie(premier); },
     choisirPiece: (piece) => m._zdv_choisir_piece(piece),
     commencerTourMachine: () => m._zdv_commencer_tour_machine(),
@@ -83,9 +91,22 @@ export async function chargerPartie(options = {}) {
     reflexion: () => texte(m._zdv_reflexion()),
     resultat: () => texte(m._zdv_resultat()),
     campMachine: () => m._zdv_camp_machine(),
+    instantane: () => ({
+      etat: partie.etat(),
+      pieceChoisie: partie.pieceChoisie(),
+      pieceAPlacer: partie.pieceAPlacer(),
+      disponibles: Array.from({ length: NB_PIECES }, (_, q) => partie.disponible(q)),
+      cases: Array.from({ length: NB_COLONNES * HAUTEUR }, (_, i) => partie.case_(i)).join(''),
+      chaines: [partie.chaine(BLANC), partie.chaine(NOIR)],
+      phrase: partie.phrase(),
+      reflexion: partie.reflexion(),
+      resultat: partie.resultat(),
+      campMachine: partie.campMachine(),
+    }),
     record: () => {
       const debut = m._zdv_record();
       return m.HEAPU8.slice(debut, debut + m._zdv_taille_record());
     },
   };
+  return partie;
 }

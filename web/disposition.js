@@ -1,0 +1,126 @@
+// Where each part of the window stands on the canvas, for the screen at hand. Every part paints
+// in its own units (dessin.js); a layout gives each its source box, its place and its scale.
+// - At desktop sizes, the window as it is: every part in the window's pixels at one scale, 1,
+//   or fitted to the browser's window when the player enlarges it.
+// - On phones and tablets (and windows too small for the window), the game fills the screen:
+//   stacked in portrait, the spare height shared between the parts; pool and board side by
+//   side in landscape. Text is at least 14 px there, the give button 44 px high.
+import { LIBELLE_BOUTON, POLICE, disposerCredits } from './dessin.js';
+import { GEOMETRIE as G, HAUTEUR, NB_PIECES } from './constantes.js';
+
+export const LARGEUR = 459;
+const HAUTEUR_FENETRE = 490;  // with the credits on one line
+const HAUT = 41;  // the top bar
+const MARGE = 4;  // around pool and board, for the rings and the keyboard's frame
+const RESERVE = { x: G.GAUCHE - MARGE, y: G.HAUT_RESERVE - MARGE, l: NB_PIECES * G.PAS + 2 * MARGE,
+  h: G.HAUT_FLECHE_SOUS + G.FLECHE - G.HAUT_RESERVE + 2 * MARGE };
+const PLATEAU = { x: G.GAUCHE - MARGE, y: G.HAUT_PLATEAU - MARGE, l: NB_PIECES * G.PAS + 2 * MARGE,
+  h: HAUTEUR * G.PIERRE + 2 * MARGE };
+const TEXTE_COMPACT = 16;
+const CREDITS_COMPACT = 14;
+const CIBLE = 44;  // a finger's target
+const BANDE_PAYSAGE = 15 / 24;  // the top bar's scale in landscape: its 24-unit scores at 15 px
+
+const place = (src, x, y, k) => ({ src, x, y, k });
+
+/**
+ * The window as it is, at scale `z`.
+ * @param {{credit: string, lien: string}} textes  the credit bar's texts
+ */
+function disposerFenetre(g, textes, z) {
+  const barre = disposerCredits(g, textes.credit, textes.lien, LARGEUR, 11);
+  const hauteur = HAUTEUR_FENETRE - 23 + barre.hauteur;
+  const enPlace = (src) => place(src, z * src.x, z * src.y, z);
+  return {
+    compact: false, largeur: LARGEUR * z, hauteur: hauteur * z,
+    haut: enPlace({ x: 0, y: 0, l: LARGEUR, h: HAUT }),
+    reserve: enPlace(RESERVE),
+    plateau: enPlace(PLATEAU),
+    milieu: {
+      ...enPlace({ x: 0, y: RESERVE.y + RESERVE.h, l: LARGEUR, h: PLATEAU.y - RESERVE.y - RESERVE.h }),
+      phrase: { x: 16 + 409 / 2, y: 234, largeur: Infinity, taille: 11, interligne: 13, lignesMax: 1 },
+      bouton: { x: 158, y: 252, l: 115, h: 25 }, tailleBouton: 11, puce: { x: 216, y: 248 }, attente: { x: 252, y: 250 },
+    },
+    credits: { ...place({ x: 0, y: 0, l: LARGEUR, h: barre.hauteur }, 0, z * (hauteur - barre.hauteur), z), barre },
+  };
+}
+
+// The middle part for a finger, in CSS pixels, `largeur` wide: the sentence on up to
+// `lignesMax` lines, the button under it, the thinking icon in the button's place.
+function milieuCompact(g, largeur, lignesMax) {
+  g.font = `${TEXTE_COMPACT}px ${POLICE}`;
+  const interligne = Math.round(TEXTE_COMPACT * 1.25);
+  const lBouton = Math.max(CIBLE, Math.ceil(g.measureText(LIBELLE_BOUTON).width) + 32);
+  const yBouton = 6 + lignesMax * interligne + 6;
+  return {
+    src: { x: 0, y: 0, l: largeur, h: yBouton + CIBLE + 6 },
+    phrase: { x: largeur / 2, y: 6, largeur: largeur - 16, taille: TEXTE_COMPACT, interligne, lignesMax },
+    bouton: { x: (largeur - lBouton) / 2, y: yBouton, l: lBouton, h: CIBLE }, tailleBouton: TEXTE_COMPACT,
+    puce: { x: largeur / 2 - 16, y: yBouton + 6 }, attente: { x: largeur / 2 + 24, y: yBouton + 6 },
+  };
+}
+
+/** Portrait: top bar, pool, middle, board, credits, one above the other, gaps sharing the rest. */
+function disposerPortrait(g, textes, l, h) {
+  const kb = l / LARGEUR;
+  const barre = disposerCredits(g, textes.credit, textes.lien, l, CREDITS_COMPACT);
+  const milieu = milieuCompact(g, l, 3);
+  const fixe = HAUT * kb + milieu.src.h + barre.hauteur;
+  const kj = Math.min(l / RESERVE.l, (h - fixe) / (RESERVE.h + PLATEAU.h));
+  const ecart = Math.max(0, (h - fixe - kj * (RESERVE.h + PLATEAU.h)) / 4);
+  const x = (l - kj * RESERVE.l) / 2;
+  const yReserve = HAUT * kb + ecart;
+  const yMilieu = yReserve + kj * RESERVE.h + ecart;
+  const yPlateau = yMilieu + milieu.src.h + ecart;
+  return {
+    compact: true, largeur: l, hauteur: h,
+    haut: place({ x: 0, y: 0, l: LARGEUR, h: HAUT }, 0, 0, kb),
+    reserve: place(RESERVE, x, yReserve, kj),
+    milieu: { ...milieu, ...place(milieu.src, 0, yMilieu, 1) },
+    plateau: place(PLATEAU, x, yPlateau, kj),
+    credits: { ...place({ x: 0, y: 0, l, h: barre.hauteur }, 0, h - barre.hauteur, 1), barre },
+  };
+}
+
+/** Landscape: the top bar, pool and board side by side, the middle and the credits under them. */
+function disposerPaysage(g, textes, l, h) {
+  const kb = BANDE_PAYSAGE;
+  const barre = disposerCredits(g, textes.credit, textes.lien, l, CREDITS_COMPACT);
+  const milieu = milieuCompact(g, l, 2);
+  const libre = h - HAUT * kb - milieu.src.h - barre.hauteur;
+  const kj = Math.min((l / 2 - MARGE) / RESERVE.l, libre / Math.max(RESERVE.h, PLATEAU.h));
+  const ecart = (l - 2 * kj * RESERVE.l) / 3;
+  const yJeu = HAUT * kb + Math.max(0, (libre - kj * RESERVE.h) / 2);
+  return {
+    compact: true, largeur: l, hauteur: h,
+    haut: place({ x: 0, y: 0, l: l / kb, h: HAUT }, 0, 0, kb),
+    reserve: place(RESERVE, ecart, yJeu, kj),
+    plateau: place(PLATEAU, 2 * ecart + kj * RESERVE.l, yJeu + kj * (RESERVE.h - PLATEAU.h), kj),
+    milieu: { ...milieu, ...place(milieu.src, 0, h - barre.hauteur - milieu.src.h, 1) },
+    credits: { ...place({ x: 0, y: 0, l, h: barre.hauteur }, 0, h - barre.hauteur, 1), barre },
+  };
+}
+
+/**
+ * The layout for a canvas that may take `l` × `h` CSS pixels.
+ * @param {CanvasRenderingContext2D} g  to measure texts
+ * @param {{credit: string, lien: string}} textes  the credit bar's texts
+ * @param {{compact: boolean, agrandi: boolean}} mode  compact: a finger, or a screen smaller
+ *   than the window; agrandi: the window fitted to the browser's
+ */
+export function disposer(g, textes, l, h, { compact, agrandi }) {
+  if (compact) return l >= h ? disposerPaysage(g, textes, l, h) : disposerPortrait(g, textes, l, h);
+  const fenetre = disposerFenetre(g, textes, 1);
+  return agrandi ? disposerFenetre(g, textes, Math.min(l / fenetre.largeur, h / fenetre.hauteur)) : fenetre;
+}
+
+/** Whether the window at its actual size fits `l` × `h`. */
+export function fenetreTient(g, textes, l, h) {
+  const fenetre = disposerFenetre(g, textes, 1);
+  return fenetre.largeur <= l && fenetre.hauteur <= h;
+}
+
+/** A box of a part's units, in the canvas's CSS pixels. */
+export function versToile({ x, y, k, src }, zone) {
+  return { x: x + k * (zone.x - src.x), y: y + k * (zone.y - src.y), l: k * zone.l, h: k * zone.h };
+}

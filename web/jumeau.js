@@ -1,0 +1,163 @@
+// The canvas's live text twin, which is also where hands and keys act: the pool and the board as
+// ARIA grids laid over their drawing (each piece and each column one cell, one tab stop per
+// grid, arrows moving among the cells that can act), the give button over its drawing, the
+// credit link, and the game told in words: the sentence, the scores, the machine's move.
+import { geometrie, texteAttente } from './dessin.js';
+import { versToile } from './disposition.js';
+import { BLANC, ETAT, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR } from './constantes.js';
+
+const COULEUR = { B: 'blanc', N: 'noir' };
+
+const nomPiece = (q, jeu) => `pièce ${q} : ${[...MOTIFS[q]].map((c) => COULEUR[c]).join(', ')}`
+  + (jeu.etat === ETAT.PLACER && q === jeu.pieceAPlacer ? ', à placer' : '');
+
+// Its four cells from the top, or "vide".
+function nomColonne(c, jeu) {
+  const cases = jeu.cases.slice(HAUTEUR * c, HAUTEUR * c + HAUTEUR);
+  return `colonne ${c + 1} : ${cases[0] === '.' ? 'vide' : [...cases].reverse().map((x) => COULEUR[x]).join(', ')}`;
+}
+
+// One grid: `n` cells in a row, the keyboard's place on one of them (the grid's tab stop).
+function grille(id, n, ouvertes, agir) {
+  const element = document.getElementById(id);
+  const rang = element.querySelector('[role=row]');
+  const cellules = Array.from({ length: n }, (_, i) => {
+    const cellule = document.createElement('div');
+    cellule.setAttribute('role', 'gridcell');
+    cellule.tabIndex = -1;
+    cellule.dataset.index = String(i);
+    rang.append(cellule);
+    return cellule;
+  });
+  let courante = 0;
+  const g = {
+    element, cellules,
+    get courante() { return courante; },
+    /** Makes cell i the grid's tab stop, and gives it the focus when asked. */
+    aller(i, focaliser = false) {
+      courante = i;
+      cellules.forEach((c, k) => { c.tabIndex = k === i ? 0 : -1; });
+      if (focaliser) cellules[i].focus();
+    },
+  };
+  element.addEventListener('keydown', (e) => {
+    if (e.altKey || e.ctrlKey || e.metaKey) return;
+    const suite = ouvertes();
+    const rangOuvert = suite.indexOf(courante);
+    const vers = {
+      ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1,
+    }[e.key];
+    let cible = null;
+    if (vers && suite.length) cible = suite[rangOuvert < 0 ? 0 : (rangOuvert + vers + suite.length) % suite.length];
+    else if (e.key === 'Home' && suite.length) cible = suite[0];
+    else if (e.key === 'End' && suite.length) cible = suite.at(-1);
+    else if (agir(e.key, courante)) { e.preventDefault(); return; }
+    if (cible === null) return;
+    e.preventDefault();
+    g.aller(cible, true);
+  });
+  return g;
+}
+
+/**
+ * Builds the twin over the page's elements.
+ * @param {Object} actions  what the player's acts ask: choisir(q), donner(), placer(c, retournee),
+ *   and focus(grille|null, index) when the keyboard's place changes (to draw it)
+ * @param {() => import('./zerodovez.js').Instantane} lireJeu  the game as last drawn
+ */
+export function creerJumeau(actions, lireJeu) {
+  const disponibles = () => MOTIFS.map((_, q) => q).filter((q) => lireJeu().disponibles[q]);
+  const vides = () => {
+    const jeu = lireJeu();
+    const ouvertes = [...Array(NB_COLONNES).keys()].filter((c) => jeu.cases[HAUTEUR * c] === '.');
+    return ouvertes.length ? ouvertes : [...Array(NB_COLONNES).keys()];
+  };
+  const reserve = grille('reserve', NB_PIECES, disponibles, (touche, q) => {
+    if (touche !== 'Enter' && touche !== ' ') return false;
+    actions.choisir(q);
+    return true;
+  });
+  const plateau = grille('plateau', NB_COLONNES, vides, (touche, c) => {
+    const retournee = touche === 'r' || touche === 'R';
+    if (touche !== 'Enter' && touche !== ' ' && !retournee) return false;
+    actions.placer(c, retournee);
+    return true;
+  });
+  const bouton = document.getElementById('donner');
+  const lien = document.getElementById('lien-credits');
+
+  // By hand: a piece's whole bar; a column's upper half as written, its lower half upside down.
+  reserve.element.addEventListener('click', (e) => {
+    const cellule = e.target.closest('[role=gridcell]');
+    if (cellule) actions.choisir(Number(cellule.dataset.index));
+  });
+  plateau.element.addEventListener('click', (e) => {
+    const cellule = e.target.closest('[role=gridcell]');
+    if (!cellule) return;
+    const r = cellule.getBoundingClientRect();
+    actions.placer(Number(cellule.dataset.index), e.clientY >= r.top + r.height / 2);
+  });
+  bouton.addEventListener('click', () => actions.donner());
+
+  // The keyboard's place is drawn on the canvas, when the keyboard put it there.
+  for (const [nom, g] of [['reserve', reserve], ['plateau', plateau]]) {
+    g.element.addEventListener('focusin', (e) => {
+      const cellule = e.target.closest('[role=gridcell]');
+      g.aller(Number(cellule.dataset.index));
+      actions.focus(cellule.matches(':focus-visible') ? nom : null, g.courante);
+    });
+    g.element.addEventListener('focusout', () => actions.focus(null, 0));
+  }
+
+  const dans = (g) => g.element.contains(document.activeElement);
+  return {
+    reserve, plateau, bouton, lien,
+
+    /** Lays the targets over their drawing. */
+    placer(d, lienVisible) {
+      const poser = (element, { x, y, l, h }) => Object.assign(element.style,
+        { left: `${x}px`, top: `${y}px`, width: `${l}px`, height: `${h}px` });
+      reserve.cellules.forEach((c, q) => poser(c, versToile(d.reserve, geometrie.zonePiece(q))));
+      plateau.cellules.forEach((c, k) => poser(c, versToile(d.plateau, geometrie.zoneColonne(k))));
+      poser(bouton, versToile(d.milieu, d.milieu.bouton));
+      // The link's target at least 24 px high, about its text.
+      const zone = versToile(d.credits, d.credits.barre.lien);
+      poser(lien, { ...zone, y: zone.y + zone.h / 2 - Math.max(24, zone.h) / 2, h: Math.max(24, zone.h) });
+      lien.hidden = !lienVisible;
+    },
+
+    /** Says the game as the engine last answered; the keyboard's place follows the next act. */
+    montrer(jeu, vue) {
+      reserve.cellules.forEach((c, q) => {
+        c.hidden = !jeu.disponibles[q];
+        c.setAttribute('aria-label', nomPiece(q, jeu));
+        c.setAttribute('aria-selected', String(jeu.etat === ETAT.DONNER && q === jeu.pieceChoisie));
+      });
+      plateau.cellules.forEach((c, k) => {
+        c.setAttribute('aria-label', nomColonne(k, jeu));
+        c.setAttribute('aria-disabled', String(jeu.cases[HAUTEUR * k] !== '.'));
+      });
+      const avaitLeBouton = document.activeElement === bouton;
+      bouton.hidden = jeu.etat !== ETAT.DONNER;
+      const etaitAuPlateau = dans(plateau);
+      if (!disponibles().includes(reserve.courante) || jeu.etat === ETAT.DONNER)
+        reserve.aller(jeu.etat === ETAT.DONNER ? jeu.pieceChoisie : (disponibles()[0] ?? 0), dans(reserve));
+      if (!vides().includes(plateau.courante)) plateau.aller(vides()[0], etaitAuPlateau);
+      // The keyboard goes where the next act is: from the button to the board, from the board,
+      // once placed, to the pool.
+      if (avaitLeBouton && bouton.hidden) plateau.aller(plateau.courante, true);
+      if (etaitAuPlateau && jeu.etat === ETAT.DONNER) reserve.aller(reserve.courante, true);
+
+      const humain = jeu.campMachine === BLANC ? NOIR : BLANC;
+      const score = (couleur, nom) => `${nom}${couleur === humain ? ' (vous)' : ' (machine)'} : ${jeu.chaines[couleur].taille}`;
+      document.getElementById('phrase').textContent = jeu.phrase;
+      document.getElementById('scores').textContent = `${score(BLANC, 'Blancs')}, ${score(NOIR, 'noirs')}`;
+      document.getElementById('attente').textContent = vue.attente ? `La machine réfléchit depuis ${texteAttente(vue.attente)}` : '';
+    },
+
+    /** Tells, politely, what the machine did. */
+    annoncer(texte) {
+      document.getElementById('annonce').textContent = texte;
+    },
+  };
+}

@@ -1,0 +1,15 @@
+// The engine's thread: the game record lives here, so that no search, however long, holds up
+// the page. A message names a function of the game (zerodovez.js) and its arguments; the answer
+// carries its result and the snapshot of all the page draws. Long work reports as it goes.
+//   page → { numero, appel, args }    answer → { numero, resultat, jeu }
+//   while it works → { avancement: {texte?, fraction?} }
+import { chargerPartie } from './zerodovez.js';
+
+const partie = chargerPartie({ progres: (avancement) => postMessage({ avancement }) });
+
+// Messages are answered in the order they came: each waits for the same loaded engine.
+self.onmessage = async ({ data: { numero, appel, args } }) => {
+  const p = await partie;
+  const resultat = p[appel](...args);
+  postMessage({ numero, resultat, jeu: p.instantane() });
+};
