@@ -22,7 +22,7 @@ bool atteint(Solveur& s, const PlateauSolveur& p, int piece, int colonne, int re
     PlateauSolveur enfant = p;
     poser(enfant, piece, retournee, colonne);
     if (donnee < 0)
-        return score_cases(enfant.cases[BLANC], enfant.cases[NOIR], camp_qui_place(p)) >= v;
+        return ecart_des_chaines(enfant.mesure, camp_qui_place(p)) >= v;
     return chercher_placement(s, enfant, donnee, -v, -v + 1) <= -v;
 }
 
@@ -94,7 +94,7 @@ int valeur_exacte(Solveur& s, const char* plateau, int piece)
     PlateauSolveur p;
     lire_plateau(p, plateau);
     if (piece < 0)  // a full board: the final score for the side that would place next
-        return score_cases(p.cases[BLANC], p.cases[NOIR], camp_qui_place(p));
+        return ecart_des_chaines(p.mesure, camp_qui_place(p));
     return valeur_par_fenetres_nulles(s, p, piece);
 }
 

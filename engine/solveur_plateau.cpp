@@ -1,7 +1,5 @@
 #include "solveur_plateau.h"
 
-#include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
 
@@ -52,30 +50,6 @@ constexpr std::uint32_t renverser(std::uint32_t motif)
     return ((motif & 1) << 3) | ((motif & 2) << 1) | ((motif & 4) >> 1) | ((motif & 8) >> 3);
 }
 
-// The cells of the columns marked in `colonnes`.
-Masque cases_des_colonnes(std::uint32_t colonnes)
-{
-    Masque m = 0;
-    for (; colonnes != 0; colonnes &= colonnes - 1)
-        m |= Masque{0xF} << (4 * std::countr_zero(colonnes));
-    return m;
-}
-
-// The final largest chain of a colour is at most this (see bornes_score).
-int plus_grande_possible(Masque siennes, Masque libres, int a_venir)
-{
-    const Masque permis = siennes | libres;
-    int meilleure = 0;
-    Masque reste = permis;
-    // No group of the cells left can be larger than they are together.
-    while (reste != 0 && compter_bits(reste & siennes) + std::min(compter_bits(reste & libres), a_venir) > meilleure) {
-        const Masque groupe = remplir(reste & (~reste + 1), permis);
-        reste &= ~groupe;
-        meilleure = std::max(meilleure, compter_bits(groupe & siennes) + std::min(compter_bits(groupe & libres), a_venir));
-    }
-    return meilleure;
-}
-
 }  // namespace
 
 std::uint32_t motif_couleur(int piece, int retournee, int couleur)
@@ -85,7 +59,7 @@ std::uint32_t motif_couleur(int piece, int retournee, int couleur)
 
 bool lire_plateau(PlateauSolveur& p, const char* plateau)
 {
-    p = PlateauSolveur{{0, 0}, (1u << NB_COLONNES) - 1, (1u << NB_PIECES) - 1, NB_COLONNES, {0, 0, 0, 0}};
+    p = PlateauSolveur{{{0, 0}, {{0, 0}, {0, 0}}}, (1u << NB_COLONNES) - 1, (1u << NB_PIECES) - 1, NB_COLONNES, {0, 0, 0, 0}};
     for (int c = 0; c < NB_COLONNES; ++c) {
         const char* cases = plateau + debut_colonne[c];
         if (cases[0] == CASE_VIDE && cases[1] == CASE_VIDE && cases[2] == CASE_VIDE && cases[3] == CASE_VIDE)
@@ -100,9 +74,9 @@ bool lire_plateau(PlateauSolveur& p, const char* plateau)
 
 void poser(PlateauSolveur& p, int piece, int retournee, int colonne)
 {
+    const Feuilles avant = p.mesure;
+    mesurer_apres(p.mesure, avant, Coup{piece, colonne, retournee, -1, 0});
     const std::uint32_t blancs = motif_couleur(piece, retournee, BLANC);
-    p.cases[BLANC] |= Masque{blancs} << (4 * colonne);
-    p.cases[NOIR] |= Masque{motif_couleur(piece, retournee, NOIR)} << (4 * colonne);
     p.vides &= ~(1u << colonne);
     p.reserve &= ~(1u << piece);
     --p.nb_vides;
@@ -122,22 +96,4 @@ int symetrie_canonique(const PlateauSolveur& p)
         if (p.cles[u] < p.cles[t])
             t = u;
     return t;
-}
-
-int score_cases(Masque blancs, Masque noirs, int camp)
-{
-    const int ecart = plus_grande_chaine(blancs).taille - plus_grande_chaine(noirs).taille;
-    return camp == BLANC ? ecart : -ecart;
-}
-
-Bornes bornes_score(const PlateauSolveur& p, int camp)
-{
-    const Masque libres = cases_des_colonnes(p.vides);
-    int bas[2], haut[2];
-    for (int couleur = 0; couleur < 2; ++couleur) {
-        bas[couleur] = plus_grande_chaine(p.cases[couleur]).taille;
-        const int a_venir = NB_CASES / 2 - compter_bits(p.cases[couleur]);
-        haut[couleur] = plus_grande_possible(p.cases[couleur], libres, a_venir);
-    }
-    return {bas[camp] - haut[1 - camp], haut[camp] - bas[1 - camp]};
 }

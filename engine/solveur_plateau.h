@@ -1,9 +1,9 @@
-// The exact solver's own board: each colour's cells as bit masks, the empty columns, the pieces
-// not yet placed, and the board's key under each of the game's four symmetries. Measures of a
-// board: the final score, and bounds on it that hold whatever is played from there.
+// The exact solver's own board: each colour's cells and largest chain, kept up to date a column
+// at a time as the search's leaves measure them, the empty columns, the pieces not yet placed,
+// and the board's key under each of the game's four symmetries.
 #pragma once
 
-#include "game/chaines.h"
+#include "evaluation.h"
 #include "game/pieces.h"
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 inline constexpr int NB_SYMETRIES = 4;
 
 struct PlateauSolveur {
-    Masque cases[2];                   // per colour (BLANC, NOIR)
+    Feuilles mesure;                   // per colour (BLANC, NOIR): cells and a largest chain
     std::uint32_t vides;               // bit c: column c empty
     std::uint32_t reserve;             // bit q: piece q not on the board (the piece in hand included)
     std::int32_t nb_vides;
@@ -34,7 +34,7 @@ std::uint32_t motif_couleur(int piece, int retournee, int couleur);
 // there twice.
 bool lire_plateau(PlateauSolveur& p, const char* plateau);
 
-// Places `piece` into the empty `colonne`: cells, columns, pool and keys.
+// Places `piece` into the empty `colonne`: cells, chains, columns, pool and keys.
 void poser(PlateauSolveur& p, int piece, int retournee, int colonne);
 
 // The key of what is in hand: a piece, or -1 when the side to move must give.
@@ -54,14 +54,8 @@ inline int retournee_image(int piece, int retournee, int t)
     return (t & 2) && retournable[piece] ? 1 - retournee : retournee;
 }
 
-// Largest chain of `camp` minus the other colour's, on the cells given.
-int score_cases(Masque blancs, Masque noirs, int camp);
-
-// Bounds on the final score of `camp`: a colour's final largest chain is at least its largest
-// chain now, and at most, over each group of its cells and empty cells joined through their
-// sides, its cells there plus as many of the empty ones as it still has cells to come.
-struct Bornes {
-    int bas;
-    int haut;
-};
-Bornes bornes_score(const PlateauSolveur& p, int camp);
+// Largest chain of `camp` minus the other colour's (the final score once the board is full).
+inline int ecart_des_chaines(const Feuilles& mesure, int camp)
+{
+    return mesure.plus_grande[camp].taille - mesure.plus_grande[1 - camp].taille;
+}

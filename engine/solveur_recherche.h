@@ -13,7 +13,9 @@ inline constexpr int INFINI_EXACT = 64;  // beyond every score (a chain has at m
 struct Solveur {
     TableSolveur table;
     std::uint64_t noeuds;
-    std::int32_t historique[NB_COLONNES + 1][NB_PIECES];  // gifts that cut, by empty columns left
+    // Moves that cut, by empty columns left: placements (2 * column + reversed) per piece, gifts.
+    std::uint32_t historique_placements[NB_COLONNES + 1][NB_PIECES][2 * NB_COLONNES];
+    std::uint32_t historique_dons[NB_COLONNES + 1][NB_PIECES];
 };
 
 // The value for the side that places `piece`, searched in the window (alpha, beta): exact
