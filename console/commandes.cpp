@@ -379,6 +379,8 @@ bool executer_ligne(Console& c, std::string_view ligne, std::ostream& sortie, st
         if (!jouer_commande(c, m, ligne, sortie))
             throw Refus{"commande inconnue « " + std::string(m[0]) + " » (voir « aide »)"};
         sortie << phrase_etat(*c.jeu->p) << '\n';
+        if (c.jeu->p->etat == ETAT_FIN)
+            sortie << phrase_resultat(*c.jeu) << '\n';
         if (c.interactif)
             dessiner_plateau(*c.jeu->p, sortie);
         return true;

@@ -227,12 +227,41 @@ int couleur_humain(const Jeu& j)
     return 1 - j.p->camp_machine;
 }
 
-int score_final_humain(const Jeu& j)
+namespace {
+
+struct Chaines {
+    int humain;
+    int machine;
+};
+
+Chaines chaines_finales(const Jeu& j)
 {
     const Couleurs c = masques_couleurs(j.p->plateau);
     const int blancs = plus_grande_chaine(c.blancs).taille;
     const int noirs = plus_grande_chaine(c.noirs).taille;
-    return couleur_humain(j) == BLANC ? blancs - noirs : noirs - blancs;
+    return couleur_humain(j) == BLANC ? Chaines{blancs, noirs} : Chaines{noirs, blancs};
+}
+
+}  // namespace
+
+int score_final_humain(const Jeu& j)
+{
+    const Chaines c = chaines_finales(j);
+    return c.humain - c.machine;
+}
+
+std::string phrase_resultat(const Jeu& j)
+{
+    if (j.p->etat != ETAT_FIN)
+        return "";
+    const Chaines c = chaines_finales(j);
+    std::string texte = c.humain > c.machine ? "Vous avez gagné " : c.machine > c.humain ? "La machine a gagné " : "Partie nulle (";
+    texte += std::to_string(std::max(c.humain, c.machine));
+    texte += " à ";
+    texte += std::to_string(std::min(c.humain, c.machine));
+    if (c.humain == c.machine)
+        texte += ')';
+    return texte;
 }
 
 std::string texte_tour(const Coup& tour)

@@ -93,6 +93,9 @@ int derniere_colonne_machine(const Jeu& j);
 // chain minus the machine's).
 int couleur_humain(const Jeu& j);
 int score_final_humain(const Jeu& j);
+// The result told from the human's side once the board is full: "Vous avez gagné 7 à 4",
+// "La machine a gagné 6 à 5", "Partie nulle (5 à 5)"; "" before.
+std::string phrase_resultat(const Jeu& j);
 
 // The turns of a game written after a player's habit: column (1..10), "R" when upside down,
 // ">" and the piece given. A first gift is ">3", a placement that ends the game (or a turn the

@@ -238,3 +238,24 @@ TEST(TexteDePartie, PartieFinieEtTourEnCours)
     EXPECT_EQ(j->p->etat, ETAT_DONNER);
     EXPECT_EQ(std::string(j->p->plateau + 12, 4), "NNNB");
 }
+
+// The end told from the human's side, whichever colour he played.
+TEST(Jeu, LeResultatDitQuiAGagne)
+{
+    const struct {
+        const char* partie;
+        const char* phrase;
+        int score;
+    } cas[] = {
+        {"zerodovez 1 machine fort : >7 10R>8 5>1 9>5 7>3 1R>4 2R>2 8R>0 3>9 4>6 6", "Vous avez gagné 9 à 8", 1},
+        {"zerodovez 1 humain fort : >5 9>9 2>3 5>4 8R>6 7>7 6>2 4R>8 3>1 1R>0 10R", "La machine a gagné 14 à 7", -7},
+        {"zerodovez 1 humain fort : >8 2>3 3R>1 5>4 7>7 6>0 10>9 8R>6 1>2 4R>5 9R", "Partie nulle (10 à 10)", 0},
+    };
+    JeuTest j = nouveau_jeu();
+    EXPECT_EQ(phrase_resultat(*j), "");
+    for (const auto& k : cas) {
+        ASSERT_EQ(charger_partie(*j, k.partie), "");
+        EXPECT_EQ(phrase_resultat(*j), k.phrase);
+        EXPECT_EQ(score_final_humain(*j), k.score);
+    }
+}
