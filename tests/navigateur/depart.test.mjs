@@ -2,9 +2,9 @@
 // button and both counters, at device pixel ratios 1 and 2.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { ouvrirPage, pixel, siteEtNavigateur } from './outils.mjs';
+import { C, ouvrirPage, pixel, siteEtNavigateur } from './outils.mjs';
 
-const MOTIFS = ['BBBB', 'BBBN', 'BBNN', 'BNNN', 'NBNB', 'BNNB', 'NBBN', 'BNBB', 'NBNN', 'NNNN'];
+const { MOTIFS, GEOMETRIE: G } = C;
 const sombre = ([r, g, b]) => r + g + b < 3 * 90;
 const clair = ([r, g, b]) => r + g + b > 3 * 200;
 
@@ -45,7 +45,7 @@ for (const ratio of [1, 2]) {
     test('la réserve montre les dix pièces, premier caractère en haut', async () => {
       for (let q = 0; q < 10; ++q)
         for (let k = 0; k < 4; ++k) {
-          const p = await pixel(page, 20 + 40 * q + 19, 60 + 38 * k + 26);
+          const p = await pixel(page, G.GAUCHE + G.PAS * q + 19, G.HAUT_RESERVE + G.PIERRE * k + 26);
           assert.ok(MOTIFS[q][k] === 'N' ? sombre(p) : clair(p), `pièce ${q}, case ${k} : ${p}`);
         }
     });
@@ -53,7 +53,7 @@ for (const ratio of [1, 2]) {
     test('le plateau vide : quarante contours gris, ni pierre ni flèche', async () => {
       for (let c = 0; c < 10; ++c)
         for (let r = 0; r < 4; ++r) {
-          const x = 20 + 40 * c, y = 420 - 38 * r;
+          const x = G.GAUCHE + G.PAS * c, y = G.BAS_PLATEAU - G.PIERRE * r;
           const [rouge, vert, bleu] = await pixel(page, x + 1.5, y + 19);
           assert.ok(Math.abs(rouge - 128) < 40 && rouge === vert && vert === bleu, `contour ${c},${r}`);
           assert.deepEqual(await pixel(page, x + 19, y + 19), [239, 239, 239, 255], `centre ${c},${r}`);
@@ -70,7 +70,7 @@ for (const ratio of [1, 2]) {
       // Black text on the white stone, white text on the black one.
       assert.ok(await compter(page, 310, 8, 24, 24, 150, -1) > 20);
       assert.ok(await compter(page, 387, 8, 24, 24, 3 * 235, 1) > 20);
-      const jeu = await page.evaluate(() => [0, 1].map((c) => window.zerodovez.partie.chaine(c).taille));
+      const jeu = await page.evaluate(() => window.zerodovez.jeu.chaines.map((c) => c.taille));
       assert.deepEqual(jeu, [0, 0]);
     });
   });

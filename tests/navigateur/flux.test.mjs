@@ -1,22 +1,17 @@
 // The turn flow under pressure: a new game during the machine's turn, a double press of the
-// give button, and a monkey of random clicks and menu commands with the record's invariants
-// checked after each.
+// give button, and a monkey of random clicks and menu commands with the record's invariants,
+// and what the canvas shows of it, checked after each.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { attendreEtat, cliquer, lireJeu, pageParTest, pixel, siteEtNavigateur } from './outils.mjs';
+import {
+  C, POINTS, attendreCalme, attendreEtat, attendre, cliquer, generateur, lireJeu, lireToile, nouvellePartie,
+  pageParTest, siteEtNavigateur,
+} from './outils.mjs';
 
-const ETAT = { DONNER: 1, PLACER: 2, REFLEXION: 3, FIN: 4 };
-const MOTIFS = ['BBBB', 'BBBN', 'BBNN', 'BNNN', 'NBNB', 'BNNB', 'NBBN', 'BNBB', 'NBNN', 'NNNN'];
-const BOUTON = [158 + 57, 252 + 12];
-
+const { ETAT, MOTIFS } = C;
 const env = siteEtNavigateur();
 const t = pageParTest(env);
-
-async function nouvellePartie(qui) {
-  await t.page.click('text=Fichier');
-  await t.page.click('text=Nouvelle Partie');
-  await t.page.click(qui === 'machine' ? '#machine-commence' : '#vous-commencez');
-}
+const bouton = () => t.page.locator('#donner');
 
 // What must hold of the record at every rest, and what the canvas must show of it.
 async function verifierInvariants() {
@@ -32,24 +27,21 @@ async function verifierInvariants() {
   assert.equal(jeu.etat === ETAT.FIN, posees.length === 10);
   if (jeu.etat === ETAT.PLACER) assert.ok(jeu.disponibles[jeu.pieceAPlacer]);
   if (jeu.etat === ETAT.DONNER) assert.ok(jeu.disponibles[jeu.pieceChoisie]);
-  // The canvas shows the pool and the board of the record.
-  for (let q = 0; q < 10; ++q) {
-    const [r, g, b] = await pixel(t.page, 20 + 40 * q + 19, 60 + 26);
-    assert.equal(!(r === 239 && g === 239 && b === 239), jeu.disponibles[q], `réserve ${q}`);
-  }
-  for (let i = 0; i < 40; i += 4) {
-    const [r, g, b] = await pixel(t.page, 20 + 10 * i + 19, 420 + 26);
-    assert.equal(r === 239 && g === 239 && b === 239, jeu.cases[i] === '.', `colonne ${i / 4}`);
-  }
+  const toile = await lireToile(t.page);
+  assert.deepEqual(toile.reserve, jeu.disponibles, 'la réserve dessinée');
+  assert.equal(toile.cases, jeu.cases, 'le plateau dessiné');
+  assert.deepEqual(toile.contoursRouges, [], 'aucune colonne ne reste marquée en rouge');
+  assert.deepEqual(toile.compteursJustes, [true, true], 'les compteurs montrent les chaînes');
 }
 
 test('une nouvelle partie pendant le tour de la machine met fin à ce tour', async () => {
   for (const qui of ['humain', 'machine']) {
     await attendreEtat(t.page, ETAT.DONNER);
-    await cliquer(t.page, ...BOUTON);
-    await t.page.waitForFunction(() => window.zerodovez.vue.colonneClignotee >= 0);  // the blink runs
-    await nouvellePartie(qui);
+    await bouton().click();
+    await attendre(t.page, () => window.zerodovez.vue.colonneClignotee >= 0, null, 'le clignotement commence');
+    await nouvellePartie(t.page, qui);
     await t.page.waitForTimeout(1200);  // longer than what was left of the blink
+    await attendreCalme(t.page);
     const jeu = await lireJeu(t.page);
     if (qui === 'humain') {
       assert.equal(jeu.etat, ETAT.DONNER);
@@ -60,14 +52,13 @@ test('une nouvelle partie pendant le tour de la machine met fin à ce tour', asy
       assert.equal(jeu.cases, '.'.repeat(40));
     }
     await verifierInvariants();
-    await nouvellePartie('humain');
+    await nouvellePartie(t.page, 'humain');
   }
 });
 
 test('un double clic sur « Donner la pièce » ne donne qu\'un tour à la machine', async () => {
   await attendreEtat(t.page, ETAT.DONNER);
-  const r = await t.page.locator('#client').boundingBox();
-  await t.page.mouse.dblclick(r.x + BOUTON[0], r.y + BOUTON[1]);
+  await bouton().dblclick();
   await attendreEtat(t.page, ETAT.PLACER);
   await t.page.waitForTimeout(1200);
   const jeu = await lireJeu(t.page);
@@ -76,23 +67,46 @@ test('un double clic sur « Donner la pièce » ne donne qu\'un tour à la machi
   await verifierInvariants();
 });
 
-test('un singe : clics au hasard et commandes, le jeu reste cohérent', async () => {
-  let graine = 20261215;
-  const hasard = (n) => {
-    graine = (graine * 1103515245 + 12345) % 2147483648;
-    return graine % n;
+test('un singe : clics au hasard et commandes, le jeu reste cohérent et passe par tout', async () => {
+  const hasard = generateur(20261215);
+  const vu = new Set();
+  // Where each click lands, in window points; the pool and the board more often when they act.
+  const zones = {
+    reserve: () => [20 + hasard(400), 60 + hasard(152)],
+    plateau: () => [20 + hasard(400), 306 + hasard(152)],
+    ailleurs: () => [[hasard(20), 60 + hasard(400)], [440 + hasard(19), 60 + hasard(400)], [hasard(459), 470 + hasard(20)]][hasard(3)],
   };
-  for (let k = 0; k < 150; ++k) {
-    const action = hasard(10);
-    if (action === 0) await nouvellePartie(hasard(2) ? 'machine' : 'humain');
-    else if (action === 1) await cliquer(t.page, ...BOUTON);
-    else if (action < 5) await cliquer(t.page, 20 + hasard(400), 60 + hasard(160));  // the pool
-    else if (action < 9) await cliquer(t.page, 20 + hasard(400), 300 + hasard(170));  // the board
-    else await cliquer(t.page, hasard(459), hasard(490));
-    if (hasard(3) === 0) {
-      await t.page.waitForFunction(() => window.zerodovez.partie.etat() !== 3, null, { timeout: 20000 });
-      await t.page.waitForFunction(() => window.zerodovez.vue.colonneClignotee < 0);
+  for (let k = 0; k < 200; ++k) {
+    const avant = await lireJeu(t.page);
+    vu.add(`état ${avant.etat}`);
+    const de = hasard(100);
+    if (de < 3) {
+      const qui = hasard(2) ? 'machine' : 'humain';
+      vu.add(`nouvelle partie, ${qui}`);
+      await nouvellePartie(t.page, qui);
+      await attendreCalme(t.page);
+    } else if (de < 25) {
+      if (avant.etat === ETAT.DONNER) {
+        await bouton().click();
+        vu.add('don');
+      } else {
+        await cliquer(t.page, ...POINTS.bouton);  // where the button stands when it shows
+      }
+      await attendreCalme(t.page);
+    } else {
+      const zone = de < 35 ? 'ailleurs' : avant.etat === ETAT.PLACER ? 'plateau' : de < 70 ? 'reserve' : 'plateau';
+      await cliquer(t.page, ...zones[zone]());
+      const apres = await lireJeu(t.page);
+      if (zone === 'ailleurs') {
+        vu.add('clic ailleurs');
+        assert.deepEqual(apres, avant, 'un clic hors de la réserve et du plateau ne change rien');
+      }
+      if (apres.cases.replaceAll('.', '').length > avant.cases.replaceAll('.', '').length) vu.add('placement');
     }
-    if ((await lireJeu(t.page)).etat !== ETAT.REFLEXION) await verifierInvariants();
+    await verifierInvariants();
   }
+  vu.add(`état ${(await lireJeu(t.page)).etat}`);
+  for (const attendu of [`état ${ETAT.DONNER}`, `état ${ETAT.PLACER}`, `état ${ETAT.FIN}`, 'don', 'placement',
+    'clic ailleurs', 'nouvelle partie, machine', 'nouvelle partie, humain'])
+    assert.ok(vu.has(attendu), `le singe n'a pas vu : ${attendu} (vu : ${[...vu].join(' ; ')})`);
 });

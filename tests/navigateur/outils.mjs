@@ -6,11 +6,23 @@ import { once } from 'node:events';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, afterEach, before, beforeEach } from 'node:test';
+import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const racine = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const site = process.env.ZERODOVEZ_SITE ?? join(racine, 'build-web', 'site');
 export const scriptsConsole = join(racine, 'tests', 'console');
+/** The numbers the page shares with the engine, as the build generated them. */
+const constructionWeb = process.env.ZERODOVEZ_BUILD_WEB ?? join(racine, 'build-web');
+export const C = await import(pathToFileURL(join(constructionWeb, 'web', 'constantes.js')).href);
+const { GEOMETRIE: G, ETAT } = C;
+
+/** Window points: the middle of pool piece q, of column c's upper and lower halves, the give button. */
+export const POINTS = {
+  piece: (q) => [G.GAUCHE + G.PAS * q + G.PAS / 2, G.HAUT_RESERVE + 2 * G.PIERRE],
+  colonne: (c, retournee = false) => [G.GAUCHE + G.PAS * c + G.PAS / 2, G.HAUT_PLATEAU + (retournee ? 3 : 1) * G.PIERRE],
+  bouton: [158 + 57, 252 + 12],
+};
 
 /** Serves the site (or another folder) with Python's static server on a free loopback port; { url, arreter }. */
 export async function servir(dossier = site) {
@@ -54,7 +66,8 @@ export async function ouvrirPage(navigateur, url, options = {}) {
   page.on('console', (m) => { if (m.type() === 'error') erreurs.push(m.text()); });
   page.on('pageerror', (e) => erreurs.push(String(e)));
   await page.goto(url);
-  await page.waitForFunction(() => window.zerodovez !== undefined);
+  await attendre(page, () => window.zerodovez !== undefined, null, 'la page se charge');
+  await attendreCalme(page);
   return { page, contexte, erreurs };
 }
 
@@ -91,20 +104,30 @@ export function pageParTest(env, options = {}) {
   return t;
 }
 
-/** The game as the engine holds it, read in the page. */
-export function lireJeu(page) {
-  return page.evaluate(() => {
-    const p = window.zerodovez.partie;
-    const cases = [];
-    for (let i = 0; i < 40; ++i) cases.push(p.case_(i));
-    const disponibles = [];
-    for (let q = 0; q < 10; ++q) disponibles.push(p.disponible(q));
-    return { etat: p.etat(), cases: cases.join(''), disponibles, pieceChoisie: p.pieceChoisie(),
-      pieceAPlacer: p.pieceAPlacer(), phrase: p.phrase(), reflexion: p.reflexion() };
-  });
+/**
+ * Waits until `condition` holds in the page, and fails within `delai` ms with a message saying
+ * what did not come and the game as it stands, rather than leaving the test to hang.
+ */
+export async function attendre(page, condition, argument, quoi, delai = 15000) {
+  try {
+    await page.waitForFunction(condition, argument, { timeout: delai });
+  } catch (e) {
+    const jeu = await page.evaluate(() => window.zerodovez?.jeu).catch(() => null);
+    assert.fail(`${quoi} : rien après ${delai} ms (${e.message.split('\n')[0]}) ; jeu : ${JSON.stringify(jeu)}`);
+  }
 }
 
-/** The canvas's pixel at window point (x, y), as [r, g, b, a]. */
+/** Waits until the page no longer waits for the engine (its answers drawn, the machine's turn over). */
+export function attendreCalme(page, delai) {
+  return attendre(page, () => !window.zerodovez.occupe(), null, 'la page attend encore le moteur', delai);
+}
+
+/** The game as the engine last answered it, as the page draws it. */
+export function lireJeu(page) {
+  return page.evaluate(() => window.zerodovez.jeu);
+}
+
+/** The canvas's pixel at window point (x, y) of the window laid out as it is, as [r, g, b, a]. */
 export function pixel(page, x, y) {
   return page.evaluate(([x, y]) => {
     const toile = document.getElementById('client');
@@ -113,16 +136,83 @@ export function pixel(page, x, y) {
   }, [x, y]);
 }
 
-/** Clicks (or taps) the canvas at window point (x, y). */
+/** Clicks (or taps) the canvas at window point (x, y) of the window laid out as it is, then lets the page answer. */
 export async function cliquer(page, x, y, { toucher = false } = {}) {
   const r = await page.locator('#client').boundingBox();
   const k = r.width / 459;  // the window's proportions are kept
   const px = r.x + x * k, py = r.y + y * k;
   if (toucher) await page.touchscreen.tap(px, py);
   else await page.mouse.click(px, py);
+  await attendreCalme(page);
 }
 
 /** Waits until the game is in `etat` (the machine's turn ends there). */
 export function attendreEtat(page, etat) {
-  return page.waitForFunction((e) => window.zerodovez.partie.etat() === e, etat, { timeout: 20000 });
+  return attendre(page, (e) => window.zerodovez.jeu.etat === e && !window.zerodovez.occupe(), etat,
+    `l'état ${Object.keys(ETAT).find((k) => ETAT[k] === etat)}`);
+}
+
+/** Chooses a new game from the menus, by clicks. */
+export async function nouvellePartie(page, qui) {
+  await page.click('text=Fichier');
+  await page.click('text=Nouvelle Partie');
+  await page.click(qui === 'machine' ? '#machine-commence' : '#vous-commencez');
+}
+
+/**
+ * A sound generator of numbers for monkeys, from a seed: 32-bit arithmetic with Math.imul, so
+ * that no bit is lost (mulberry32).
+ */
+export function generateur(graine) {
+  let etat = graine >>> 0;
+  return (n) => {
+    etat = (etat + 0x6d2b79f5) >>> 0;
+    let t = etat;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return (((t ^ (t >>> 14)) >>> 0) % n);
+  };
+}
+
+/**
+ * What the canvas shows, read from its pixels at the desktop layout: which pool slots hold a
+ * piece, each board cell ('.', 'B' or 'N'), the cells whose outline is bright red (the blink),
+ * and whether each counter shows its colour's chain size (compared with that counter painted
+ * afresh by the page's own painter from the engine's size).
+ */
+export function lireToile(page) {
+  return page.evaluate(async (G) => {
+    const toile = document.getElementById('client');
+    const k = toile.width / 459;
+    const g = toile.getContext('2d');
+    const px = (x, y) => Array.from(g.getImageData(Math.floor(x * k), Math.floor(y * k), 1, 1).data);
+    const fond = ([r, v, b]) => r === 239 && v === 239 && b === 239;
+    const rouge = ([r, v, b]) => r > 200 && v < 60 && b < 60;
+    const reserve = [...Array(10).keys()].map((q) => !fond(px(G.GAUCHE + G.PAS * q + 19, G.HAUT_RESERVE + 26)));
+    let cases = '';
+    const contoursRouges = [];
+    for (let i = 0; i < 40; ++i) {
+      const x = G.GAUCHE + G.PAS * Math.floor(i / 4), y = G.BAS_PLATEAU - G.PIERRE * (i % 4);
+      const centre = px(x + 19, y + 26);
+      cases += fond(centre) ? '.' : centre[0] + centre[1] + centre[2] < 270 ? 'N' : 'B';
+      if (rouge(px(x + 1.5, y + 19))) contoursRouges.push(i);
+    }
+    const { images, peindreCompteur } = await import('./dessin.js');
+    const essai = document.createElement('canvas');
+    essai.width = toile.width;
+    essai.height = Math.ceil(41 * k);
+    const ge = essai.getContext('2d');
+    const im = images(k);
+    const region = (c, x) => c.getImageData(Math.floor(x * k), Math.floor(8 * k), Math.floor(22 * k), Math.floor(24 * k)).data;
+    const compteursJustes = [0, 1].map((couleur) => {
+      ge.setTransform(k, 0, 0, k, 0, 0);
+      ge.fillStyle = '#efefef';
+      ge.fillRect(0, 0, 459, 41);
+      peindreCompteur(ge, im, window.zerodovez.jeu.chaines[couleur].taille, couleur);
+      const x = couleur === 0 ? 311 : 388;
+      const attendu = region(ge, x), vu = region(g, x);
+      return attendu.every((v, i) => v === vu[i]);
+    });
+    return { reserve, cases, contoursRouges, compteursJustes };
+  }, G);
 }
