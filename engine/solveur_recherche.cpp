@@ -6,7 +6,7 @@
 namespace {
 
 // Nodes with fewer empty columns are searched again rather than kept: their probes, nearly
-// all misses, cost more than the searches they would save.
+// all misses, cost more than the searches they would save (gifts are kept one column lower).
 constexpr int VIDES_TABLE = 4;
 constexpr std::uint32_t ORDRE_TABLE = 0xFFFFFFFF;
 
@@ -198,7 +198,7 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
     if (p.nb_vides == 0)
         return ecart_des_chaines(p.mesure, camp);
     Noeud n{alpha, beta};
-    const bool table = p.nb_vides >= VIDES_TABLE;
+    const bool table = p.nb_vides >= VIDES_TABLE - 1;
     if (table && regle_par_la_table(s, p, -1, n))
         return n.meilleur;
 
