@@ -40,6 +40,7 @@ function grille(id, n, ouvertes, agir) {
       if (focaliser) cellules[i].focus();
     },
   };
+  g.aller(0);
   element.addEventListener('keydown', (e) => {
     if (e.altKey || e.ctrlKey || e.metaKey) return;
     const suite = ouvertes();
