@@ -136,7 +136,7 @@ int chercher_coup_jeu(Jeu& j, int tour, int premier_don, std::FILE* trace)
         solveur_du_jeu(j);
     j.coup_machine = chercher_coup_machine(*j.p, j.machine, premier_don, trace);
     j.coup_pret = true;
-    return j.coup_machine.colonne;
+    return REFUS_AUCUN;
 }
 
 int jouer_coup_machine(Jeu& j, int tour)

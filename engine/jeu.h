@@ -52,9 +52,10 @@ int choisir_piece(Jeu& j, int piece);
 // move between them. 1. Gives it the chosen piece (or nothing when it begins) and enters the
 // thinking state; returns the turn's number (positive), or REFUS_ETAT.
 int commencer_tour_machine(Jeu& j);
-// 2. The search, at the machine's level: returns the column it will play (-1: it only gives),
-// or REFUS_ETAT when `tour` is not the turn under way (a new game came meanwhile) or its move
-// is already chosen. `premier_don`: the piece it gives when it begins (-1: its choice).
+// 2. The search, at the machine's level: the move chosen is then coup_machine (colonne -1 when
+// it only gives). 0, or REFUS_ETAT when `tour` is not the turn under way (a new game came
+// meanwhile) or its move is already chosen. `premier_don`: the piece it gives when it begins
+// (-1: its choice).
 int chercher_coup_jeu(Jeu& j, int tour, int premier_don = -1, std::FILE* trace = nullptr);
 // 3. Plays the move chosen and hands the human the piece given; returns the state entered, or
 // REFUS_ETAT when `tour` is not the turn under way or no move is chosen.

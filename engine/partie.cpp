@@ -71,6 +71,8 @@ int refus_placement(const TPirlette& p, int colonne)
 {
     if (p.etat != ETAT_PLACER)
         return REFUS_ETAT;
+    if (p.piece_a_placer < 0 || p.piece_a_placer >= NB_PIECES || sur_le_plateau(p, p.piece_a_placer))
+        return REFUS_PIECE;
     if (colonne < 0 || colonne >= NB_COLONNES)
         return REFUS_COLONNE;
     if (p.plateau[debut_colonne[colonne]] != CASE_VIDE)

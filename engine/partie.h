@@ -28,7 +28,8 @@ inline constexpr int REFUS_COLONNE_PLEINE = -4;  // the column is already full
 
 // Whether the human may choose `piece` (0..9) as the piece to give now.
 int refus_don(const TPirlette& p, int piece);
-// Whether the human may place the piece received into `colonne` (0..9) now.
+// Whether the human may place the piece received into `colonne` (0..9) now: a piece already
+// on the board, or none at all, is not placed again.
 int refus_placement(const TPirlette& p, int colonne);
 
 // Whether the machine can take its turn: the human has given it a piece still in the pool and

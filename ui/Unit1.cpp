@@ -109,15 +109,15 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate()
 {
-    pirlette = creer_pirlette();
-    pirlette->etat = ETAT_ACCUEIL;
+    jeu = creer_jeu();
+    jeu->p->etat = ETAT_ACCUEIL;
     QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(MESSAGE_DEBUT)));
 }
 
 void TForm1::FormDestroy()
 {
-    detruire_pirlette(pirlette);
-    pirlette = nullptr;
+    detruire_jeu(jeu);
+    jeu = nullptr;
 }
 
 bool TForm1::event(QEvent* e)
@@ -265,13 +265,13 @@ void TForm1::tout_repeindre()
 
 void TForm1::changer_etat(int e)
 {
-    entrer_etat(*pirlette, e);
+    entrer_etat(*jeu->p, e);
     switch (e) {
     case ETAT_DONNER:
-        placer_fleche_sous(pirlette->piece_choisie);
+        placer_fleche_sous(jeu->p->piece_choisie);
         break;
     case ETAT_PLACER:
-        placer_fleche_sous(pirlette->piece_a_placer);
+        placer_fleche_sous(jeu->p->piece_a_placer);
         Img_flecheH->show();
         break;
     default:
@@ -280,7 +280,7 @@ void TForm1::changer_etat(int e)
     }
     BtDonner->setVisible(e == ETAT_DONNER);
     ImgChip->setVisible(e == ETAT_REFLEXION);
-    Label1->setText(QString::fromStdString(phrase_etat(*pirlette)));
+    Label1->setText(QString::fromStdString(phrase_etat(*jeu->p)));
     // The board, from just inside its top row down: where the arrows come and go.
     Client->update(QRect(QPoint(-30, 320), QPoint(10 * geometrie::PIERRE + 70, 10 * geometrie::PIERRE + 420)));
     QCoreApplication::processEvents();
@@ -288,57 +288,57 @@ void TForm1::changer_etat(int e)
 
 void TForm1::FormMouseDown(int X, int Y)
 {
-    TPirlette& p = *pirlette;
+    TPirlette& p = *jeu->p;
     if (p.etat == ETAT_DONNER) {
         const int piece = geometrie::piece_sous(X, Y);
-        if (piece < 0 || !p.disponible[piece])
+        if (choisir_piece(*jeu, piece) != REFUS_AUCUN)
             return;
         placer_fleche_sous(piece);
         Img_flecheH->show();
-        p.piece_choisie = piece;
     } else if (p.etat == ETAT_PLACER) {
         const geometrie::Placement ou = geometrie::placement_sous(X, Y);
         if (ou.colonne < 0)
             return;
-        p.retournee = ou.retournee;
-        const int suivant = placer_piece_humain(p, ou.colonne);
-        if (suivant < 0)
-            return;  // a full column: the piece only left the pool
-        changer_etat(suivant);
+        const int refus = placer_jeu(*jeu, ou.colonne, ou.retournee);
+        if (refus == REFUS_COLONNE_PLEINE)
+            placer_piece_humain(p, ou.colonne);  // the piece only leaves the pool
+        if (refus != REFUS_AUCUN)
+            return;
+        changer_etat(p.etat);
         tout_repeindre();
     }
 }
 
 void TForm1::BtDonnerClick()
 {
-    if (!tour_machine_possible(*pirlette))
+    // A new game begun while messages run (a menu command) ends this turn: the game refuses
+    // its later steps, and it stops where it stands.
+    const int tour = commencer_tour_machine(*jeu);
+    if (tour < 0)
         return;
-    // A new game begun while messages run (a menu command) keeps its own state: this turn
-    // then stops where it stands.
-    const int partie = numero_partie;
     changer_etat(ETAT_REFLEXION);
-    if (numero_partie != partie)
+    if (chercher_coup_jeu(*jeu, tour) != REFUS_AUCUN)
         return;
-    const Coup m = chercher_coup_machine(*pirlette, Machine{NIVEAU_FORT, profondeur});
-    if (m.colonne >= 0)
-        clignoter_barre_jouee(m.colonne);
-    appliquer_coup_machine(*pirlette, m);
+    const int colonne = jeu->coup_machine.colonne;
+    if (colonne >= 0)
+        clignoter_barre_jouee(colonne);
+    if (jouer_coup_machine(*jeu, tour) < 0)
+        return;
     tout_repeindre();
     QCoreApplication::processEvents();
-    if (numero_partie != partie)
+    if (jeu->tour != tour)
         return;
-    changer_etat(conclure_tour_machine(*pirlette, m));
-    if (m.colonne >= 0)
-        LblRefl->setText(QString::fromStdString(ligne_de_la_machine(*pirlette)));
+    changer_etat(jeu->p->etat);
+    if (colonne >= 0)
+        LblRefl->setText(QString::fromStdString(jeu->reflexion));
 }
 
 void TForm1::commencer_partie(int premier)
 {
-    ++numero_partie;
     // The icon of whoever begins stands beside the white score.
     Img_joueur->move(premier == 0 ? 284 : 358, Img_joueur->y());
     Img_ordi->move(premier == 0 ? 358 : 284, Img_ordi->y());
-    nouvelle_partie(*pirlette, premier);
+    nouvelle_partie_jeu(*jeu, premier);
     tout_repeindre();
 }
 
@@ -372,7 +372,7 @@ void TForm1::Afficherlarflexiondelamachine1Click()
 
 void TForm1::Button1Click()
 {
-    int e = pirlette->etat + 1;
+    int e = jeu->p->etat + 1;
     if (e > 3)
         e = 1;
     changer_etat(e);
@@ -404,7 +404,7 @@ void TForm1::dessiner_contours(QPainter& g, int colonne, const QColor& couleur)
 
 void TForm1::FormPaint(QPainter& g)
 {
-    const TPirlette& p = *pirlette;
+    const TPirlette& p = *jeu->p;
     const QPixmap noire = Img_PN->pixmap();
     const QPixmap blanche = Img_PB->pixmap();
     g.setRenderHint(QPainter::Antialiasing);

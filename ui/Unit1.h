@@ -2,7 +2,7 @@
 #pragma once
 
 #include "credits.h"
-#include "engine/partie.h"
+#include "engine/jeu.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -115,13 +115,11 @@ private:
 
     friend class AccesFenetre;
 
-    TPirlette* pirlette = nullptr;
+    Jeu* jeu = nullptr;  // the game record, played at "fort" as the classic game is
     QWidget* Client;
-    int profondeur = PROFONDEUR_MACHINE;
     int pause_clignotement_ms = 100;  // between the blink's drawings
     Credits credits;
     int hauteur_client = HAUTEUR_CLIENT;  // taller when the credits need a second line
-    int numero_partie = 0;    // counts new games: a turn outlived by a new game stops short
     int colonne_clignotee = -1;
     QColor couleur_clignotement;
 };

@@ -7,11 +7,11 @@
 
 class AccesFenetre {
 public:
-    static const TPirlette& record(const TForm1& f) { return *f.pirlette; }
+    static const TPirlette& record(const TForm1& f) { return *f.jeu->p; }
     static QWidget* client(const TForm1& f) { return f.Client; }
     static void accelerer(TForm1& f, int profondeur, int pause_clignotement_ms)
     {
-        f.profondeur = profondeur;
+        f.jeu->machine.profondeur = profondeur;
         f.pause_clignotement_ms = pause_clignotement_ms;
     }
 };

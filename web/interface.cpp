@@ -76,7 +76,8 @@ EMSCRIPTEN_KEEPALIVE int zdv_profondeur_machine() { return PROFONDEUR_MACHINE; }
 EMSCRIPTEN_KEEPALIVE int zdv_chercher_coup(int profondeur, int premier_don)
 {
     j->machine.profondeur = std::clamp(profondeur, 1, PROFONDEUR_MAX);
-    return chercher_coup_jeu(*j, tour, premier_don);
+    const int refus = chercher_coup_jeu(*j, tour, premier_don);
+    return refus == REFUS_AUCUN ? j->coup_machine.colonne : refus;
 }
 
 // Step 3: plays the move found, hands the human the piece given and enters the next state,
