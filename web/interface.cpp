@@ -203,8 +203,20 @@ EMSCRIPTEN_KEEPALIVE const char* zdv_reflexion() { return j->reflexion.c_str(); 
 EMSCRIPTEN_KEEPALIVE const char* zdv_resultat() { return j->p->etat == ETAT_FIN && j->p->resultat ? j->p->resultat : ""; }
 // The machine's colour: BLANC when it began.
 EMSCRIPTEN_KEEPALIVE int zdv_camp_machine() { return j->p->camp_machine; }
-// Once the board is full, the human's largest chain minus the machine's.
+// Once the board is full, the human's largest chain minus the machine's, and the result told
+// from his side ("Vous avez gagné 7 à 4"; "" before the end).
 EMSCRIPTEN_KEEPALIVE int zdv_score_final_humain() { return score_final_humain(*j); }
+EMSCRIPTEN_KEEPALIVE const char* zdv_phrase_resultat()
+{
+    texte = phrase_resultat(*j);
+    return texte.c_str();
+}
+// An exact value in words: "gagnant de 3", "nul", "perdant de 2".
+EMSCRIPTEN_KEEPALIVE const char* zdv_verdict(int valeur)
+{
+    texte = verdict(valeur);
+    return texte.c_str();
+}
 
 // The whole record as bytes, for tests that check that a refused call changes nothing.
 EMSCRIPTEN_KEEPALIVE const void* zdv_record() { return j->p; }
