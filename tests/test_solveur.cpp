@@ -1,0 +1,292 @@
+#include "engine/coups.h"
+#include "engine/livre.h"
+#include "engine/reflexion.h"
+#include "engine/solveur.h"
+#include "engine/table.h"
+#include "outils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Detruire {
+    void operator()(Solveur* s) const { detruire_solveur(s); }
+};
+using SolveurTest = std::unique_ptr<Solveur, Detruire>;
+
+SolveurTest nouveau_solveur()
+{
+    Solveur* s = creer_solveur();
+    EXPECT_NE(s, nullptr);
+    return SolveurTest(s);
+}
+
+// Black places when an even number of columns are full.
+int camp_qui_place(int colonnes_pleines)
+{
+    return colonnes_pleines % 2 == 0 ? NOIR : BLANC;
+}
+
+std::string plateau_de(const TPirlette& p)
+{
+    return std::string(p.plateau, NB_CASES);
+}
+
+// The board after placing `m` (its gift aside).
+std::string apres(const std::string& plateau, const Coup& m)
+{
+    std::string b = plateau;
+    placer_piece(b.data(), m.piece, m.retournee, m.colonne);
+    return b;
+}
+
+// The value of move `m` for the side that plays it: what the other side can get after it,
+// turned round (on a full board, the score the side that would place next gets).
+int valeur_du_coup(Solveur& s, const std::string& plateau, const Coup& m)
+{
+    return -valeur_exacte(s, apres(plateau, m).c_str(), m.donnee);
+}
+
+// The images of a board under the symmetries: columns mirrored (bit 0), turned upside down (bit 1).
+std::string image(const std::string& plateau, int symetrie)
+{
+    std::string b(NB_CASES, CASE_VIDE);
+    for (int c = 0; c < NB_COLONNES; ++c)
+        for (int r = 0; r < HAUTEUR; ++r) {
+            const int c2 = symetrie & 1 ? NB_COLONNES - 1 - c : c;
+            const int r2 = symetrie & 2 ? HAUTEUR - 1 - r : r;
+            b[debut_colonne[c2] + r2] = plateau[debut_colonne[c] + r];
+        }
+    return b;
+}
+
+// Positions of random games, `poses` placements in, with the piece in hand.
+struct Position {
+    std::string plateau;
+    int piece;
+    int poses;
+};
+
+Position position_au_hasard(TPirlette& p, std::mt19937& hasard, int poses)
+{
+    reinitialiser(p);
+    const int piece = jouer_au_hasard(p, static_cast<int>(hasard() % NB_PIECES), poses, hasard);
+    return {plateau_de(p), piece, poses};
+}
+
+// The machine's own search, run to the end of the game from a fresh table: 1000 x the exact
+// value, since every leaf is then a full board.
+int valeur_de_la_recherche(TPirlette& p, const Position& x)
+{
+    reinitialiser(p);
+    poser_plateau(p, x.plateau);
+    for (int c = 0; c < NB_COLONNES; ++c)
+        if (p.plateau[debut_colonne[c]] != CASE_VIDE)
+            p.disponible[numero_piece(p.plateau + debut_colonne[c])] = 0;
+    vider_table(p);
+    return reflechir(p, x.piece, NB_COLONNES - x.poses, camp_qui_place(x.poses), nullptr);
+}
+
+// How many positions per stage (columns already full): the early ones cost most.
+struct Etape {
+    int poses;
+    int nombre;
+};
+#ifdef ZERODOVEZ_ECHANTILLON_REDUIT
+constexpr Etape etapes[] = {{3, 1}, {4, 2}, {5, 8}, {6, 12}, {7, 15}, {8, 15}, {9, 15}};
+#else
+constexpr Etape etapes[] = {{2, 2}, {3, 4}, {4, 12}, {5, 40}, {6, 60}, {7, 60}, {8, 60}, {9, 60}};
+#endif
+
+}  // namespace
+
+// The exact value is what the machine's own search finds when it looks to the end of the game,
+// at every stage and for both sides; the move found reaches it.
+TEST(Solveur, ValeurDeLaRechercheJusquAuBout)
+{
+    Record r = nouveau_record();
+    SolveurTest s = nouveau_solveur();
+    std::mt19937 hasard(16);
+    for (const Etape& e : etapes)
+        for (int k = 0; k < e.nombre; ++k) {
+            const Position x = position_au_hasard(*r, hasard, e.poses);
+            SCOPED_TRACE(x.plateau + " piece " + std::to_string(x.piece));
+            const int v = valeur_exacte(*s, x.plateau.c_str(), x.piece);
+            EXPECT_EQ(1000 * v, valeur_de_la_recherche(*r, x));
+            const Solution sol = resoudre(*s, x.plateau.c_str(), x.piece);
+            EXPECT_EQ(sol.valeur, v);
+            EXPECT_EQ(sol.coup.note, 1000 * v);
+            EXPECT_EQ(sol.coup.piece, x.piece);
+            EXPECT_EQ(valeur_du_coup(*s, x.plateau, sol.coup), v);
+        }
+}
+
+// Late in a game every move is valued: the move found is the first of the list of the machine's
+// move generation with the best value, and the gift that follows it is the lowest best gift.
+TEST(Solveur, PremierMeilleurCoupDansLOrdreDesCoups)
+{
+    Record r = nouveau_record();
+    SolveurTest s = nouveau_solveur();
+    std::mt19937 hasard(61);
+    for (int poses = 6; poses <= 9; ++poses)
+        for (int k = 0; k < 10; ++k) {
+            const Position x = position_au_hasard(*r, hasard, poses);
+            SCOPED_TRACE(x.plateau + " piece " + std::to_string(x.piece));
+            const int n = generer_coups(*r, 1, x.piece);
+            Coup premier_meilleur{};
+            int meilleur = -INFINI;
+            for (int i = 0; i < n; ++i) {
+                const int v = valeur_du_coup(*s, x.plateau, r->coups[1][i]);
+                if (v > meilleur) {
+                    meilleur = v;
+                    premier_meilleur = r->coups[1][i];
+                }
+            }
+            const Solution sol = resoudre(*s, x.plateau.c_str(), x.piece);
+            EXPECT_EQ(sol.valeur, meilleur);
+            EXPECT_TRUE(meme_coup(sol.coup, premier_meilleur))
+                << "colonne " << sol.coup.colonne << " retournee " << sol.coup.retournee << " donnee " << sol.coup.donnee;
+
+            const std::string plateau_du_don = apres(x.plateau, sol.coup);
+            const Solution don = resoudre_don(*s, plateau_du_don.c_str());
+            EXPECT_EQ(don.valeur, meilleur);
+            EXPECT_EQ(don.coup.piece, -1);
+            EXPECT_EQ(don.coup.colonne, -1);
+            int premier_don = -1;
+            for (int g = 0; g < NB_PIECES && premier_don < 0; ++g)
+                if (r->disponible[g] && g != x.piece && -valeur_exacte(*s, plateau_du_don.c_str(), g) == meilleur)
+                    premier_don = g;
+            EXPECT_EQ(don.coup.donnee, premier_don);
+        }
+}
+
+// End positions checked by hand, on the board of the rules document (white's chain of 10
+// against black's 6) with its last columns emptied again.
+TEST(Solveur, FinsDePartie)
+{
+    struct Cas {
+        const char* plateau;
+        int piece;
+        int valeur;
+        Coup coup;
+    };
+    const Cas cas[] = {
+        // Full: black, who would place next, has 6 against 10.
+        {"NBBNNBNNNBNBBNBBBNNNBNNBBBBNBBBBNNNNBBNN", -1, -4, {-1, -1, 0, -1, 0}},
+        // Column 10 left for BBNN, white to place: either way white's chain stays 10, black's
+        // 6 (NNNN and the two black cells beside it), so the first, as written.
+        {"NBBNNBNNNBNBBNBBBNNNBNNBBBBNBBBBNNNN....", 2, 4, {2, 9, 0, -1, 4000}},
+        // Column 4 left for BNBB, white to place. As written it is the document's board, +4.
+        // Reversed (BBNB), its second cell links white's 10 to the second row of columns 3, 2
+        // and 1 and column 1's third cell: 15; its third cell links black's chain of columns 5
+        // and 6 to the third cells of columns 3 and 2 and the top of columns 2 and 1: 10. +5.
+        {"NBBNNBNNNBNB....BNNNBNNBBBBNBBBBNNNNBBNN", 7, 5, {7, 3, 1, -1, 5000}},
+        // Columns 8 and 10 left, black to place BBBB and give the last piece, BBNN. BBBB in
+        // column 8 gives the document's board whatever white does: -4. In column 10 it stays
+        // apart (beside NNNN), and white lays BBNN reversed in column 8: its BB join the first
+        // three cells of column 7 (white 8), its NN join NNNN (black 6): -2, black's best.
+        {"NBBNNBNNNBNBBNBBBNNNBNNBBBBN....NNNN....", 0, -2, {0, 9, 0, 2, -2000}},
+    };
+    SolveurTest s = nouveau_solveur();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.plateau);
+        EXPECT_EQ(valeur_exacte(*s, c.plateau, c.piece), c.valeur);
+        if (c.piece < 0)
+            continue;
+        const Solution sol = resoudre(*s, c.plateau, c.piece);
+        EXPECT_EQ(sol.valeur, c.valeur);
+        EXPECT_TRUE(meme_coup(sol.coup, c.coup))
+            << "colonne " << sol.coup.colonne << " retournee " << sol.coup.retournee << " donnee " << sol.coup.donnee;
+        EXPECT_EQ(sol.coup.note, c.coup.note);
+    }
+}
+
+// Mirroring the columns and turning the board upside down keep the rules: the machine's own
+// search, which knows nothing of symmetry, values the four images alike, and so does the solver,
+// whose table keeps the four under one entry; its move on each image reaches the value.
+TEST(Solveur, Symetries)
+{
+    Record r = nouveau_record();
+    SolveurTest s = nouveau_solveur();
+    std::mt19937 hasard(4);
+    for (int poses = 4; poses <= 8; ++poses)
+        for (int k = 0; k < 3; ++k) {
+            const Position x = position_au_hasard(*r, hasard, poses);
+            const int v = valeur_exacte(*s, x.plateau.c_str(), x.piece);
+            for (int t = 1; t < 4; ++t) {
+                const Position y{image(x.plateau, t), x.piece, x.poses};
+                SCOPED_TRACE(y.plateau + " piece " + std::to_string(y.piece));
+                EXPECT_EQ(valeur_de_la_recherche(*r, y), 1000 * v);
+                EXPECT_EQ(valeur_exacte(*s, y.plateau.c_str(), y.piece), v);
+                const Solution sol = resoudre(*s, y.plateau.c_str(), y.piece);
+                EXPECT_EQ(valeur_du_coup(*s, y.plateau, sol.coup), v);
+            }
+        }
+}
+
+// The same position always gets the same move, whatever the table holds: from a new solver,
+// after the symmetric images were solved, and again.
+TEST(Solveur, MemeCoupTableFroideOuChaude)
+{
+    Record r = nouveau_record();
+    std::mt19937 hasard(7);
+    for (int poses = 3; poses <= 6; ++poses) {
+        const Position x = position_au_hasard(*r, hasard, poses);
+        SCOPED_TRACE(x.plateau + " piece " + std::to_string(x.piece));
+        const Solution froid = resoudre(*nouveau_solveur(), x.plateau.c_str(), x.piece);
+        SolveurTest chaud = nouveau_solveur();
+        for (int t = 3; t >= 0; --t)
+            resoudre(*chaud, image(x.plateau, t).c_str(), x.piece);
+        const Solution apres_les_images = resoudre(*chaud, x.plateau.c_str(), x.piece);
+        EXPECT_TRUE(meme_coup(apres_les_images.coup, froid.coup));
+        EXPECT_EQ(apres_les_images.valeur, froid.valeur);
+    }
+}
+
+// Long solves report the root moves settled, never beyond the total.
+TEST(Solveur, Progres)
+{
+    struct Suivi {
+        int appels = 0, dernier = -1, total = 0;
+        bool en_ordre = true;
+    } suivi;
+    const Progres noter = [](void* contexte, int fait, int total) {
+        Suivi& s = *static_cast<Suivi*>(contexte);
+        s.en_ordre = s.en_ordre && fait > s.dernier && fait <= total;
+        s.dernier = fait;
+        s.total = total;
+        ++s.appels;
+    };
+    SolveurTest s = nouveau_solveur();
+    resoudre(*s, "NBBNNBNNNBNBBNBBBNNN........BBBBNNNN....", 5, noter, &suivi);
+    EXPECT_TRUE(suivi.en_ordre);
+    EXPECT_GT(suivi.appels, 1);
+    EXPECT_EQ(suivi.total, 3 * 2);  // BNNB: three columns, two gifts, one orientation
+}
+
+// The book: its game value and first gift follow from its ten replies; on an empty board the
+// front ends' calls answer from it; its cheapest reply, played, leaves the opponent what the
+// book says (the whole first solve is the bench's).
+TEST(Solveur, Livre)
+{
+    const std::string vide(NB_CASES, CASE_VIDE);
+    SolveurTest s = nouveau_solveur();
+    int valeur_du_jeu = -INFINI, premier_don = -1;
+    for (int piece = 0; piece < NB_PIECES; ++piece) {
+        const Solution l = reponse_du_livre(piece);
+        EXPECT_EQ(l.coup.piece, piece);
+        EXPECT_EQ(l.coup.note, 1000 * l.valeur);
+        EXPECT_TRUE(meme_coup(coup_parfait(*s, vide.c_str(), piece).coup, l.coup));
+        if (-l.valeur > valeur_du_jeu) {
+            valeur_du_jeu = -l.valeur;
+            premier_don = piece;
+        }
+    }
+    const Solution don = don_parfait(*s, vide.c_str());
+    EXPECT_EQ(don.valeur, valeur_du_jeu);
+    EXPECT_EQ(don.coup.donnee, premier_don);
+    EXPECT_EQ(noeuds_solveur(*s), 0u);
+
+    const Solution l = reponse_du_livre(7);
+    EXPECT_EQ(valeur_du_coup(*s, vide, l.coup), l.valeur);
+}
