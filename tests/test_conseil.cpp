@@ -1,0 +1,133 @@
+#include "bench/echelle.h"
+#include "engine/conseil.h"
+#include "engine/livre.h"
+#include "outils.h"
+#include "outils_jeu.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Exact solves early in a game are the costly ones: the sanitizer build plays fewer games.
+#ifdef ZERODOVEZ_ECHANTILLON_REDUIT
+constexpr int PARTIES = 1;
+#else
+constexpr int PARTIES = 2;
+#endif
+
+int valeur(Jeu& j)
+{
+    int v = 0;
+    EXPECT_EQ(valeur_pour_humain(j, v), REFUS_AUCUN);
+    return v;
+}
+
+// The human plays the hint: its placement, then its gift; each keeps the game's value.
+void jouer_le_conseil(Jeu& j)
+{
+    const int avant = valeur(j);
+    Solution s{};
+    ASSERT_EQ(conseil(j, s), REFUS_AUCUN);
+    EXPECT_EQ(s.valeur, avant);
+    if (j.p->etat == ETAT_PLACER) {
+        ASSERT_EQ(placer_jeu(j, s.coup.colonne, s.coup.retournee), REFUS_AUCUN);
+        if (j.p->etat == ETAT_FIN) {
+            EXPECT_EQ(score_final_humain(j), avant);
+            return;
+        }
+        EXPECT_EQ(valeur(j), avant);
+        ASSERT_EQ(conseil(j, s), REFUS_AUCUN);
+    }
+    ASSERT_EQ(choisir_piece(j, s.coup.donnee), REFUS_AUCUN);
+    const int tour = commencer_tour_machine(j);
+    EXPECT_EQ(valeur(j), avant);
+    chercher_coup_jeu(j, tour);
+    jouer_coup_machine(j, tour);
+    EXPECT_GE(valeur(j), avant);  // the machine at "fort" can only give something away
+}
+
+}  // namespace
+
+// At every decision of whole games the hint keeps the exact value, the machine's replies never
+// lower it, and the game ends with the score the value promised at least.
+TEST(Conseil, JouerLeConseilGardeLaValeur)
+{
+    for (int partie = 0; partie < PARTIES; ++partie)
+        for (const int premier : {0, 1}) {
+            JeuTest j = nouveau_jeu();
+            nouvelle_partie_jeu(*j, premier);
+            if (premier == 1)
+                tour_machine(*j, 2 + 3 * partie);
+            const int depart = valeur(*j);
+            while (j->p->etat != ETAT_FIN)
+                jouer_le_conseil(*j);
+            EXPECT_GE(score_final_humain(*j), depart);
+            EXPECT_EQ(valeur(*j), score_final_humain(*j));
+        }
+}
+
+// A game played by the hint but for one turn that changes its outcome: the review judges every
+// other turn as keeping the value, and names that one, with a better move.
+TEST(Revue, NommeLeCoupQuiAChangeLIssue)
+{
+    JeuTest j = nouveau_jeu();
+    nouvelle_partie_jeu(*j, 0);
+    int faute = -1;
+    int tours = 0;
+    while (j->p->etat != ETAT_FIN) {
+        if (faute < 0 && j->p->etat == ETAT_PLACER && colonnes_vides(*j->p).size() <= 6) {
+            // The first placement and gift in the order of the list that lose a class of outcome.
+            const int avant = valeur(*j);
+            const int classe = (avant > 0) - (avant < 0);
+            char plateau[NB_CASES];
+            for (const int c : colonnes_vides(*j->p)) {
+                for (const int g : pieces_disponibles(*j->p, j->p->piece_a_placer)) {
+                    std::copy(j->p->plateau, j->p->plateau + NB_CASES, plateau);
+                    placer_piece(plateau, j->p->piece_a_placer, 0, c);
+                    const int apres = -valeur_exacte(solveur_du_jeu(*j), plateau, g);
+                    if ((apres > 0) - (apres < 0) < classe) {
+                        placer_jeu(*j, c, 0);
+                        choisir_piece(*j, g);
+                        tour_machine(*j);
+                        faute = tours++;
+                        break;
+                    }
+                }
+                if (faute >= 0)
+                    break;
+            }
+            ASSERT_GE(faute, 0) << "no move loses an outcome here";
+            continue;
+        }
+        jouer_le_conseil(*j);
+        ++tours;
+    }
+    Revue r;
+    revoir(*j, r);
+    ASSERT_EQ(r.nb_tours, tours);
+    EXPECT_EQ(r.tournant, faute);
+    for (int k = 0; k < r.nb_tours; ++k) {
+        const Jugement& t = r.tours[k];
+        if (k == faute) {
+            EXPECT_LT(t.apres, t.avant);
+            EXPECT_GE(t.meilleur.colonne, 0);
+        } else {
+            EXPECT_EQ(t.apres, t.avant) << k;
+        }
+    }
+}
+
+// "parfait" never loses, whatever it plays against, and against itself the game ends on the
+// value the book gives each first gift.
+TEST(Parfait, NePerdJamais)
+{
+    Record r = nouveau_record();
+    JeuTest solveur = nouveau_jeu();
+    const Joueur parfait{Machine{NIVEAU_PARFAIT, PROFONDEUR_MACHINE, &solveur_du_jeu(*solveur)}};
+    for (int n = NIVEAU_FACILE; n <= NIVEAU_FORT; ++n) {
+        const Bilan b = rencontre(*r, parfait, Joueur{Machine{n}}, PARTIES);
+        EXPECT_EQ(b.defaites, 0) << NOMS_NIVEAUX[n];
+    }
+    for (int don = 0; don < PARTIES; ++don)
+        EXPECT_EQ(partie_entre(*r, parfait, parfait, 3 * don), -reponse_du_livre(3 * don).valeur) << don;
+}
