@@ -5,7 +5,10 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } 
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { attendreEtat, cliquer, lancerNavigateur, lireJeu, ouvrirPage, servir, site } from './outils.mjs';
+import { C, attendreCalme, attendreEtat, lancerNavigateur, lireJeu, ouvrirPage, servir, site } from './outils.mjs';
+import { fichiersDuSite, versionDuSite, versionner } from '../../web/versionner-site.mjs';
+
+const modele = join(import.meta.dirname, '..', '..', 'web', 'sw.js');
 
 let navigateur;
 before(async () => {
@@ -49,21 +52,29 @@ test('le manifeste : nom, langue, icônes', async () => {
   }
 });
 
-test('hors ligne : la page revient et se joue sans réseau', async () => {
+test('hors ligne : chaque fichier du site est gardé, et la page revient et se joue sans réseau', async () => {
   const serveur = await servir();
   const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url);
   await attendreCopie(page);
+  // The worker's own copy, not the browser's HTTP cache: every file of the site, the page itself.
+  const manquants = await page.evaluate(async (fichiers) => {
+    const absents = [];
+    for (const f of fichiers) if (!(await caches.match(f.split('/').map(encodeURIComponent).join('/')))) absents.push(f);
+    return absents;
+  }, ['./', ...fichiersDuSite(site)]);
+  assert.deepEqual(manquants, [], 'files the worker does not keep');
   await contexte.setOffline(true);
   serveur.arreter();
   await page.reload();
   await page.waitForFunction(() => window.zerodovez !== undefined);
-  await attendreEtat(page, 1);
-  await cliquer(page, 158 + 57, 252 + 12);
-  await attendreEtat(page, 2);
+  await attendreEtat(page, C.ETAT.DONNER);
+  await page.locator('#donner').click();
+  await attendreEtat(page, C.ETAT.PLACER);
   const colonne = (await lireJeu(page)).cases.startsWith('....') ? 0 : 1;
-  await cliquer(page, 20 + 40 * colonne + 19, 330);
+  await page.locator(`#plateau [data-index="${colonne}"]`).click();
+  await attendreCalme(page);
   const jeu = await lireJeu(page);
-  assert.equal(jeu.etat, 1);
+  assert.equal(jeu.etat, C.ETAT.DONNER);
   assert.equal(jeu.cases.replaceAll('.', '').length, 8);
   assert.deepEqual(erreurs, []);
   await contexte.close();
@@ -77,17 +88,19 @@ test('une nouvelle version du site remplace la copie gardée', async () => {
     const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url);
     await attendreCopie(page);
     const avant = await page.evaluate(() => caches.keys());
-    // The next version: another page title, so another version of the worker.
+    // The next version: another page title, the same files' names; its worker written by the build's step.
     const index = join(copie, 'index.html');
-    writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Zerodovez ...</title>', '<title>Zerodovez 2</title>'));
+    writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Zerodovez</title>', '<title>Zerodovez 2</title>'));
+    versionner(copie, modele);
+    const suivante = versionDuSite(copie);
+    assert.notEqual(suivante, versionDuSite(site), 'a file\'s content changes the version');
     const sw = join(copie, 'sw.js');
-    writeFileSync(sw, readFileSync(sw, 'utf8').replace(/const VERSION = '[^']*'/, "const VERSION = 'suivante'"));
     // Published later, as a new version is: the server's dates, to the second, must differ.
     const plusTard = new Date(Date.now() + 60000);
     for (const f of [index, sw]) utimesSync(f, plusTard, plusTard);
     // The browser's look for a new worker at the next visit (it spaces its own checks out).
     await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-    await attendreCaches(page, ['zerodovez-suivante']);
+    await attendreCaches(page, [`zerodovez-${suivante}`]);
     await page.reload();
     assert.equal(await page.title(), 'Zerodovez 2');
     assert.equal(avant.length, 1);

@@ -72,11 +72,21 @@ describe('parties entières, comme la console native', () => {
       assert.equal(partie.etat(), moteur.ETAT.FIN);
       assert.match(partie.phrase(), /^Fin de la partie : /);
       assert.notEqual(partie.resultat(), '');
-      const plateau = attendu.slice(lignes.length);
+      const plateau = attendu.slice(attendu.indexOf('Réserve :'));
       assert.deepEqual(grille(), plateau.slice(2, 6));
       const tailles = plateau[6].match(/blancs (\d+), noirs (\d+)/);
       assert.equal(partie.chaine(moteur.BLANC).taille, Number(tailles[1]));
       assert.equal(partie.chaine(moteur.NOIR).taille, Number(tailles[2]));
+      assert.deepEqual(partie.instantane().cases, [...Array(40).keys()].map((i) => partie.case_(i)).join(''));
+      // A new game begins clean: nothing left of the last one, the machine's line included.
+      for (const premier of [0, 1]) {
+        partie.nouvellePartie(premier);
+        const jeu = partie.instantane();
+        assert.equal(jeu.reflexion, '', 'the machine has not played in this game');
+        assert.equal(jeu.cases, '.'.repeat(40));
+        assert.deepEqual(jeu.disponibles, Array(10).fill(true));
+        assert.deepEqual(jeu.chaines.map((c) => c.taille), [0, 0]);
+      }
     });
   }
 });
