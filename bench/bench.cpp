@@ -1,7 +1,10 @@
 // Engine bench: the machine's move over a fixed suite of positions. The total node count is
 // the search's signature: a change that keeps the search keeps it. `solution` solves the game
-// instead: the ten first gifts, from scratch, with the exact solver.
+// instead: the ten first gifts, from scratch, with the exact solver; `livre` solves the
+// positions of the book's second and third levels and prints them as the book's tables;
+// `pleines N` solves random positions with N columns full.
 #include "engine/cles.h"
+#include "engine/livre.h"
 #include "engine/partie.h"
 #include "engine/reflexion.h"
 #include "engine/solveur.h"
@@ -14,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <thread>
 
 namespace {
@@ -130,14 +134,134 @@ int solution()
     return 0;
 }
 
+// The book's second level: the first gift placed in column c, either way up (r), then gift g;
+// solved by workers sharing out the columns 0..4 and the gifts, each with its own solver and
+// each doing the four images of its board in turn (so that its table serves the three others).
+struct Livre {
+    std::atomic<int> suivant{0};
+    Solution second[NB_COLONNES][2][NB_PIECES];
+    Solution troisieme[NB_PIECES];
+};
+
+void plateau_du_livre(char* plateau, const Coup& place)
+{
+    std::memset(plateau, CASE_VIDE, NB_CASES);
+    plateau[NB_CASES] = 0;
+    placer_piece(plateau, place.piece, place.retournee, place.colonne);
+}
+
+void resoudre_le_livre(Livre& livre)
+{
+    Solveur* s = creer_solveur();
+    if (s == nullptr)
+        std::exit(1);
+    char plateau[NB_CASES + 1];
+    constexpr int moitie = NB_COLONNES / 2;
+    for (int k = livre.suivant++; k < moitie * NB_PIECES + NB_PIECES; k = livre.suivant++) {
+        if (k >= moitie * NB_PIECES) {  // the third level: the book's reply to each first gift
+            const Coup& reponse = reponse_du_livre(k - moitie * NB_PIECES).coup;
+            plateau_du_livre(plateau, reponse);
+            livre.troisieme[reponse.piece] = resoudre(*s, plateau, reponse.donnee);
+            continue;
+        }
+        const int don = k % NB_PIECES;
+        if (don == PREMIER_DON)
+            continue;
+        for (const int c : {k / NB_PIECES, NB_COLONNES - 1 - k / NB_PIECES})
+            for (int r = 0; r < 2; ++r) {
+                plateau_du_livre(plateau, Coup{PREMIER_DON, c, r, -1, 0});
+                livre.second[c][r][don] = resoudre(*s, plateau, don);
+            }
+    }
+    detruire_solveur(s);
+}
+
+void ecrire_reponse(const Solution& s)
+{
+    std::printf("{%d, %d, %d, %d}", s.valeur, s.coup.colonne, s.coup.retournee, s.coup.donnee);
+}
+
+int livre()
+{
+    Livre livre;
+    const auto debut = std::chrono::steady_clock::now();
+    std::thread second(resoudre_le_livre, std::ref(livre));
+    resoudre_le_livre(livre);
+    second.join();
+    const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    std::printf("// Written by `zerodovez-bench livre` (%.0f s).\n", secondes);
+    std::printf("constexpr Reponse apres_le_premier_don[NB_COLONNES][2][NB_PIECES - 1] = {\n");
+    for (int c = 0; c < NB_COLONNES; ++c) {
+        std::printf("    {");
+        for (int r = 0; r < 2; ++r) {
+            std::printf(r == 0 ? "{" : ",\n     {");
+            for (int g = 0, n = 0; g < NB_PIECES; ++g)
+                if (g != PREMIER_DON) {
+                    std::printf(n++ ? ", " : "");
+                    ecrire_reponse(livre.second[c][r][g]);
+                }
+            std::printf("}");
+        }
+        std::printf("},\n");
+    }
+    std::printf("};\nconstexpr Reponse apres_la_reponse[NB_PIECES] = {\n    ");
+    for (int piece = 0; piece < NB_PIECES; ++piece) {
+        ecrire_reponse(livre.troisieme[piece]);
+        std::printf(piece + 1 < NB_PIECES ? ", " : "\n};\n");
+    }
+    return 0;
+}
+
+// Positions drawn at random with `pleines` columns full and a piece in hand, each solved from a
+// new solver (as the first solve of a game is): the nodes and time of each, then the worst.
+int pleines(int nb_pleines, int nombre)
+{
+    std::mt19937 hasard(2024);
+    Mesure pire, somme;
+    for (int k = 0; k < nombre; ++k) {
+        char plateau[NB_CASES + 1];
+        std::memset(plateau, CASE_VIDE, NB_CASES);
+        plateau[NB_CASES] = 0;
+        int pieces[NB_PIECES] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        int colonnes[NB_COLONNES] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        std::shuffle(pieces, pieces + NB_PIECES, hasard);
+        std::shuffle(colonnes, colonnes + NB_COLONNES, hasard);
+        for (int i = 0; i < nb_pleines; ++i)
+            placer_piece(plateau, pieces[i], static_cast<int>(hasard() % 2) & retournable[pieces[i]], colonnes[i]);
+        Solveur* s = creer_solveur();
+        if (s == nullptr)
+            return 1;
+        const auto debut = std::chrono::steady_clock::now();
+        const Solution sol = resoudre(*s, plateau, pieces[nb_pleines]);
+        const Mesure m{noeuds_solveur(*s),
+                       std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count()};
+        detruire_solveur(s);
+        std::printf("%s  piece %d : %s  %10" PRIu64 " noeuds  %7.3f s\n", plateau, pieces[nb_pleines], signee(sol.valeur),
+                    m.noeuds, m.secondes);
+        somme.noeuds += m.noeuds;
+        somme.secondes += m.secondes;
+        if (m.secondes > pire.secondes)
+            pire.secondes = m.secondes;
+        if (m.noeuds > pire.noeuds)
+            pire.noeuds = m.noeuds;
+    }
+    std::printf("\nMoyenne : %.0f noeuds, %.3f s\nPire : %" PRIu64 " noeuds, %.3f s\nNoeuds : %" PRIu64 "\n",
+                static_cast<double>(somme.noeuds) / nombre, somme.secondes / nombre, pire.noeuds, pire.secondes, somme.noeuds);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "solution") == 0)
         return solution();
+    if (argc == 2 && std::strcmp(argv[1], "livre") == 0)
+        return livre();
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "pleines") == 0)
+        return pleines(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 40);
     if (argc != 1) {
-        std::fprintf(stderr, "usage : zerodovez-bench [solution]\n");
+        std::fprintf(stderr, "usage : zerodovez-bench [solution | livre | pleines N [nombre]]\n");
         return 2;
     }
 

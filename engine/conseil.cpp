@@ -1,34 +1,51 @@
 #include "conseil.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
 
-bool plateau_vide(const char* plateau)
+// Where a long solve reports its progress: to the game's machine, or nowhere (the solves of a
+// review, which reports per turn judged).
+struct Suivi {
+    Progres progres;
+    void* contexte;
+};
+
+Suivi suivi_du_jeu(const Jeu& j)
 {
-    return std::all_of(plateau, plateau + NB_CASES, [](char c) { return c == CASE_VIDE; });
+    return {j.machine.progres, j.machine.contexte_progres};
 }
 
-// The value for the side that places `piece`: the book answers on the empty board.
-int valeur_pour_qui_place(Solveur& s, const char* plateau, int piece)
+constexpr Suivi SANS_SUIVI{nullptr, nullptr};
+
+// The value for the side that places `piece`; the book answers where it can.
+int valeur_pour_qui_place(Jeu& j, const char* plateau, int piece, Suivi suivi)
 {
-    return plateau_vide(plateau) ? coup_parfait(s, plateau, piece).valeur : valeur_exacte(s, plateau, piece);
+    return valeur_parfaite(solveur_du_jeu(j), plateau, piece, suivi.progres, suivi.contexte);
+}
+
+Solution don_du_jeu(Jeu& j, const char* plateau, Suivi suivi)
+{
+    return don_parfait(solveur_du_jeu(j), plateau, suivi.progres, suivi.contexte);
+}
+
+Solution coup_du_jeu(Jeu& j, const char* plateau, int piece, Suivi suivi)
+{
+    return coup_parfait(solveur_du_jeu(j), plateau, piece, suivi.progres, suivi.contexte);
 }
 
 // The value for the human once he has done his part of a turn on `plateau`: given `donnee`,
 // or placed the last piece, or placed and not given yet.
 int valeur_apres_le_tour(Jeu& j, const char* plateau, int donnee)
 {
-    Solveur& s = solveur_du_jeu(j);
     if (donnee >= 0)
-        return -valeur_pour_qui_place(s, plateau, donnee);
+        return -valeur_pour_qui_place(j, plateau, donnee, SANS_SUIVI);
     if (std::memchr(plateau, CASE_VIDE, NB_CASES) == nullptr) {
         // The full board, scored from the human's side; its colour, not the parity, decides.
-        const int pour_les_noirs = valeur_exacte(s, plateau, -1);
+        const int pour_les_noirs = valeur_exacte(solveur_du_jeu(j), plateau, -1);
         return couleur_humain(j) == NOIR ? pour_les_noirs : -pour_les_noirs;
     }
-    return don_parfait(s, plateau).valeur;
+    return don_du_jeu(j, plateau, SANS_SUIVI).valeur;
 }
 
 int classe(int valeur)
@@ -41,17 +58,16 @@ int classe(int valeur)
 int valeur_pour_humain(Jeu& j, int& valeur)
 {
     const TPirlette& p = *j.p;
-    Solveur& s = solveur_du_jeu(j);
     switch (p.etat) {
     case ETAT_DONNER:
-        valeur = don_parfait(s, p.plateau).valeur;
+        valeur = don_du_jeu(j, p.plateau, suivi_du_jeu(j)).valeur;
         return REFUS_AUCUN;
     case ETAT_PLACER:
-        valeur = valeur_pour_qui_place(s, p.plateau, p.piece_a_placer);
+        valeur = valeur_pour_qui_place(j, p.plateau, p.piece_a_placer, suivi_du_jeu(j));
         return REFUS_AUCUN;
     case ETAT_REFLEXION:
-        valeur = p.piece_choisie >= 0 ? -valeur_pour_qui_place(s, p.plateau, p.piece_choisie)
-                                      : -don_parfait(s, p.plateau).valeur;
+        valeur = p.piece_choisie >= 0 ? -valeur_pour_qui_place(j, p.plateau, p.piece_choisie, suivi_du_jeu(j))
+                                      : -don_du_jeu(j, p.plateau, suivi_du_jeu(j)).valeur;
         return REFUS_AUCUN;
     case ETAT_FIN:
         valeur = score_final_humain(j);
@@ -65,9 +81,9 @@ int conseil(Jeu& j, Solution& solution)
 {
     const TPirlette& p = *j.p;
     if (p.etat == ETAT_DONNER)
-        solution = don_parfait(solveur_du_jeu(j), p.plateau);
+        solution = don_du_jeu(j, p.plateau, suivi_du_jeu(j));
     else if (p.etat == ETAT_PLACER)
-        solution = coup_parfait(solveur_du_jeu(j), p.plateau, p.piece_a_placer);
+        solution = coup_du_jeu(j, p.plateau, p.piece_a_placer, suivi_du_jeu(j));
     else
         return REFUS_ETAT;
     return REFUS_AUCUN;
@@ -84,7 +100,13 @@ std::string verdict(int valeur)
 
 void revoir(Jeu& j, Revue& r)
 {
-    Solveur& s = solveur_du_jeu(j);
+    // Its progress: the turns judged, out of the human's turns.
+    const Suivi suivi = suivi_du_jeu(j);
+    int a_juger = 0;
+    for (int i = 0; i < j.nb_decisions; ++i)
+        a_juger += debut_de_tour_humain(j, i);
+    if (suivi.progres != nullptr)
+        suivi.progres(suivi.contexte, 0, a_juger);
     r.nb_tours = 0;
     r.tournant = -1;
     for (int i = 0; i < j.nb_decisions; ++i) {
@@ -94,7 +116,7 @@ void revoir(Jeu& j, Revue& r)
         char avant[NB_CASES];
         const int en_main = plateau_apres(j, i, avant);
         t.decision = i;
-        t.avant = en_main < 0 ? don_parfait(s, avant).valeur : valeur_pour_qui_place(s, avant, en_main);
+        t.avant = en_main < 0 ? don_du_jeu(j, avant, SANS_SUIVI).valeur : valeur_pour_qui_place(j, avant, en_main, SANS_SUIVI);
         // His placement, then the gift that ends his turn, when he has made them.
         t.tour = Coup{en_main, -1, 0, -1, 0};
         int fin = i + 1;
@@ -111,9 +133,11 @@ void revoir(Jeu& j, Revue& r)
         t.apres = valeur_apres_le_tour(j, apres, t.tour.donnee);
         t.meilleur = t.tour;
         if (t.apres < t.avant)
-            t.meilleur = (en_main < 0 ? don_parfait(s, avant) : coup_parfait(s, avant, en_main)).coup;
+            t.meilleur = (en_main < 0 ? don_du_jeu(j, avant, SANS_SUIVI) : coup_du_jeu(j, avant, en_main, SANS_SUIVI)).coup;
         if (r.tournant < 0 && classe(t.apres) < classe(t.avant))
             r.tournant = r.nb_tours;
         ++r.nb_tours;
+        if (suivi.progres != nullptr)
+            suivi.progres(suivi.contexte, r.nb_tours, a_juger);
     }
 }

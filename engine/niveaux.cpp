@@ -69,7 +69,7 @@ void premier_don_du_niveau(TPirlette& p, const Machine& machine)
         return;
     }
     p.variante[1][1].colonne = -1;
-    p.variante[1][1].donnee = don_parfait(*machine.solveur, p.plateau).coup.donnee;
+    p.variante[1][1].donnee = don_parfait(*machine.solveur, p.plateau, machine.progres, machine.contexte_progres).coup.donnee;
 }
 
 // The search at the level's depth; now and then a move of the root list drawn at random.
@@ -92,7 +92,8 @@ Coup coup_du_niveau(TPirlette& p, const Machine& machine, int piece, int camp, i
     } else if (piece == -1) {
         premier_don_du_niveau(p, machine);
     } else if (machine.niveau == NIVEAU_PARFAIT) {
-        ligne_d_un_coup(p, coup_parfait(*machine.solveur, p.plateau, piece).coup, colonnes_vides(p));
+        const Solution s = coup_parfait(*machine.solveur, p.plateau, piece, machine.progres, machine.contexte_progres);
+        ligne_d_un_coup(p, s.coup, colonnes_vides(p));
     } else if (machine.niveau < NIVEAU_FORT) {
         coup_affaibli(p, machine.niveau, piece, camp, trace);
     } else {

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "game/pirlette.h"
+#include "solveur.h"
 
 #include <cstdio>
 #include <string_view>
-
-struct Solveur;
 
 inline constexpr int NIVEAU_FACILE = 0;
 inline constexpr int NIVEAU_MOYEN = 1;
@@ -25,12 +24,15 @@ extern const char* const MOTS_NIVEAUX[NB_NIVEAUX];
 // The level a word names, in any case; -1 when none.
 int niveau_du_mot(std::string_view mot);
 
-// The machine as a player is set up: its level, its depth at "fort", and the solver that
-// "parfait" asks (needed at that level only).
+// The machine as a player is set up: its level, its depth at "fort", the solver that
+// "parfait" asks (needed at that level only), and what long solves report their progress to
+// (the perfect level's moves, the hints, values and reviews of engine/conseil), when set.
 struct Machine {
     int niveau = NIVEAU_FORT;
     int profondeur = PROFONDEUR_MACHINE;
     Solveur* solveur = nullptr;
+    Progres progres = nullptr;
+    void* contexte_progres = nullptr;
 };
 
 // The machine's move placing `piece` for `camp`, chosen as its level plays; the line of ply 1

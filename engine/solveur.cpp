@@ -38,10 +38,57 @@ int dons_possibles(const PlateauSolveur& p, int piece, int dons[NB_PIECES])
     return n;
 }
 
-void signaler(Progres progres, void* contexte, int fait, int total)
+// Follows the solve of `p` (`piece` -1: a gift) when `progres` is given: the steps of its value,
+// then `apres` more; s.avancement points to `a` until termine() is called.
+void suivre(Solveur& s, Avancement& a, const PlateauSolveur& p, int piece, int apres, Progres progres, void* contexte)
 {
-    if (progres != nullptr)
-        progres(contexte, fait, total);
+    const int n = coups_a_chercher(p, piece);
+    a = Avancement{progres, contexte, 0, 2 * n + apres, n, piece >= 0 ? p.nb_vides : -1, piece < 0 ? p.nb_vides : -1, 0};
+    s.avancement = progres != nullptr && a.total > 0 ? &a : nullptr;
+    if (s.avancement != nullptr)
+        progres(contexte, 0, a.total);
+}
+
+void termine(Solveur& s)
+{
+    if (s.avancement != nullptr)
+        avancer(*s.avancement, s.avancement->total);
+    s.avancement = nullptr;
+}
+
+// The first move in the order of generer_coups that reaches the value v (each placement only
+// once among its symmetric images: the first of them comes first in that order).
+Coup premier_coup_de_valeur(Solveur& s, const PlateauSolveur& p, int piece, int v)
+{
+    int dons[NB_PIECES];
+    const int nb_dons = dons_possibles(p, piece, dons);
+    int fait = 2 * coups_a_chercher(p, piece);
+    for (int c = 0; c < NB_COLONNES; ++c) {
+        if (!(p.vides & (1u << c)))
+            continue;
+        for (int k = 0; k < nb_dons; ++k)
+            for (int r = 0; r <= retournable[piece]; ++r) {
+                if (s.avancement != nullptr)
+                    avancer(*s.avancement, ++fait);
+                if (placement_a_chercher(p, piece, c, r) && atteint(s, p, piece, c, r, dons[k], v))
+                    return Coup{piece, c, r, dons[k], v * 1000};
+            }
+    }
+    return Coup{-1, -1, 0, -1, v * 1000};  // not reached: some move has the value
+}
+
+// The lowest gift that holds the giver's value v (none on a full board).
+int premier_don_de_valeur(Solveur& s, const PlateauSolveur& p, int v)
+{
+    int fait = 2 * coups_a_chercher(p, -1);
+    for (std::uint32_t reste = p.reserve; reste != 0; reste &= reste - 1) {
+        const int g = std::countr_zero(reste);
+        if (s.avancement != nullptr)
+            avancer(*s.avancement, ++fait);
+        if (chercher_placement(s, p, g, -v, -v + 1) <= -v)
+            return g;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -68,65 +115,68 @@ Solution resoudre(Solveur& s, const char* plateau, int piece, Progres progres, v
 {
     PlateauSolveur p;
     lire_plateau(p, plateau);
-    const int v = valeur_par_fenetres_nulles(s, p, piece);
-    // The moves in the order of generer_coups, each placement only once among its symmetric
-    // images (the first of them comes first in that order): the first that reaches v.
     int dons[NB_PIECES];
-    const int nb_dons = dons_possibles(p, piece, dons);
-    const int total = p.nb_vides * nb_dons * (retournable[piece] ? 2 : 1);
-    int fait = 0;
-    signaler(progres, contexte, fait, total);
-    for (int c = 0; c < NB_COLONNES; ++c) {
-        if (!(p.vides & (1u << c)))
-            continue;
-        for (int k = 0; k < nb_dons; ++k)
-            for (int r = 0; r <= retournable[piece]; ++r) {
-                signaler(progres, contexte, ++fait, total);
-                if (placement_a_chercher(p, piece, c, r) && atteint(s, p, piece, c, r, dons[k], v))
-                    return {v, Coup{piece, c, r, dons[k], v * 1000}};
-            }
-    }
-    return {v, Coup{-1, -1, 0, -1, v * 1000}};  // not reached: some move has the value
+    Avancement a;
+    suivre(s, a, p, piece, p.nb_vides * dons_possibles(p, piece, dons) * (retournable[piece] ? 2 : 1), progres, contexte);
+    const int v = valeur_par_fenetres_nulles(s, p, piece);
+    const Coup coup = premier_coup_de_valeur(s, p, piece, v);
+    termine(s);
+    return {v, coup};
 }
 
-int valeur_exacte(Solveur& s, const char* plateau, int piece)
+int valeur_exacte(Solveur& s, const char* plateau, int piece, Progres progres, void* contexte)
 {
     PlateauSolveur p;
     lire_plateau(p, plateau);
     if (piece < 0)  // a full board: the final score for the side that would place next
         return ecart_des_chaines(p.mesure, camp_qui_place(p));
-    return valeur_par_fenetres_nulles(s, p, piece);
+    Avancement a;
+    suivre(s, a, p, piece, 0, progres, contexte);
+    const int v = valeur_par_fenetres_nulles(s, p, piece);
+    termine(s);
+    return v;
 }
 
 Solution resoudre_don(Solveur& s, const char* plateau, Progres progres, void* contexte)
 {
     PlateauSolveur p;
     lire_plateau(p, plateau);
+    Avancement a;
+    suivre(s, a, p, -1, coups_a_chercher(p, -1), progres, contexte);
     const int v = valeur_par_fenetres_nulles(s, p, -1);
-    const int total = p.nb_vides;
-    int fait = 0;
-    signaler(progres, contexte, fait, total);
-    for (std::uint32_t reste = p.reserve; reste != 0; reste &= reste - 1) {
-        const int g = std::countr_zero(reste);
-        signaler(progres, contexte, ++fait, total);
-        if (chercher_placement(s, p, g, -v, -v + 1) <= -v)
-            return {v, Coup{-1, -1, 0, g, v * 1000}};
-    }
-    return {v, Coup{-1, -1, 0, -1, v * 1000}};  // a full board: nothing to give
+    const int don = premier_don_de_valeur(s, p, v);
+    termine(s);
+    return {v, Coup{-1, -1, 0, don, v * 1000}};
 }
 
-Solution coup_parfait(Solveur& s, const char* plateau, int piece)
+Solution coup_parfait(Solveur& s, const char* plateau, int piece, Progres progres, void* contexte)
 {
+    Solution l;
     if (plateau_vide(plateau))
         return reponse_du_livre(piece);
-    return resoudre(s, plateau, piece);
+    if (solution_du_livre(plateau, piece, l))
+        return l;
+    return resoudre(s, plateau, piece, progres, contexte);
 }
 
-Solution don_parfait(Solveur& s, const char* plateau)
+Solution don_parfait(Solveur& s, const char* plateau, Progres progres, void* contexte)
 {
+    Solution l;
     if (plateau_vide(plateau))
         return don_du_livre();
-    return resoudre_don(s, plateau);
+    if (don_apres_le_livre(plateau, l))
+        return l;
+    return resoudre_don(s, plateau, progres, contexte);
+}
+
+int valeur_parfaite(Solveur& s, const char* plateau, int piece, Progres progres, void* contexte)
+{
+    Solution l;
+    if (plateau_vide(plateau))
+        return reponse_du_livre(piece).valeur;
+    if (solution_du_livre(plateau, piece, l))
+        return l.valeur;
+    return valeur_exacte(s, plateau, piece, progres, contexte);
 }
 
 std::uint64_t noeuds_solveur(const Solveur& s)

@@ -21,7 +21,11 @@ struct Solution {
     Coup coup;
 };
 
-// Called during long solves (root moves settled so far out of the total); may be null.
+// Called during long solves with the steps done out of a total fixed when the solve begins:
+// first with 0, last with the total, `fait` always growing. The steps are the root's moves
+// through the null-window searches that find the value (two of them at least, the later ones
+// sharing the second half), then, when a move is wanted, the moves tried in turn to pin it down.
+// May be null.
 using Progres = void (*)(void* contexte, int fait, int total);
 
 // The side to move places `piece` (0..9) on `plateau` (40 characters '.', 'B', 'N'; columns empty
@@ -36,7 +40,7 @@ Solution resoudre(Solveur& s, const char* plateau, int piece, Progres progres = 
 
 // The value alone (cheaper: no move to pin down). A full board with `piece` -1 gives the final
 // score for the side that would place next (black: ten columns are full).
-int valeur_exacte(Solveur& s, const char* plateau, int piece);
+int valeur_exacte(Solveur& s, const char* plateau, int piece, Progres progres = nullptr, void* contexte = nullptr);
 
 // The side to move has nothing to place (an empty board at the start of a game, or its
 // placement done) and must give: the best gift (the lowest piece among the best), valeur for
@@ -44,10 +48,13 @@ int valeur_exacte(Solveur& s, const char* plateau, int piece);
 // coup.colonne = -1, coup.donnee = the gift (-1 on a full board).
 Solution resoudre_don(Solveur& s, const char* plateau, Progres progres = nullptr, void* contexte = nullptr);
 
-// What the front ends call: on an empty board the answer comes at once from the book (the ten
-// first gifts solved in advance), otherwise from a solve.
-Solution coup_parfait(Solveur& s, const char* plateau, int piece);
-Solution don_parfait(Solveur& s, const char* plateau);
+// What the front ends call: the answer comes at once from the book where it holds the position
+// (the first gifts, the first gift placed and any gift after it, the reply to each first gift:
+// engine/livre.h), otherwise from a solve, which reports its progress.
+Solution coup_parfait(Solveur& s, const char* plateau, int piece, Progres progres = nullptr, void* contexte = nullptr);
+Solution don_parfait(Solveur& s, const char* plateau, Progres progres = nullptr, void* contexte = nullptr);
+// The value alone, from the book or valeur_exacte (a full board with `piece` -1 included).
+int valeur_parfaite(Solveur& s, const char* plateau, int piece, Progres progres = nullptr, void* contexte = nullptr);
 
 // Nodes searched since creation (statistics, bench): calls of the search and full boards scored.
 std::uint64_t noeuds_solveur(const Solveur& s);

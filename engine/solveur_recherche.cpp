@@ -148,6 +148,25 @@ std::uint32_t poids(int nb_vides)
 
 }  // namespace
 
+void avancer(Avancement& a, int fait)
+{
+    if (fait <= a.fait)
+        return;
+    a.fait = fait;
+    a.progres(a.contexte, fait, a.total);
+}
+
+int coups_a_chercher(const PlateauSolveur& p, int piece)
+{
+    if (piece < 0)
+        return std::popcount(p.reserve);
+    int n = 0;
+    for (std::uint32_t vides = p.vides; vides != 0; vides &= vides - 1)
+        for (int r = 0; r < orientations(piece); ++r)
+            n += placement_a_chercher(p, piece, std::countr_zero(vides), r);
+    return n;
+}
+
 bool placement_a_chercher(const PlateauSolveur& p, int piece, int colonne, int retournee)
 {
     for (int t = 1; t < NB_SYMETRIES; ++t)
@@ -181,7 +200,10 @@ int chercher_placement(Solveur& s, const PlateauSolveur& p, int piece, int alpha
     for (int i = 0; i < nb; ++i) {
         PlateauSolveur enfant = p;
         poser(enfant, piece, liste[i].coup % 2, liste[i].coup / 2);
-        if (retenir(n, liste[i].coup, chercher_don(s, enfant, n.alpha, n.beta))) {
+        const bool coupure = retenir(n, liste[i].coup, chercher_don(s, enfant, n.alpha, n.beta));
+        if (s.avancement != nullptr && p.nb_vides == s.avancement->vides_placement)
+            avancer(*s.avancement, s.avancement->debut + i + 1);
+        if (coupure) {
             historique[liste[i].coup] += poids(p.nb_vides);
             break;
         }
@@ -212,7 +234,10 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
     trier(liste, nb);
     for (int i = 0; i < nb; ++i) {
         const int g = liste[i].coup;
-        if (retenir(n, g, -chercher_placement(s, p, g, -n.beta, -n.alpha))) {
+        const bool coupure = retenir(n, g, -chercher_placement(s, p, g, -n.beta, -n.alpha));
+        if (s.avancement != nullptr && p.nb_vides == s.avancement->vides_don)
+            avancer(*s.avancement, s.avancement->debut + i + 1);
+        if (coupure) {
             historique[g] += poids(p.nb_vides);
             break;
         }
@@ -228,13 +253,20 @@ int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece)
     int v = 0;
     if (const EntreeSolveur* e = sonder(s.table, p.cles[symetrie_canonique(p)] ^ cle_de_la_main(piece)))
         v = e->bas > -INFINI_EXACT ? e->bas : e->haut;
-    while (bas < haut) {
+    Avancement* a = s.avancement;
+    for (int recherche = 0; bas < haut; ++recherche) {
+        if (a != nullptr)
+            a->debut = std::min(recherche, 1) * a->par_recherche;
         const int beta = v == bas ? v + 1 : v;
         v = piece >= 0 ? chercher_placement(s, p, piece, beta - 1, beta) : chercher_don(s, p, beta - 1, beta);
         if (v < beta)
             haut = v;
         else
             bas = v;
+        if (a != nullptr && recherche == 0)
+            avancer(*a, a->par_recherche);
     }
+    if (a != nullptr)
+        avancer(*a, 2 * a->par_recherche);
     return v;
 }

@@ -3,6 +3,7 @@
 // (then gives), or a side that has placed gives; both are valued for that side.
 #pragma once
 
+#include "solveur.h"
 #include "solveur_plateau.h"
 #include "solveur_table.h"
 
@@ -10,8 +11,27 @@
 
 inline constexpr int INFINI_EXACT = 64;  // beyond every score (a chain has at most 20 cells)
 
+// A long solve's progress: steps done out of a total fixed at its start. A step is a move of
+// the root searched by a null-window search (the value takes two such searches at least: the
+// first counts in the first `par_recherche` steps, every later one in the next, from where the
+// earlier ones left off), then whatever the caller counts after the value.
+struct Avancement {
+    Progres progres;
+    void* contexte;
+    int fait;
+    int total;
+    int par_recherche;    // the root's moves
+    int vides_placement;  // the root's empty columns when it places, else -1
+    int vides_don;        // the same when it gives, else -1
+    int debut;            // steps before the current null-window search
+};
+
+// Reports `fait` steps done, when it is more than already reported.
+void avancer(Avancement& a, int fait);
+
 struct Solveur {
     TableSolveur table;
+    Avancement* avancement;  // null but during a solve that reports its progress
     std::uint64_t noeuds;
     // Moves that cut, by empty columns left: placements (2 * column + reversed) per piece, gifts.
     std::uint32_t historique_placements[NB_COLONNES + 1][NB_PIECES][2 * NB_COLONNES];
@@ -27,8 +47,13 @@ int chercher_placement(Solveur& s, const PlateauSolveur& p, int piece, int alpha
 int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta);
 
 // The exact value of either kind of node (`piece` -1: a gift), by null-window searches that
-// close in on it (MTD(f)), starting from what the table knows.
+// close in on it (MTD(f)), starting from what the table knows; its steps counted in
+// s.avancement when set (after them, 2 * par_recherche steps are done).
 int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece);
+
+// The moves a node searches: the placements not equivalent under the board's symmetries, or
+// the gifts.
+int coups_a_chercher(const PlateauSolveur& p, int piece);
 
 // Whether the placement (colonne, retournee) of `piece` is the first of the placements that
 // the board's symmetries make equivalent to it (they all have the same value).

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Exact solves early in a game are the costly ones: the sanitizer build plays fewer games.
@@ -130,4 +133,71 @@ TEST(Parfait, NePerdJamais)
     }
     for (int don = 0; don < PARTIES; ++don)
         EXPECT_EQ(partie_entre(*r, parfait, parfait, 3 * don), -reponse_du_livre(3 * don).valeur) << don;
+}
+
+namespace {
+
+// What long work reports through the game's machine: every call, in order.
+struct Etapes {
+    std::vector<std::pair<int, int>> appels;
+};
+
+void noter(void* contexte, int fait, int total)
+{
+    static_cast<Etapes*>(contexte)->appels.emplace_back(fait, total);
+}
+
+// From 0 to the total, always further, the total fixed.
+void en_ordre(const Etapes& e)
+{
+    ASSERT_FALSE(e.appels.empty());
+    EXPECT_EQ(e.appels.front().first, 0);
+    EXPECT_EQ(e.appels.back().first, e.appels.back().second);
+    for (std::size_t k = 1; k < e.appels.size(); ++k) {
+        EXPECT_GT(e.appels[k].first, e.appels[k - 1].first) << k;
+        EXPECT_EQ(e.appels[k].second, e.appels[0].second) << k;
+    }
+}
+
+}  // namespace
+
+// The game's machine hears the progress of the perfect level's solves, of a value and a hint
+// searched, and of a review, which counts the human's turns judged.
+TEST(Conseil, ProgresParLaMachine)
+{
+    JeuTest j = nouveau_jeu(NIVEAU_PARFAIT);
+    Etapes e;
+    j->machine.progres = noter;
+    j->machine.contexte_progres = &e;
+    nouvelle_partie_jeu(*j, 0);
+    std::mt19937 hasard(3);
+    int solves = 0;
+    while (colonnes_vides(*j->p).size() > 5 || j->p->etat != ETAT_PLACER) {
+        e.appels.clear();
+        decision_au_hasard(*j, hasard);
+        if (!e.appels.empty()) {  // a solve of the machine, its book aside
+            en_ordre(e);
+            ++solves;
+        }
+    }
+    EXPECT_GT(solves, 0);
+
+    const struct {
+        const char* nom;
+        void (*appel)(Jeu&);
+    } cas[] = {
+        {"valeur", [](Jeu& jeu) { int v; valeur_pour_humain(jeu, v); }},
+        {"conseil", [](Jeu& jeu) { Solution s; conseil(jeu, s); }},
+        {"revoir", [](Jeu& jeu) { Revue r; revoir(jeu, r); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        e.appels.clear();
+        c.appel(*j);
+        en_ordre(e);
+    }
+    Revue r;
+    e.appels.clear();
+    revoir(*j, r);
+    EXPECT_EQ(e.appels.size(), static_cast<std::size_t>(r.nb_tours + 1));
 }

@@ -243,25 +243,54 @@ TEST(Solveur, MemeCoupTableFroideOuChaude)
     }
 }
 
-// Long solves report the root moves settled, never beyond the total.
+// What a solve reports as it goes: 0 first, then ever more steps, the total last, and steps of
+// the value's search before those that pin the move down.
+struct Suivi {
+    int appels = 0, premier = -1, dernier = -1, total = -1;
+    bool en_ordre = true;
+};
+
+void noter(void* contexte, int fait, int total)
+{
+    Suivi& s = *static_cast<Suivi*>(contexte);
+    if (s.appels++ == 0)
+        s.premier = fait;
+    s.en_ordre = s.en_ordre && fait > s.dernier && fait <= total && (s.total < 0 || total == s.total);
+    s.dernier = fait;
+    s.total = total;
+}
+
 TEST(Solveur, Progres)
 {
-    struct Suivi {
-        int appels = 0, dernier = -1, total = 0;
-        bool en_ordre = true;
-    } suivi;
-    const Progres noter = [](void* contexte, int fait, int total) {
-        Suivi& s = *static_cast<Suivi*>(contexte);
-        s.en_ordre = s.en_ordre && fait > s.dernier && fait <= total;
-        s.dernier = fait;
-        s.total = total;
-        ++s.appels;
+    // BNNB in hand: three columns, two gifts, one orientation; its pinning down is 6 steps.
+    const char* plateau = "NBBNNBNNNBNBBNBBBNNN........BBBBNNNN....";
+    struct Cas {
+        const char* nom;
+        int piece;  // -1: a gift
+        bool coup;  // a move pinned down after the value
     };
-    SolveurTest s = nouveau_solveur();
-    resoudre(*s, "NBBNNBNNNBNBBNBBBNNN........BBBBNNNN....", 5, noter, &suivi);
-    EXPECT_TRUE(suivi.en_ordre);
-    EXPECT_GT(suivi.appels, 1);
-    EXPECT_EQ(suivi.total, 3 * 2);  // BNNB: three columns, two gifts, one orientation
+    const Cas cas[] = {{"resoudre", 5, true}, {"valeur_exacte", 5, false}, {"resoudre_don", -1, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::string b = plateau;
+        if (c.piece < 0)
+            placer_piece(b.data(), 5, 0, 9);
+        Suivi suivi;
+        SolveurTest s = nouveau_solveur();
+        if (c.piece < 0)
+            resoudre_don(*s, b.c_str(), noter, &suivi);
+        else if (c.coup)
+            resoudre(*s, b.c_str(), c.piece, noter, &suivi);
+        else
+            valeur_exacte(*s, b.c_str(), c.piece, noter, &suivi);
+        EXPECT_TRUE(suivi.en_ordre);
+        EXPECT_EQ(suivi.premier, 0);
+        EXPECT_EQ(suivi.dernier, suivi.total);
+        const int racine = c.piece < 0 ? 2 : 3;  // gifts left, or columns for BNNB
+        const int pour_le_coup = c.piece < 0 ? 2 : 6;
+        EXPECT_EQ(suivi.total, 2 * racine + (c.coup ? pour_le_coup : 0));
+        EXPECT_GT(suivi.appels, 2);
+    }
 }
 
 // The book: its game value and first gift follow from its ten replies; on an empty board the
@@ -289,4 +318,119 @@ TEST(Solveur, Livre)
 
     const Solution l = reponse_du_livre(7);
     EXPECT_EQ(valeur_du_coup(*s, vide, l.coup), l.valeur);
+}
+
+// The board with one piece placed on it.
+std::string avec(const Coup& place)
+{
+    return apres(std::string(NB_CASES, CASE_VIDE), place);
+}
+
+// A book entry is a move of the piece in hand into an empty column, with a gift from the pool.
+void coup_legal(const Solution& l, int piece, const Coup& place)
+{
+    EXPECT_EQ(l.coup.piece, piece);
+    EXPECT_NE(l.coup.colonne, place.colonne);
+    EXPECT_GE(l.coup.colonne, 0);
+    EXPECT_LT(l.coup.colonne, NB_COLONNES);
+    EXPECT_LE(l.coup.retournee, retournable[piece]);
+    EXPECT_GE(l.coup.donnee, 0);
+    EXPECT_NE(l.coup.donnee, piece);
+    EXPECT_NE(l.coup.donnee, place.piece);
+    EXPECT_EQ(l.coup.note, 1000 * l.valeur);
+}
+
+// The second level: PREMIER_DON placed anywhere, then any gift. The best of these for the side
+// that places it, taken in the order of the moves, is the first level's reply to PREMIER_DON;
+// the four images of a board have one value; the best gift after each placement is the one
+// don_parfait gives at once.
+TEST(Livre, SecondNiveau)
+{
+    SolveurTest s = nouveau_solveur();
+    const Solution reponse = reponse_du_livre(PREMIER_DON);
+    Solution meilleure{-INFINI, {}};
+    for (int c = 0; c < NB_COLONNES; ++c) {
+        for (int g = 0; g < NB_PIECES; ++g) {
+            if (g == PREMIER_DON)
+                continue;
+            for (int r = 0; r < 2; ++r) {
+                const Coup place{PREMIER_DON, c, r, -1, 0};
+                const std::string b = avec(place);
+                SCOPED_TRACE(b + " piece " + std::to_string(g));
+                Solution l;
+                ASSERT_TRUE(solution_du_livre(b.c_str(), g, l));
+                coup_legal(l, g, place);
+                for (int t = 1; t < 4; ++t) {
+                    Solution image_l;
+                    ASSERT_TRUE(solution_du_livre(image(b, t).c_str(), g, image_l));
+                    EXPECT_EQ(image_l.valeur, l.valeur);
+                }
+                if (-l.valeur > meilleure.valeur)
+                    meilleure = Solution{-l.valeur, Coup{PREMIER_DON, c, r, g, -1000 * l.valeur}};
+            }
+        }
+        for (int r = 0; r < 2; ++r) {
+            const std::string b = avec(Coup{PREMIER_DON, c, r, -1, 0});
+            const Solution don = don_parfait(*s, b.c_str());
+            Solution l;
+            ASSERT_TRUE(solution_du_livre(b.c_str(), don.coup.donnee, l));
+            EXPECT_EQ(don.valeur, -l.valeur);
+            for (int g = 0; g < don.coup.donnee; ++g)
+                EXPECT_TRUE(g == PREMIER_DON || (solution_du_livre(b.c_str(), g, l) && -l.valeur < don.valeur)) << g;
+        }
+    }
+    EXPECT_EQ(meilleure.valeur, reponse.valeur);
+    EXPECT_TRUE(meme_coup(meilleure.coup, reponse.coup));
+    EXPECT_EQ(noeuds_solveur(*s), 0u);
+}
+
+// The third level: after each first gift and the book's reply, the value for the side that
+// gave first is the reply's turned round, and the reply's gift is what don_parfait gives after
+// its placement; other gifts there are not in the book.
+TEST(Livre, TroisiemeNiveau)
+{
+    SolveurTest s = nouveau_solveur();
+    for (int piece = 0; piece < NB_PIECES; ++piece) {
+        const Solution reponse = reponse_du_livre(piece);
+        const std::string b = avec(reponse.coup);
+        SCOPED_TRACE(b);
+        Solution l;
+        ASSERT_TRUE(solution_du_livre(b.c_str(), reponse.coup.donnee, l));
+        coup_legal(l, reponse.coup.donnee, reponse.coup);
+        EXPECT_EQ(l.valeur, -reponse.valeur);
+        const Solution don = don_parfait(*s, b.c_str());
+        EXPECT_EQ(don.valeur, reponse.valeur);
+        EXPECT_EQ(don.coup.donnee, reponse.coup.donnee);
+        const int autre = reponse.coup.donnee == 0 ? 1 : 0;
+        EXPECT_EQ(solution_du_livre(b.c_str(), autre, l), piece == PREMIER_DON) << autre;
+    }
+    EXPECT_EQ(noeuds_solveur(*s), 0u);
+}
+
+// The book against the solver: one entry solved whole (from a new solver, as the bench wrote
+// it), and the moves of a few more reaching their value; coup_parfait answers from the book.
+TEST(Livre, AccordAvecLeSolveur)
+{
+    const Coup place{PREMIER_DON, 2, 0, -1, 0};
+    const std::string b = avec(place);
+    Solution l;
+    ASSERT_TRUE(solution_du_livre(b.c_str(), 5, l));
+    SolveurTest s = nouveau_solveur();
+    const Solution sol = resoudre(*s, b.c_str(), 5);
+    EXPECT_EQ(sol.valeur, l.valeur);
+    EXPECT_TRUE(meme_coup(sol.coup, l.coup));
+
+    const struct {
+        Coup place;
+        int piece;
+    } cas[] = {{{PREMIER_DON, 0, 1, -1, 0}, 9}, {{PREMIER_DON, 7, 1, -1, 0}, 4}, {reponse_du_livre(7).coup, reponse_du_livre(7).coup.donnee}};
+    for (const auto& c : cas) {
+        const std::string x = avec(c.place);
+        SCOPED_TRACE(x + " piece " + std::to_string(c.piece));
+        ASSERT_TRUE(solution_du_livre(x.c_str(), c.piece, l));
+        EXPECT_EQ(valeur_du_coup(*s, x, l.coup), l.valeur);
+        const std::uint64_t avant = noeuds_solveur(*s);
+        EXPECT_TRUE(meme_coup(coup_parfait(*s, x.c_str(), c.piece).coup, l.coup));
+        EXPECT_EQ(noeuds_solveur(*s), avant);
+    }
 }
