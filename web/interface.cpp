@@ -21,6 +21,12 @@ unsigned char cellules_chaine[NB_CASES];  // the cells of the chain read last
 char plateau_lu[NB_CASES + 1];
 int nombres[4 + 10 * NB_PIECES];  // the numbers of the latest hint, value or review
 
+// A long solve's progress, handed to the page's side (the engine's thread posts it on).
+void signaler_progres(void*, int fait, int total)
+{
+    EM_ASM({ if (Module.progres) Module.progres($0, $1); }, fait, total);
+}
+
 void ecrire_coup(int* n, const Coup& m)
 {
     n[0] = m.colonne;
@@ -35,8 +41,10 @@ extern "C" {
 // Builds the game record; returns 0. Must come first; a second call does nothing.
 EMSCRIPTEN_KEEPALIVE int zdv_initialiser()
 {
-    if (j == nullptr)
+    if (j == nullptr) {
         j = creer_jeu();
+        j->machine.progres = signaler_progres;
+    }
     return 0;
 }
 
