@@ -72,7 +72,10 @@ void partie_complete(TPirlette& p, int premiere)
 }
 
 // The ten first gifts, shared out between the workers: each solves the next gift not yet taken
-// with its own solver (one table per worker, kept from one gift to the next).
+// with its own solver (one table per worker, kept from one gift to the next). The biggest come
+// first (their nodes as the README's table gives them), so that the workers end together.
+constexpr int ordre_des_dons[NB_PIECES] = {3, 9, 2, 8, 0, 6, 1, 5, 7, 4};
+
 struct Solution_du_jeu {
     std::atomic<int> suivant{0};
     Solution reponses[NB_PIECES];
@@ -86,7 +89,8 @@ void resoudre_des_dons(Solution_du_jeu& jeu)
     if (s == nullptr)
         std::exit(1);
     const char plateau_vide[NB_CASES + 1] = "........................................";
-    for (int piece = jeu.suivant++; piece < NB_PIECES; piece = jeu.suivant++) {
+    for (int k = jeu.suivant++; k < NB_PIECES; k = jeu.suivant++) {
+        const int piece = ordre_des_dons[k];
         const std::uint64_t avant = noeuds_solveur(*s);
         const auto debut = std::chrono::steady_clock::now();
         jeu.reponses[piece] = resoudre(*s, plateau_vide, piece);

@@ -120,16 +120,19 @@ TEST(Revue, NommeLeCoupQuiAChangeLIssue)
     }
 }
 
-// "parfait" never loses, whatever it plays against, and against itself the game ends on the
-// value the book gives each first gift.
+// "parfait" never loses, whatever it plays against: beginning with its own first gift (the
+// book's), or replying to the first gifts of the other level; and against itself the game ends
+// on the value the book gives each first gift.
 TEST(Parfait, NePerdJamais)
 {
     Record r = nouveau_record();
     JeuTest solveur = nouveau_jeu();
     const Joueur parfait{Machine{NIVEAU_PARFAIT, PROFONDEUR_MACHINE, &solveur_du_jeu(*solveur)}};
     for (int n = NIVEAU_FACILE; n <= NIVEAU_FORT; ++n) {
-        const Bilan b = rencontre(*r, parfait, Joueur{Machine{n}}, PARTIES);
-        EXPECT_EQ(b.defaites, 0) << NOMS_NIVEAUX[n];
+        const Joueur autre{Machine{n}};
+        EXPECT_GE(partie_entre(*r, parfait, autre, PREMIER_DON), 0) << NOMS_NIVEAUX[n];
+        for (int don = 0; don < PARTIES; ++don)
+            EXPECT_LE(partie_entre(*r, autre, parfait, 3 * don + n), 0) << NOMS_NIVEAUX[n] << " " << 3 * don + n;
     }
     for (int don = 0; don < PARTIES; ++don)
         EXPECT_EQ(partie_entre(*r, parfait, parfait, 3 * don), -reponse_du_livre(3 * don).valeur) << don;
