@@ -54,12 +54,12 @@ export * from './constantes.js';
 /**
  * Loads the engine and builds its game record.
  * @param {Object} [options]  Handed to the module (for example `wasmBinary`, `locateFile`), and
- *   `progres`, which long work calls as it goes (as `Module.progres`) with what it has done:
- *   `{texte?: string, fraction?: number}`.
+ *   `progres`, told as long work goes what part of it is done: `{texte?: string, fraction?: number}`.
  * @returns {Promise<Partie>}
  */
-export async function chargerPartie(options = {}) {
-  const m = await creerModule(options);
+export async function chargerPartie({ progres, ...options } = {}) {
+  // The engine reports how many of its parts of work are done, out of how many.
+  const m = await creerModule({ ...options, progres: progres && ((fait, total) => progres({ fraction: fait / total })) });
   const texte = (pointeur) => m.UTF8ToString(pointeur);
   try {
     m._zdv_initialiser();
