@@ -2,7 +2,9 @@
 // the search's signature: a change that keeps the search keeps it. `solution` solves the game
 // instead: the ten first gifts, from scratch, with the exact solver; `livre` solves the
 // positions of the book's second and third levels and prints them as the book's tables;
-// `pleines N` solves random positions with N columns full.
+// `pleines N` solves random positions with N columns full; `echelle` plays the levels against
+// each other and against random play.
+#include "echelle.h"
 #include "engine/cles.h"
 #include "engine/livre.h"
 #include "engine/partie.h"
@@ -264,8 +266,10 @@ int main(int argc, char** argv)
         return livre();
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "pleines") == 0)
         return pleines(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 40);
+    if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "echelle") == 0)
+        return afficher_echelle(argc == 3 ? std::atoi(argv[2]) : 10);
     if (argc != 1) {
-        std::fprintf(stderr, "usage : zerodovez-bench [solution | livre | pleines N [nombre]]\n");
+        std::fprintf(stderr, "usage : zerodovez-bench [solution | livre | pleines N [nombre] | echelle [series]]\n");
         return 2;
     }
 

@@ -41,8 +41,11 @@ inline Coup coup_au_hasard(const TPirlette& p, int piece, std::mt19937& hasard)
 }  // namespace echelle
 
 // A whole game on `p` (its table kept from game to game): white gives `premier_don` first,
-// then the players place and give in turn. Returns white's largest chain minus black's.
-inline int partie_entre(TPirlette& p, const Joueur& blanc, const Joueur& noir, int premier_don)
+// then the players place and give in turn; with `ouverture`, the first two placements are
+// drawn from it, so that the same players meet in other games. Returns white's largest chain
+// minus black's.
+inline int partie_entre(TPirlette& p, const Joueur& blanc, const Joueur& noir, int premier_don,
+                        std::mt19937* ouverture = nullptr)
 {
     nouvelle_partie(p, 1);
     p.coups_joues = 1;
@@ -50,8 +53,9 @@ inline int partie_entre(TPirlette& p, const Joueur& blanc, const Joueur& noir, i
     for (int placement = 1; piece >= 0; ++placement) {
         const int camp = placement % 2 ? NOIR : BLANC;
         const Joueur& j = camp == BLANC ? blanc : noir;
-        const Coup m = j.hasard ? echelle::coup_au_hasard(p, piece, *j.hasard)
-                                : coup_du_niveau(p, j.machine, piece, camp, -1, nullptr);
+        std::mt19937* hasard = ouverture && placement <= 2 ? ouverture : j.hasard;
+        const Coup m = hasard ? echelle::coup_au_hasard(p, piece, *hasard)
+                              : coup_du_niveau(p, j.machine, piece, camp, -1, nullptr);
         jouer_coup(p, m);
         p.coups_joues += 1;
         piece = m.donnee;
@@ -60,21 +64,27 @@ inline int partie_entre(TPirlette& p, const Joueur& blanc, const Joueur& noir, i
     return plus_grande_chaine(c.blancs).taille - plus_grande_chaine(c.noirs).taille;
 }
 
-// Games of `a` against `b`, each first gift 0..9 with each of them white: a's wins, draws and
-// losses, and its total score in cells.
+// Games of `a` against `b`, each first gift 0..9 with each of them white (their first two
+// placements drawn at random when `ouverture` is given): a's wins, draws and losses, and its
+// total score in cells.
 struct Bilan {
     int victoires = 0, nuls = 0, defaites = 0, ecart = 0;
 };
 
-inline Bilan rencontre(TPirlette& p, const Joueur& a, const Joueur& b, int dons = NB_PIECES)
+inline Bilan rencontre(TPirlette& p, const Joueur& a, const Joueur& b, int dons = NB_PIECES,
+                       std::mt19937* ouverture = nullptr)
 {
     Bilan bilan;
     for (int don = 0; don < dons; ++don)
         for (const bool a_blanc : {true, false}) {
-            const int blanc_moins_noir = a_blanc ? partie_entre(p, a, b, don) : partie_entre(p, b, a, don);
+            const int blanc_moins_noir =
+                a_blanc ? partie_entre(p, a, b, don, ouverture) : partie_entre(p, b, a, don, ouverture);
             const int pour_a = a_blanc ? blanc_moins_noir : -blanc_moins_noir;
             bilan.ecart += pour_a;
             (pour_a > 0 ? bilan.victoires : pour_a < 0 ? bilan.defaites : bilan.nuls) += 1;
         }
     return bilan;
 }
+
+// The ladder printed: `series` rounds of twenty games for each pair (bench mode "echelle").
+int afficher_echelle(int series);
