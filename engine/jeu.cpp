@@ -61,7 +61,7 @@ void jouer_decision(Jeu& j, int type, const Coup& coup)
     appliquer_decision(*j.p, j.decisions[j.nb_decisions - 1]);
 }
 
-// The game as it stood before nothing was decided.
+// The game as it stood before anything was decided.
 void recommencer(Jeu& j)
 {
     nouvelle_partie(*j.p, j.premier);
