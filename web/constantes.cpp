@@ -1,7 +1,8 @@
 // Writes constantes.js, the page's copy of the numbers it shares with the engine and the window:
-// turn states, refusal codes, colours, sizes, the pieces, the machine's depths and the board's
-// geometry. Run at build time, so that JavaScript never retypes them.
+// turn states, refusal codes, colours, sizes, the pieces, the machine's depths and levels, and the
+// board's geometry. Run at build time, so that JavaScript never retypes them.
 //   generer-constantes FICHIER.js
+#include "engine/niveaux.h"
 #include "engine/partie.h"
 #include "game/pieces.h"
 #include "game/pirlette.h"
@@ -49,6 +50,10 @@ int main(int argc, char** argv)
     for (int q = 0; q < NB_PIECES; ++q)
         std::fprintf(f, "%s\"%s\"", q ? ", " : "", motifs[q]);
     std::fprintf(f, "]);\n");
+    std::fprintf(f, "/** The machine's levels, as menus name them, weakest first; the default. */\nexport const NIVEAUX = Object.freeze([");
+    for (int n = 0; n < NB_NIVEAUX; ++n)
+        std::fprintf(f, "%s\"%s\"", n ? ", " : "", NOMS_NIVEAUX[n]);
+    std::fprintf(f, "]);\nexport const NIVEAU_DEFAUT = %d;\n", NIVEAU_FORT);
     std::fprintf(f, "/** Where pool and board stand in the window, in its pixels (ui/geometrie_fenetre.h). */\n");
     using namespace geometrie;
     ecrire_objet(f, "GEOMETRIE", {{"PIERRE", PIERRE}, {"FLECHE", FLECHE}, {"PAS", PAS}, {"GAUCHE", GAUCHE},

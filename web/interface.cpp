@@ -27,6 +27,15 @@ void signaler_progres(void*, int fait, int total)
     EM_ASM({ if (Module.progres) Module.progres($0, $1); }, fait, total);
 }
 
+// The cells of the largest chain of `couleur` on a board, 1 for each cell in it.
+const unsigned char* cellules_de_chaine(const char* plateau, int couleur)
+{
+    const Masque masque = plus_grande_chaine(plateau, couleur == NOIR ? 'N' : 'B').masque;
+    for (int i = 0; i < NB_CASES; ++i)
+        cellules_chaine[i] = (masque >> i) & 1;
+    return cellules_chaine;
+}
+
 void ecrire_coup(int* n, const Coup& m)
 {
     n[0] = m.colonne;
@@ -192,12 +201,13 @@ EMSCRIPTEN_KEEPALIVE const char* zdv_motif(int piece) { return piece >= 0 && pie
 EMSCRIPTEN_KEEPALIVE int zdv_case(int cellule) { return cellule >= 0 && cellule < NB_CASES ? j->p->plateau[cellule] : 0; }
 // The largest chain of `couleur`, measured once: 1 for each of the 40 cells in it, 0 for the
 // others (its size is how many are 1).
-EMSCRIPTEN_KEEPALIVE const unsigned char* zdv_chaine(int couleur)
+EMSCRIPTEN_KEEPALIVE const unsigned char* zdv_chaine(int couleur) { return cellules_de_chaine(j->p->plateau, couleur); }
+// The same on the board after the game's first `n` decisions (a review's position).
+EMSCRIPTEN_KEEPALIVE const unsigned char* zdv_chaine_apres(int n, int couleur)
 {
-    const Masque masque = plus_grande_chaine(j->p->plateau, couleur == NOIR ? 'N' : 'B').masque;
-    for (int i = 0; i < NB_CASES; ++i)
-        cellules_chaine[i] = (masque >> i) & 1;
-    return cellules_chaine;
+    char plateau[NB_CASES];
+    plateau_apres(*j, n, plateau);
+    return cellules_de_chaine(plateau, couleur);
 }
 // The sentence that tells the human what to do.
 EMSCRIPTEN_KEEPALIVE const char* zdv_phrase()

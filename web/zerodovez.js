@@ -19,6 +19,19 @@ export * from './constantes.js';
  * @property {string} reflexion  The machine's line after its latest move.
  * @property {string} resultat  The result sentence once the board is full.
  * @property {number} campMachine  BLANC when the machine began.
+ * @property {number} niveau  The machine's level, an index of NIVEAUX.
+ * @property {boolean} peutAnnuler  Whether the human's previous turn can be taken back now.
+ * @property {boolean} peutRefaire  Whether a turn taken back can be played again now.
+ * @property {number} derniereColonneMachine  The column of the machine's latest placement; -1 none.
+ * @property {string} phraseResultat  The result from the human's side once the board is full, else "".
+ * @property {number} scoreFinal  Then the human's largest chain minus the machine's.
+ * @property {string} ligne  The game as one line of text, which `reprendrePartie` reads back.
+ * @property {number} nbDecisions  The game's decisions so far.
+ */
+
+/**
+ * A move the solver tells: a gift alone (colonne -1) or a placement and the gift after it.
+ * @typedef {{colonne: number, retournee: boolean, donnee: number}} CoupConseille
  */
 
 /**
@@ -47,6 +60,20 @@ export * from './constantes.js';
  * @property {() => string} reflexion  The machine's line after its latest move.
  * @property {() => string} resultat  The result sentence once the board is full.
  * @property {() => number} campMachine  BLANC when the machine began.
+ * @property {(niveau: number) => number} choisirNiveau  The machine's level from its next move; a REFUS code.
+ * @property {() => number} annuler  Back to the start of the human's previous turn; a REFUS code.
+ * @property {() => number} refaire  That turn played again; a REFUS code.
+ * @property {() => {refus: number, valeur: number, verdict: string} & CoupConseille} conseil
+ *   The solver's move for the human now, and its exact value for him in cells and in words.
+ * @property {() => {tournant: number, tours: {decision: number, piece: number, coup: CoupConseille,
+ *   avant: number, apres: number, meilleur: CoupConseille, verdictAvant: string, verdictApres: string}[]}} revoir
+ *   The human's turns judged (the piece he placed, -1 for a gift alone), and the first one that
+ *   lost something of the result (-1 none).
+ * @property {() => string} textePartie  The game as one line of text.
+ * @property {(ligne: string) => string} reprendrePartie
+ *   Plays the game of a line, ready to go on: "" when done, else why the line is refused (the game unchanged).
+ * @property {(n: number) => {cases: string, chaines: {taille: number, cellules: number[]}[]}} positionApres
+ *   The board and its largest chains after the game's first n decisions.
  * @property {() => Instantane} instantane  Everything the page draws.
  * @property {() => Uint8Array} record  A copy of the whole game record (for tests).
  */
@@ -67,6 +94,14 @@ export async function chargerPartie({ progres, ...options } = {}) {
     // The engine ends when its transposition table cannot be had.
     throw new Error('Zerodovez : pas assez de mémoire pour la machine', { cause: e });
   }
+  const entiers = (debut, n) => Array.from(new Int32Array(m.HEAPU8.buffer, debut, n));
+  const cellulesDe = (debut) => {
+    const cellules = [];
+    m.HEAPU8.subarray(debut, debut + NB_COLONNES * HAUTEUR).forEach((dedans, i) => { if (dedans) cellules.push(i); });
+    return { taille: cellules.length, cellules };
+  };
+  const coup = ([colonne, retournee, donnee]) => ({ colonne, retournee: retournee !== 0, donnee });
+  const verdict = (valeur) => texte(m._zdv_verdict(valeur));
   const partie = {
     nouvellePartie: (premier) => { m._zdv_nouvelle_partie(premier); },
     choisirPiece: (piece) => m._zdv_choisir_piece(piece),
@@ -81,16 +116,42 @@ export async function chargerPartie({ progres, ...options } = {}) {
     disponible: (piece) => m._zdv_disponible(piece) !== 0,
     motif: (piece) => texte(m._zdv_motif(piece)),
     case_: (cellule) => String.fromCharCode(m._zdv_case(cellule)),
-    chaine: (couleur) => {
-      const debut = m._zdv_chaine(couleur);
-      const cellules = [];
-      m.HEAPU8.subarray(debut, debut + NB_COLONNES * HAUTEUR).forEach((dedans, i) => { if (dedans) cellules.push(i); });
-      return { taille: cellules.length, cellules };
-    },
+    chaine: (couleur) => cellulesDe(m._zdv_chaine(couleur)),
     phrase: () => texte(m._zdv_phrase()),
     reflexion: () => texte(m._zdv_reflexion()),
     resultat: () => texte(m._zdv_resultat()),
     campMachine: () => m._zdv_camp_machine(),
+    choisirNiveau: (niveau) => m._zdv_choisir_niveau(niveau),
+    annuler: () => m._zdv_annuler(),
+    refaire: () => m._zdv_refaire(),
+    conseil: () => {
+      const [refus, valeur, ...c] = entiers(m._zdv_conseil(), 5);
+      return { refus, valeur, verdict: verdict(valeur), ...coup(c) };
+    },
+    revoir: () => {
+      const debut = m._zdv_revoir();
+      const [nbTours, tournant] = entiers(debut, 2);
+      const tours = Array.from({ length: nbTours }, (_, k) => {
+        const [decision, piece, ...n] = entiers(debut + 4 * (4 + 10 * k), 10);
+        const [avant, apres] = n.slice(3, 5);
+        return { decision, piece, coup: coup(n.slice(0, 3)), avant, apres, meilleur: coup(n.slice(5)),
+          verdictAvant: verdict(avant), verdictApres: verdict(apres) };
+      });
+      return { tournant, tours };
+    },
+    textePartie: () => texte(m._zdv_texte_partie()),
+    reprendrePartie: (ligne) => {
+      const octets = new TextEncoder().encode(`${ligne}\0`);
+      const adresse = m._malloc(octets.length);
+      m.HEAPU8.set(octets, adresse);
+      const refus = texte(m._zdv_charger_partie(adresse));
+      m._free(adresse);
+      return refus;
+    },
+    positionApres: (n) => ({
+      cases: texte(m._zdv_plateau_apres(n)),
+      chaines: [BLANC, NOIR].map((couleur) => cellulesDe(m._zdv_chaine_apres(n, couleur))),
+    }),
     instantane: () => ({
       etat: partie.etat(),
       pieceChoisie: partie.pieceChoisie(),
@@ -102,6 +163,14 @@ export async function chargerPartie({ progres, ...options } = {}) {
       reflexion: partie.reflexion(),
       resultat: partie.resultat(),
       campMachine: partie.campMachine(),
+      niveau: m._zdv_niveau(),
+      peutAnnuler: m._zdv_peut_annuler() !== 0,
+      peutRefaire: m._zdv_peut_refaire() !== 0,
+      derniereColonneMachine: m._zdv_derniere_colonne_machine(),
+      phraseResultat: texte(m._zdv_phrase_resultat()),
+      scoreFinal: m._zdv_score_final_humain(),
+      ligne: partie.textePartie(),
+      nbDecisions: m._zdv_nb_decisions(),
     }),
     record: () => {
       const debut = m._zdv_record();
