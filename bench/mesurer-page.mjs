@@ -1,10 +1,11 @@
 // Figures of the browser edition, on the loopback address in Debian's Chromium: the first
-// paint, what the page transfers (the rules document is fetched only when asked for), and the
-// longest task during the machine's turns of a whole game at depth 4.
+// paint, what the page transfers (the rules document is fetched only when asked for), each
+// search of a whole game as the page waits for it (asked of the engine's thread, answered), and
+// the page's long tasks meanwhile.
 //   node bench/mesurer-page.mjs   (after scripts/construire-site.sh)
 import { readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { cliquer, lancerNavigateur, servir, site } from '../tests/navigateur/outils.mjs';
+import { lancerNavigateur, servir, site } from '../tests/navigateur/outils.mjs';
 
 const serveur = await servir();
 const navigateur = await lancerNavigateur();
@@ -28,28 +29,26 @@ try {
       fichiers: ressources.length + 1,
     };
   });
-  // Each search timed where the page calls it.
+  // Each search timed from the page's question to the thread's answer.
   await page.evaluate(() => {
-    const p = window.zerodovez.partie;
-    const chercher = p.chercherCoup;
+    const { travailleur } = window.zerodovez.moteur;
+    const envoyer = travailleur.postMessage.bind(travailleur);
+    const debuts = new Map();
     window.__recherches = [];
-    p.chercherCoup = (...a) => {
-      const debut = performance.now();
-      const colonne = chercher(...a);
-      window.__recherches.push(performance.now() - debut);
-      return colonne;
+    travailleur.postMessage = (message) => {
+      if (message.appel === 'chercherCoup') debuts.set(message.numero, performance.now());
+      envoyer(message);
     };
+    travailleur.addEventListener('message', ({ data }) => {
+      if (debuts.has(data.numero)) window.__recherches.push(performance.now() - debuts.get(data.numero));
+    });
   });
   for (;;) {
-    const etat = await page.evaluate(() => window.zerodovez.partie.etat());
-    if (etat === 4) break;
-    if (etat === 2) {
-      const colonne = await page.evaluate(() => [...Array(10).keys()].find((c) => window.zerodovez.partie.case_(4 * c) === '.'));
-      await cliquer(page, 20 + 40 * colonne + 19, 330);
-    } else {
-      await cliquer(page, 158 + 57, 252 + 12);
-      await page.waitForFunction(() => [2, 4].includes(window.zerodovez.partie.etat()), null, { timeout: 20000 });
-    }
+    await page.waitForFunction(() => !window.zerodovez.occupe(), null, { timeout: 20000 });
+    const jeu = await page.evaluate(() => window.zerodovez.jeu);
+    if (jeu.etat === 4) break;
+    if (jeu.etat === 2) await page.locator(`#plateau [data-index="${[...Array(10).keys()].find((c) => jeu.cases[4 * c] === '.')}"]`).click();
+    else await page.locator('#donner').click();
   }
   const { recherches, taches } = await page.evaluate(() => ({ recherches: window.__recherches, taches: window.__taches }));
   console.log(`première peinture : ${chargement.premierePeinture?.toFixed(0)} ms`);
@@ -57,7 +56,7 @@ try {
   const fichiers = readdirSync(site).filter((f) => !f.endsWith('.pdf'));
   const total = fichiers.reduce((s, f) => s + statSync(join(site, f)).size, 0);
   console.log(`le site entier sans la règle (gardé hors ligne) : ${(total / 1024).toFixed(1)} Ko en ${fichiers.length} fichiers`);
-  console.log(`recherches de la machine (prof 4) : ${recherches.map((t) => t.toFixed(1)).join(', ')} ms`);
+  console.log(`recherches de la machine (prof 4, question et réponse) : ${recherches.map((t) => t.toFixed(1)).join(', ')} ms`);
   console.log(`tâches longues (> 50 ms) pendant la partie : ${taches.length ? taches.map((t) => t.toFixed(0)).join(', ') + ' ms' : 'aucune'}`);
 } finally {
   await navigateur.close();
