@@ -12,7 +12,7 @@ site=$racine/build-web/site
 rm -rf "$site"
 mkdir -p "$site"
 cp "$racine"/web/{index.html,page.css,manifest.webmanifest} "$site/"
-cp "$racine"/web/{page,dessin,disposition,jumeau,menus,moteur,travailleur}.js "$site/"
+cp "$racine"/web/{page,dessin,disposition,jumeau,menus,moteur,travailleur,partie-menu,revue,stockage}.js "$site/"
 cp "$racine"/build-web/web/{zerodovez.js,zerodovez-web.js,zerodovez-web.wasm,credits.js,constantes.js} "$site/"
 cp "$racine/build/ui/Zerodovez - Règle du jeu.pdf" "$site/"
 images=$(mktemp -d)

@@ -10,6 +10,8 @@ const GRIS = 'rgb(128,128,128)';
 export const VERT_CLIGNOTEMENT = 'rgb(36,220,79)';
 export const ROUGE = 'rgb(255,0,0)';
 const BLEU_FOCUS = 'rgb(0,84,200)';
+const VERT_CONSEIL = 'rgb(0,150,60)';
+const ORANGE_DERNIER = 'rgb(235,130,0)';
 const FOND = '#efefef';
 const CLAIR = '#ffffff';
 const SOMBRE = '#9f9f9f';
@@ -81,10 +83,12 @@ function fleche(haut, dpr) {
   });
 }
 
-function rond(dpr) {
+// The ring of a largest chain: red; at the end, the losing chain's grey and dashed.
+function rond(dpr, perdant = false) {
   return toile(40, 40, dpr, (g) => {
-    g.strokeStyle = 'rgb(220,0,0)';
+    g.strokeStyle = perdant ? 'rgb(120,120,130)' : 'rgb(220,0,0)';
     g.lineWidth = 2;
+    if (perdant) g.setLineDash([5, 4]);
     ellipse(g, 1, 1, 38, 38);
     g.stroke();
   });
@@ -183,7 +187,7 @@ export function images(dpr) {
   const pierre = (noire) => toile(S, S, dpr, (g) => peindrePierre(g, 0, 0, S, noire));
   return {
     noire: pierre(true), blanche: pierre(false), flecheH: fleche(true, dpr), flecheB: fleche(false, dpr),
-    rond: rond(dpr), puce: puce(dpr), joueur: joueur(dpr), ordinateur: ordinateur(dpr), titre: titre(dpr),
+    rond: rond(dpr), rondPerdant: rond(dpr, true), puce: puce(dpr), joueur: joueur(dpr), ordinateur: ordinateur(dpr), titre: titre(dpr),
   };
 }
 
@@ -243,9 +247,9 @@ function contours(g, colonne, couleur) {
   }
 }
 
-// The keyboard's place in pool or board, drawn around its whole target.
-function focus(g, { x, y, l, h }) {
-  g.strokeStyle = BLEU_FOCUS;
+// The keyboard's place in pool or board, drawn around its whole target (in green: the hint's).
+function focus(g, { x, y, l, h }, couleur = BLEU_FOCUS) {
+  g.strokeStyle = couleur;
   g.lineWidth = 2;
   g.setLineDash([4, 2]);
   g.strokeRect(x + 1, y - 1, l - 2, h + 2);
@@ -283,6 +287,26 @@ function peindreReserve(g, im, jeu, vue) {
     poser(g, im.flecheH, x, y);
   }
   if (vue.focus?.grille === 'reserve') focus(g, geometrie.zonePiece(vue.focus.index));
+  if (vue.conseil?.donnee >= 0) focus(g, geometrie.zonePiece(vue.conseil.donnee), VERT_CONSEIL);
+}
+
+// The hint's column, framed, with a ring about the arrow that places its way up; the machine's
+// latest column, once its blink is over and while it does not think, underlined.
+function marques(g, jeu, vue) {
+  const c = vue.conseil?.colonne ?? -1;
+  if (c >= 0) {
+    focus(g, geometrie.zoneColonne(c), VERT_CONSEIL);
+    const { x, y } = geometrie.cellule(c, vue.conseil.retournee ? 0 : HAUTEUR - 1);
+    g.lineWidth = 3;
+    ellipse(g, x + 3, y + 3, S - 6, S - 6);
+    g.stroke();
+  }
+  const derniere = jeu.derniereColonneMachine;
+  if (derniere >= 0 && vue.colonneClignotee < 0 && jeu.etat !== ETAT.REFLEXION) {
+    const { x, y } = geometrie.cellule(derniere, 0);
+    g.fillStyle = ORANGE_DERNIER;
+    g.fillRect(x + 6, y + S + 1, S - 12, 3);
+  }
 }
 
 function peindrePlateau(g, im, jeu, vue) {
@@ -303,11 +327,14 @@ function peindrePlateau(g, im, jeu, vue) {
     }
   }
   if (vue.colonneClignotee >= 0) contours(g, vue.colonneClignotee, vue.couleurClignotement);
-  // Rings around both largest chains, one pixel beyond their stones.
+  marques(g, jeu, vue);
+  // Rings around both largest chains, one pixel beyond their stones; at the end, the loser's apart.
+  const [blanche, noire] = jeu.chaines;
+  const perdante = jeu.etat !== ETAT.FIN || blanche.taille === noire.taille ? null : blanche.taille < noire.taille ? blanche : noire;
   for (const chaine of jeu.chaines)
     for (const i of chaine.cellules) {
       const { x, y } = geometrie.cellule(Math.floor(i / HAUTEUR), i % HAUTEUR);
-      poser(g, im.rond, x - 1, y - 1);
+      poser(g, chaine === perdante ? im.rondPerdant : im.rond, x - 1, y - 1);
     }
   if (vue.focus?.grille === 'plateau') focus(g, geometrie.zoneColonne(vue.focus.index));
 }

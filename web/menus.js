@@ -4,7 +4,7 @@
 // focus back to where it was before the bar took it.
 
 const MENU = '[role=menu]';
-const ELEMENT = '[role=menuitem]';
+const ELEMENT = ':is([role=menuitem], [role=menuitemradio])';
 
 /**
  * @param {HTMLElement} barre  the element of role menubar

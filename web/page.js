@@ -7,6 +7,8 @@ import { disposer, fenetreTient } from './disposition.js';
 import { creerJumeau } from './jumeau.js';
 import { activerMenus } from './menus.js';
 import { lancerMoteur } from './moteur.js';
+import { creerPartieMenu } from './partie-menu.js';
+import { lireNiveau } from './stockage.js';
 import { ETAT, MOTIFS, HAUTEUR, REFUS } from './constantes.js';
 
 const PAUSE_CLIGNOTEMENT_MS = 100;
@@ -41,13 +43,14 @@ let numeroPartie = 0;    // a new game ends the machine's turn under way
 let tourEnCours = false;
 
 const moteur = lancerMoteur((avancement) => {
+  partieMenu.avancement(avancement);
   if (!attente) return;
   attente.avancement = avancement;
   if (vue.attente) montrerAttente();
 });
 
 function repeindre() {
-  peindre(g, im, jeu, vue, disposition, window.devicePixelRatio || 1);
+  peindre(g, im, vue.revue ?? jeu, vue, disposition, window.devicePixelRatio || 1);
 }
 
 // The canvas takes what the screen gives it (or the window's own size at desktop sizes),
@@ -71,6 +74,7 @@ function ajuster() {
     im = images(ratio);
   }
   jumeau.placer(disposition, vue.estUnLien);
+  partieMenu.placer(disposition);
   boutonAgrandir.textContent = agrandi ? 'Taille réelle' : 'Agrandir';
   if (jeu) repeindre();
 }
@@ -84,6 +88,7 @@ function montrer(nouveau) {
     vue.flecheSous = jeu.pieceAPlacer;
     vue.flecheVisible = true;
   } else vue.flecheVisible = false;
+  partieMenu.apresReponse(jeu);
   repeindre();
   jumeau.montrer(jeu, vue);
 }
@@ -160,6 +165,12 @@ async function tourMachine() {
   document.getElementById('reflexion').textContent = jeu.reflexion;
 }
 
+// The player's icon beside the colour of whoever began.
+function placerIcones(premier) {
+  vue.xJoueur = premier === 0 ? 284 : 358;
+  vue.xOrdinateur = premier === 0 ? 358 : 284;
+}
+
 async function nouvellePartie(premier) {
   ++numeroPartie;
   tourEnCours = false;
@@ -167,9 +178,10 @@ async function nouvellePartie(premier) {
   // A search under way is abandoned with its thread: a new game does not wait for it.
   if (moteur.occupe()) moteur.relancer();
   vue.colonneClignotee = -1;
-  vue.xJoueur = premier === 0 ? 284 : 358;
-  vue.xOrdinateur = premier === 0 ? 358 : 284;
+  placerIcones(premier);
   jumeau.annoncer('');
+  // A fresh thread holds the default level: the level chosen is set again.
+  await demander('choisirNiveau', lireNiveau());
   await demander('nouvellePartie', premier);
   if (premier === 1) tourMachine();
 }
@@ -221,8 +233,20 @@ if (lienContact) {
   });
 }
 
+const partieMenu = creerPartieMenu({
+  demander, jeu: () => jeu, vue, repeindre, annoncer: jumeau.annoncer, nouvellePartie, placerIcones, tourMachine,
+  async libre() {
+    while (moteur.occupe() || tourEnCours) await attendre(100);
+  },
+  montrerPosition(position) {
+    vue.revue = position;
+    repeindre();
+  },
+});
+
 const barreMenus = document.getElementById('barre-menus');
 activerMenus(document.getElementById('menus'), {
+  ...partieMenu.commandes,
   'vous-commencez': () => nouvellePartie(0),
   'machine-commence': () => nouvellePartie(1),
   'regle': () => window.open(encodeURI(REGLE), '_blank'),
@@ -267,7 +291,7 @@ document.getElementById('titre-a-propos').replaceWith(Object.assign(titre.image,
 window.addEventListener('resize', ajuster);
 doigt.addEventListener('change', ajuster);
 ajuster();
-await nouvellePartie(0);
+await partieMenu.demarrer();
 
 // Offline play: every file of the site is kept by the service worker (the browser looks for a
 // new version of it at every visit).

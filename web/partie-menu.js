@@ -1,0 +1,226 @@
+// The menus "Partie" and "Niveau de jeu" and their keys; what the page says besides the board
+// (a notice line, the hint, the result with "Rejouer"); the game kept after every answer of the
+// engine, taken up again at the next visit or from the page's address (#partie=...), and each
+// game's result counted once, at its end.
+import { BLANC, ETAT, NIVEAUX, REFUS } from './constantes.js';
+import { versToile } from './disposition.js';
+import { creerRevue, texteCoup } from './revue.js';
+import * as stockage from './stockage.js';
+
+const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second
+const JOUABLE = [ETAT.DONNER, ETAT.PLACER];
+
+/**
+ * @param {Object} page  what the page lends: demander(appel, ...args) (the engine's answer drawn),
+ *   jeu() the game as drawn, vue, repeindre(), annoncer(texte) in the live region,
+ *   nouvellePartie(premier), placerIcones(premier), tourMachine(), libre() (resolves once no
+ *   machine turn is under way) and montrerPosition(jeu|null) (a review's position drawn instead)
+ */
+export function creerPartieMenu(page) {
+  const avis = document.getElementById('avis');
+  const fin = document.getElementById('fin-partie');
+  const niveaux = document.getElementById('menu-niveaux');
+  let comptee = false;      // the result of the game on the board is counted
+  let enChargement = false; // a game being read back is not counted as played here
+  let ligneAvis = null;     // the notice stays until the game moves on
+  let avancement = null;    // what long work last reported, while a hint or a review is awaited
+
+  function aviser(texte) {
+    avis.textContent = texte;
+    avis.hidden = false;
+    ligneAvis = page.jeu()?.ligne;
+    page.annoncer(texte);
+  }
+
+  // Shows, from its first second, how far a long solve has got.
+  async function attendreLongtemps(promesse, montrer = (t) => aviser(`Calcul : ${t}`)) {
+    avancement = null;
+    const minuteur = setInterval(() => {
+      montrer(`en cours${avancement ? `, ${Math.round(100 * avancement.fraction)} %` : ''}…`);
+    }, ATTENTE_MONTREE_MS);
+    try {
+      return await promesse;
+    } finally {
+      clearInterval(minuteur);
+    }
+  }
+
+  // The level items, named by the engine, the current one checked.
+  const elementsNiveau = NIVEAUX.map((nom, k) => {
+    const element = document.createElement('button');
+    Object.assign(element, { type: 'button', id: `niveau-${k}`, tabIndex: -1, textContent: nom });
+    element.setAttribute('role', 'menuitemradio');
+    niveaux.append(element);
+    return element;
+  });
+  const cocher = (niveau) => elementsNiveau.forEach((e, k) => e.setAttribute('aria-checked', String(k === niveau)));
+  cocher(stockage.lireNiveau());
+  // A level chosen applies from the machine's next move, and to the games after.
+  function choisirNiveau(niveau) {
+    stockage.garderNiveau(niveau);
+    cocher(niveau);
+    page.demander('choisirNiveau', niveau);
+  }
+
+  async function donnerConseil() {
+    const jeu = page.jeu();
+    if (!JOUABLE.includes(jeu.etat)) return;
+    const c = await attendreLongtemps(page.demander('conseil'));
+    if (c.refus !== REFUS.AUCUN || page.jeu().ligne !== jeu.ligne) return;
+    aviser(`Conseil : ${texteCoup(c, jeu.etat === ETAT.PLACER ? jeu.pieceAPlacer : -1)} (${c.verdict}).`);
+    page.vue.conseil = c;
+    page.repeindre();
+  }
+
+  async function copier() {
+    const { ligne } = page.jeu();
+    try {
+      await navigator.clipboard.writeText(ligne);
+      aviser(`Partie copiée : ${ligne}`);
+    } catch {
+      aviser(`La partie (à copier) : ${ligne}`);
+    }
+  }
+
+  const statistiques = document.getElementById('statistiques');
+  function montrerStatistiques() {
+    const parNiveau = stockage.lireStatistiques();
+    statistiques.querySelector('tbody').replaceChildren(...NIVEAUX.map((nom) => {
+      const rang = document.createElement('tr');
+      const entete = document.createElement('th');
+      entete.scope = 'row';
+      entete.textContent = nom;
+      rang.append(entete, ...stockage.ISSUES.map((issue) => Object.assign(document.createElement('td'),
+        { textContent: String(parNiveau[nom][issue]) })));
+      return rang;
+    }));
+    statistiques.showModal();
+  }
+  document.getElementById('fermer-statistiques').addEventListener('click', () => statistiques.close());
+
+  const revue = creerRevue({ ...page, attendreLongtemps });
+
+  const commandes = {
+    annuler: () => page.jeu().peutAnnuler && page.demander('annuler'),
+    refaire: () => page.jeu().peutRefaire && page.demander('refaire'),
+    conseil: donnerConseil,
+    revoir: () => page.jeu().nbDecisions > 0 && page.jeu().etat !== ETAT.REFLEXION && revue.ouvrir(),
+    copier,
+    'statistiques-menu': montrerStatistiques,
+    ...Object.fromEntries(NIVEAUX.map((_, k) => [`niveau-${k}`, () => choisirNiveau(k)])),
+  };
+  const disponibles = (jeu) => ({
+    annuler: jeu.peutAnnuler, refaire: jeu.peutRefaire, conseil: JOUABLE.includes(jeu.etat),
+    revoir: jeu.nbDecisions > 0 && jeu.etat !== ETAT.REFLEXION,
+  });
+
+  // Keys from anywhere in the page but a text field or a dialog: Ctrl+Z, Ctrl+Maj+Z (or Ctrl+Y), H.
+  document.addEventListener('keydown', (e) => {
+    if (e.defaultPrevented || e.altKey || document.querySelector('dialog[open]')
+      || e.target.closest?.('input, textarea, select, [contenteditable]')) return;
+    const ctrl = e.ctrlKey || e.metaKey;
+    const touche = e.key.toLowerCase();
+    const commande = ctrl && touche === 'z' ? (e.shiftKey ? 'refaire' : 'annuler')
+      : ctrl && !e.shiftKey && touche === 'y' ? 'refaire'
+        : !ctrl && touche === 'h' ? 'conseil' : null;
+    if (!commande) return;
+    e.preventDefault();
+    commandes[commande]();
+  });
+
+  document.getElementById('rejouer').addEventListener('click', () =>
+    page.nouvellePartie(page.jeu().campMachine === BLANC ? 1 : 0));
+
+  // The game kept for the next visit, with what the page shows besides: the piece chosen to
+  // give and whether its arrow shows.
+  function garder() {
+    const jeu = page.jeu();
+    stockage.garderPartie(jeu.ligne, comptee, { choisie: jeu.pieceChoisie, fleche: page.vue.flecheVisible });
+  }
+
+  // A game read back from a line: "", or the engine's refusal, naming the first bad turn (the
+  // game under way then stays as it was).
+  async function reprendre(ligne) {
+    enChargement = true;
+    const refus = await page.demander('reprendrePartie', ligne);
+    enChargement = false;
+    if (refus) return refus;
+    comptee = page.jeu().etat === ETAT.FIN;
+    page.placerIcones(page.jeu().campMachine === BLANC ? 1 : 0);
+    stockage.garderNiveau(page.jeu().niveau);
+    cocher(page.jeu().niveau);
+    garder();
+    return '';
+  }
+
+  // The game of the page's address, once any machine's turn is over; the address then forgets
+  // it, so that a reload takes up the game as it has gone on since.
+  async function lireAdresse() {
+    const [, codee] = location.hash.match(/^#partie=(.*)$/s) ?? [];
+    if (codee === undefined) return;
+    history.replaceState(null, '', location.pathname + location.search);
+    let ligne;
+    try {
+      ligne = decodeURIComponent(codee);
+    } catch {
+      ligne = codee;  // the engine says what is wrong with it
+    }
+    await page.libre();
+    const refus = await reprendre(ligne);
+    if (refus) aviser(`Partie de l'adresse refusée : ${refus}.`);
+    else if (page.jeu().etat === ETAT.REFLEXION) page.tourMachine();
+  }
+  window.addEventListener('hashchange', lireAdresse);
+
+  return {
+    commandes,
+
+    /** Takes up the game kept (or a new one, saying why), then the game of the address. */
+    async demarrer() {
+      const gardee = stockage.lirePartie();
+      const refus = gardee === null ? 'aucune' : gardee.illisible ? 'illisible' : await reprendre(gardee.ligne);
+      if (refus) await page.nouvellePartie(0);
+      else if (page.jeu().etat === ETAT.DONNER && gardee.choisie >= 0) await page.demander('choisirPiece', gardee.choisie);
+      page.vue.flecheVisible = !refus && gardee.fleche;
+      page.repeindre();
+      if (refus === 'illisible') aviser('La partie gardée était illisible : une nouvelle partie commence.');
+      else if (refus && gardee) aviser(`La partie gardée n'a pas pu être reprise (${refus}) : une nouvelle partie commence.`);
+      await lireAdresse();
+      if (page.jeu().etat === ETAT.REFLEXION) page.tourMachine();
+    },
+
+    /** After each answer of the engine, before it is drawn: menus, marks, result, the game kept. */
+    apresReponse(jeu) {
+      if (jeu.ligne !== ligneAvis) {
+        avis.hidden = true;
+        page.vue.conseil = null;
+      }
+      for (const [id, oui] of Object.entries(disponibles(jeu)))
+        document.getElementById(id).setAttribute('aria-disabled', String(!oui));
+      fin.hidden = jeu.etat !== ETAT.FIN;
+      document.getElementById('texte-fin').textContent = jeu.phraseResultat;
+      document.getElementById('resultat').textContent = jeu.phraseResultat;
+      if (enChargement) return;
+      if (jeu.nbDecisions === 0) comptee = false;
+      if (jeu.etat === ETAT.FIN && !comptee) {
+        stockage.compterPartie(jeu.niveau, jeu.scoreFinal);
+        comptee = true;
+      }
+      // Once the page has done with this answer (the arrow of a piece chosen shows after it).
+      setTimeout(garder, 0);
+    },
+
+    /** What long work reports while no machine's turn shows it. */
+    avancement(a) {
+      avancement = a;
+    },
+
+    /** Lays the notice over the credit bar, the result over the pool (empty at the end). */
+    placer(d) {
+      const poser = (element, { x, y, l, h }) => Object.assign(element.style,
+        { left: `${x}px`, top: `${y}px`, width: `${l}px`, height: `${h}px` });
+      poser(avis, versToile(d.credits, { x: 0, y: 0, l: d.credits.src.l, h: d.credits.barre.hauteur }));
+      poser(fin, versToile(d.reserve, d.reserve.src));
+    },
+  };
+}

@@ -1,0 +1,83 @@
+// The review of a game: each of the human's turns with its exact verdict, the better move where
+// one lost something, the turn that changed the outcome named; and the game's positions, one
+// after each decision, drawn on the canvas in turn (← → Home End), the game itself untouched.
+import { ETAT } from './constantes.js';
+
+/** A move in words: "placer la pièce 7 en colonne 5 à l'envers, puis donner la pièce 4". */
+export function texteCoup({ colonne, retournee, donnee }, piece = -1) {
+  const actes = [];
+  if (colonne >= 0) actes.push(`placer ${piece >= 0 ? `la pièce ${piece} ` : ''}en colonne ${colonne + 1}${retournee ? " à l'envers" : ''}`);
+  if (donnee >= 0) actes.push(`donner la pièce ${donnee}`);
+  return actes.join(', puis ');
+}
+
+// One turn judged, in words.
+function texteTour(t, tournant) {
+  let texte = `${texteCoup(t.coup, t.piece)} : ${t.verdictApres}`;
+  if (t.apres < t.avant) texte += ` ; mieux : ${texteCoup(t.meilleur, t.piece)} (${t.verdictAvant})`;
+  if (tournant) texte += " — le coup qui a changé l'issue";
+  return texte;
+}
+
+// The position reached after a turn: its decisions are a placement and a gift, or one of them.
+const apresLeTour = (t) => t.decision + (t.coup.colonne >= 0) + (t.coup.donnee >= 0);
+
+/**
+ * @param {Object} page  demander(appel, ...args), jeu() the game as drawn, montrerPosition(jeu|null)
+ *   to draw a position in the game's place (null: the game again), and attendreLongtemps(quoi,
+ *   promesse), which shows the progress of a long wait
+ */
+export function creerRevue(page) {
+  const boite = document.getElementById('revue');
+  const etat = document.getElementById('revue-etat');
+  const liste = document.getElementById('revue-tours');
+  let n = 0;
+  let total = 0;
+
+  async function aller(k) {
+    n = Math.max(0, Math.min(total, k));
+    const position = await page.demander('positionApres', n);
+    if (!boite.open) return;
+    const phrase = `Revue : position ${n} sur ${total}${n === total ? ' (la partie telle qu\'elle est)' : ''}`;
+    etat.textContent = phrase;
+    page.montrerPosition({ ...page.jeu(), ...position, etat: ETAT.ACCUEIL, phrase,
+      disponibles: page.jeu().disponibles.map(() => false) });
+  }
+
+  boite.addEventListener('keydown', (e) => {
+    const vers = { ArrowLeft: n - 1, ArrowRight: n + 1, Home: 0, End: total }[e.key];
+    if (vers === undefined) return;
+    e.preventDefault();
+    aller(vers);
+  });
+  for (const [id, pas] of [['revue-debut', () => 0], ['revue-avant', () => n - 1], ['revue-apres', () => n + 1], ['revue-fin', () => total]])
+    document.getElementById(id).addEventListener('click', () => aller(pas()));
+  document.getElementById('revue-fermer').addEventListener('click', () => boite.close());
+  boite.addEventListener('close', () => page.montrerPosition(null));
+
+  return {
+    /** Opens the review on the game as it stands, judged by the exact solver. */
+    async ouvrir() {
+      total = page.jeu().nbDecisions;
+      liste.replaceChildren();
+      etat.textContent = 'Revue : calcul des verdicts…';
+      boite.showModal();
+      const { tours, tournant } = await page.attendreLongtemps(page.demander('revoir'),
+        (texte) => { etat.textContent = `Revue : calcul des verdicts ${texte}`; });
+      if (!boite.open) return;
+      liste.replaceChildren(...tours.map((t, k) => {
+        const element = document.createElement('li');
+        const bouton = document.createElement('button');
+        bouton.type = 'button';
+        bouton.textContent = texteTour(t, k === tournant);
+        bouton.classList.toggle('tournant', k === tournant);
+        bouton.addEventListener('click', () => aller(apresLeTour(t)));
+        element.append(bouton);
+        return element;
+      }));
+      if (!tours.length) liste.textContent = 'Vous n\'avez encore rien joué.';
+      await aller(total);
+      boite.focus();
+    },
+  };
+}
