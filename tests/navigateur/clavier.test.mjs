@@ -91,6 +91,8 @@ test('la barre de menus au clavier : flèches, Échap, le sous-menu, le retour d
   const avant = await focusSur(page);
   assert.equal(avant, 'agrandir');
   await touches(page, 'Shift+Tab', 'ArrowRight');
+  assert.equal(await focusSur(page), 'Partie');
+  await touches(page, 'ArrowRight', 'ArrowRight');
   assert.equal(await focusSur(page), 'regle');
   await touches(page, 'ArrowRight', 'ArrowRight');
   assert.equal(await focusSur(page), 'Fichier', 'the bar wraps');

@@ -19,7 +19,7 @@ const env = siteEtNavigateur();
 
 // Every target that shows, with its box.
 const cibles = (page) => page.evaluate(() => [...document.querySelectorAll(
-  '#barre-menus button, #reserve [role=gridcell], #donner, #plateau [role=gridcell]')]
+  '#barre-menus button, #reserve [role=gridcell], #donner, #plateau [role=gridcell], #rejouer')]
   .filter((e) => e.checkVisibility())
   .map((e) => ({ nom: e.id || e.getAttribute('aria-label') || e.textContent, ...e.getBoundingClientRect().toJSON() })));
 
@@ -27,7 +27,7 @@ const cibles = (page) => page.evaluate(() => [...document.querySelectorAll(
 // target (a browser moves a tap onto a target close by): the credit bar, the margins, the text.
 const dehors = (page) => page.evaluate(() => {
   const t = document.getElementById('client').getBoundingClientRect();
-  const boites = [...document.querySelectorAll('#jumeau [role=gridcell], #donner, #lien-credits, #barre-menus button')]
+  const boites = [...document.querySelectorAll('#jumeau [role=gridcell], #donner, #lien-credits, #barre-menus button, #rejouer')]
     .filter((e) => e.checkVisibility()).map((e) => e.getBoundingClientRect());
   const loin = (x, y) => boites.every((b) => x < b.left - 16 || x > b.right + 16 || y < b.top - 16 || y > b.bottom + 16);
   const points = [];
