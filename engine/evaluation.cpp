@@ -18,21 +18,6 @@ std::int32_t valeur(std::int32_t blancs, std::int32_t noirs, const std::int32_t 
     return camp == BLANC ? v : -v;
 }
 
-// Per piece and orientation, the four-bit pattern of each colour's cells in a column.
-struct BitsDesMotifs {
-    unsigned bits[NB_PIECES][2][2];  // [piece][orientation][colour]
-};
-constexpr BitsDesMotifs bits_des_motifs = [] {
-    BitsDesMotifs t{};
-    for (int q = 0; q < NB_PIECES; ++q)
-        for (int r = 0; r < 2; ++r)
-            for (int k = 0; k < HAUTEUR; ++k) {
-                const char c = motifs[q][r ? HAUTEUR - 1 - k : k];
-                t.bits[q][r][c == 'B' ? BLANC : NOIR] |= 1u << k;
-            }
-    return t;
-}();
-
 // The runs of a four-bit column pattern: at most two.
 struct Segments {
     unsigned bits[2];

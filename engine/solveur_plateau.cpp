@@ -31,20 +31,6 @@ constexpr Zobrist zobrist = [] {
     return z;
 }();
 
-struct Motifs {
-    std::uint32_t bits[NB_PIECES][2][2];  // [piece][orientation][colour]
-};
-constexpr Motifs motifs_bits = [] {
-    Motifs t{};
-    for (int q = 0; q < NB_PIECES; ++q)
-        for (int r = 0; r < 2; ++r)
-            for (int k = 0; k < HAUTEUR; ++k) {
-                const char c = motifs[q][r ? HAUTEUR - 1 - k : k];
-                t.bits[q][r][c == 'B' ? BLANC : NOIR] |= 1u << k;
-            }
-    return t;
-}();
-
 constexpr std::uint32_t renverser(std::uint32_t motif)
 {
     return ((motif & 1) << 3) | ((motif & 2) << 1) | ((motif & 4) >> 1) | ((motif & 8) >> 3);
@@ -54,7 +40,7 @@ constexpr std::uint32_t renverser(std::uint32_t motif)
 
 std::uint32_t motif_couleur(int piece, int retournee, int couleur)
 {
-    return motifs_bits.bits[piece][retournee][couleur];
+    return bits_des_motifs.bits[piece][retournee][couleur];
 }
 
 bool lire_plateau(PlateauSolveur& p, const char* plateau)

@@ -30,6 +30,22 @@ inline constexpr std::int32_t debut_colonne[NB_COLONNES] = {0, 4, 8, 12, 16, 20,
 inline constexpr char motifs_ouverture[7][HAUTEUR + 1] = {
     "BBNN", "BNNN", "NBNB", "BNNB", "NBBN", "BNBB", "NBNN"};
 
+// Per piece and orientation, the four-bit pattern (bit k for row k) of each colour's cells in
+// the column it is placed in.
+struct BitsDesMotifs {
+    unsigned bits[NB_PIECES][2][2];  // [piece][orientation][colour]
+};
+inline constexpr BitsDesMotifs bits_des_motifs = [] {
+    BitsDesMotifs t{};
+    for (int q = 0; q < NB_PIECES; ++q)
+        for (int r = 0; r < 2; ++r)
+            for (int k = 0; k < HAUTEUR; ++k) {
+                const char c = motifs[q][r ? HAUTEUR - 1 - k : k];
+                t.bits[q][r][c == 'B' ? BLANC : NOIR] |= 1u << k;
+            }
+    return t;
+}();
+
 // Writes the four cells of `colonne`: pattern character k into row k as written,
 // into row 3-k when `retournee` is non-zero. Checks nothing, changes nothing else.
 void placer_piece(char* plateau, int piece, int retournee, int colonne);
