@@ -202,6 +202,19 @@ TEST_F(Commandes, NiveauValeurConseilEtPartie)
     EXPECT_EQ(sortie.rfind("Revue de vos coups :\n  1. donner 0 : ", 0), 0u) << sortie;
 }
 
+// A game taken up where the machine is to play: it plays at once, as after a gift.
+TEST_F(Commandes, ChargerRendLaMainALaMachine)
+{
+    std::string sortie;
+    ASSERT_TRUE(executer("charger zerodovez 1 humain fort : >3", &sortie));
+    EXPECT_EQ(sortie.rfind("Prof :  4, Note : ", 0), 0u) << sortie;
+    EXPECT_EQ(r->etat, ETAT_PLACER);
+    ASSERT_TRUE(executer("charger zerodovez 1 machine bon :", &sortie));
+    EXPECT_EQ(sortie.rfind("La machine donne ", 0), 0u) << sortie;
+    EXPECT_EQ(r->etat, ETAT_PLACER);
+    EXPECT_EQ(jeu->machine.niveau, NIVEAU_BON);
+}
+
 TEST(LireLigne, LongueurEtFinDeFlux)
 {
     std::istringstream entree(std::string(LONGUEUR_MAX_LIGNE, 'a') + "\n" +
