@@ -179,6 +179,7 @@ async function nouvellePartie(premier) {
   if (moteur.occupe()) moteur.relancer();
   vue.colonneClignotee = -1;
   placerIcones(premier);
+  partieMenu.nouvellePartie();
   jumeau.annoncer('');
   // A fresh thread holds the default level: the level chosen is set again.
   await demander('choisirNiveau', lireNiveau());

@@ -189,6 +189,11 @@ export function creerPartieMenu(page) {
       if (page.jeu().etat === ETAT.REFLEXION) page.tourMachine();
     },
 
+    /** A new game: its result is still to be counted (a game taken back to its start is not new). */
+    nouvellePartie() {
+      comptee = false;
+    },
+
     /** After each answer of the engine, before it is drawn: menus, marks, result, the game kept. */
     apresReponse(jeu) {
       if (jeu.ligne !== ligneAvis) {
@@ -201,7 +206,6 @@ export function creerPartieMenu(page) {
       document.getElementById('texte-fin').textContent = jeu.phraseResultat;
       document.getElementById('resultat').textContent = jeu.phraseResultat;
       if (enChargement) return;
-      if (jeu.nbDecisions === 0) comptee = false;
       if (jeu.etat === ETAT.FIN && !comptee) {
         stockage.compterPartie(jeu.niveau, jeu.scoreFinal);
         comptee = true;

@@ -111,6 +111,19 @@ test('la partie gardée : le même dessin après un rechargement dans chaque ét
   await memeDessin('la fin');
   await commander(page, 'Partie', '#statistiques-menu');
   assert.match(await page.locator('#statistiques tbody').ariaSnapshot(), /row "Facile 1 0 0"/);
+
+  // Taken back to its start and played out again, it is the same game: still counted once.
+  await page.click('#fermer-statistiques');
+  for (const [touche, peut, sens] of [['Control+z', 'peutAnnuler', -1], ['Control+Shift+Z', 'peutRefaire', 1]]) {
+    while ((await lireJeu(page))[peut]) {
+      const avant = (await lireJeu(page)).nbDecisions;
+      await page.keyboard.press(touche);
+      await attendre(page, ([n, s]) => Math.sign(window.zerodovez.jeu.nbDecisions - n) === s, [avant, sens], touche);
+    }
+  }
+  assert.equal((await lireJeu(page)).etat, ETAT.FIN);
+  await commander(page, 'Partie', '#statistiques-menu');
+  assert.match(await page.locator('#statistiques tbody').ariaSnapshot(), /row "Facile 1 0 0"/);
 });
 
 test('un enregistrement abîmé, d\'une autre version ou d\'un autre jeu : une nouvelle partie, et un avis', { timeout: 60000 }, async () => {
