@@ -200,14 +200,19 @@ int tour_en_attente(const Jeu& j)
     return j.p->etat == ETAT_REFLEXION && !j.coup_pret ? j.tour : REFUS_ETAT;
 }
 
-int plateau_apres(const Jeu& j, int n, char* plateau)
+int plateau_apres(const Jeu& j, int n, char* plateau, std::int32_t* disponible)
 {
     std::fill(plateau, plateau + NB_CASES, CASE_VIDE);
+    if (disponible != nullptr)
+        std::fill(disponible, disponible + NB_PIECES, 1);
     int en_main = -1;
     for (int i = 0; i < n; ++i) {
         const Coup& d = j.decisions[i].coup;
-        if (j.decisions[i].type != DECISION_DON && d.colonne >= 0)
+        if (j.decisions[i].type != DECISION_DON && d.colonne >= 0) {
             placer_piece(plateau, en_main, d.retournee, d.colonne);
+            if (disponible != nullptr)
+                disponible[en_main] = 0;
+        }
         if (j.decisions[i].type != DECISION_PLACEMENT)
             en_main = d.donnee;
     }

@@ -84,9 +84,10 @@ void rejouer(Jeu& j, int n, bool rechercher = false);
 // human's gift stops there), or REFUS_ETAT.
 int tour_en_attente(const Jeu& j);
 
-// The board after the game's first `n` decisions, into `plateau` (40 cells); returns the piece
-// then in the hand of the side to place (-1: none).
-int plateau_apres(const Jeu& j, int n, char* plateau);
+// The board after the game's first `n` decisions, into `plateau` (40 cells), and when asked the
+// pool then (1 for each piece not yet placed); returns the piece then in the hand of the side to
+// place (-1: none).
+int plateau_apres(const Jeu& j, int n, char* plateau, std::int32_t* disponible = nullptr);
 // The column of the machine's latest placement; -1 when it has placed nothing this game.
 int derniere_colonne_machine(const Jeu& j);
 

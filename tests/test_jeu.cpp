@@ -145,6 +145,12 @@ TEST(TexteDePartie, AllerEtRetour)
             EXPECT_EQ(texte_partie(*lu), texte);
             EXPECT_EQ(Instantane(*lu->p), Instantane(*j->p)) << texte;
             EXPECT_EQ(lu->machine.niveau, j->machine.niveau);
+            // The position as the game's history rebuilds it, for a review.
+            char plateau[NB_CASES];
+            std::int32_t disponible[NB_PIECES];
+            plateau_apres(*j, j->nb_decisions, plateau, disponible);
+            EXPECT_EQ(std::string(plateau, NB_CASES), std::string(j->p->plateau, NB_CASES));
+            EXPECT_TRUE(std::equal(disponible, disponible + NB_PIECES, j->p->disponible)) << texte;
             if (j->p->etat == ETAT_FIN)
                 break;
             decision_au_hasard(*j, hasard);

@@ -19,6 +19,7 @@ int tour = 0;                   // the machine's turn that the page runs
 std::string texte;              // the texts handed to the page live until the next read
 unsigned char cellules_chaine[NB_CASES];  // the cells of the chain read last
 char plateau_lu[NB_CASES + 1];
+unsigned char reserve_lue[NB_PIECES];
 int nombres[4 + 10 * NB_PIECES];  // the numbers of the latest hint, value or review
 
 // A long solve's progress, handed to the page's side (the engine's thread posts it on).
@@ -186,6 +187,15 @@ EMSCRIPTEN_KEEPALIVE const char* zdv_plateau_apres(int n)
     plateau_apres(*j, n, plateau_lu);
     plateau_lu[NB_CASES] = '\0';
     return plateau_lu;
+}
+// The pool after the first `n` decisions: 1 for each of the ten pieces not yet placed.
+EMSCRIPTEN_KEEPALIVE const unsigned char* zdv_reserve_apres(int n)
+{
+    std::int32_t disponible[NB_PIECES];
+    plateau_apres(*j, n, plateau_lu, disponible);
+    for (int q = 0; q < NB_PIECES; ++q)
+        reserve_lue[q] = disponible[q] != 0;
+    return reserve_lue;
 }
 // The column of the machine's latest placement, -1 when its latest turn placed nothing.
 EMSCRIPTEN_KEEPALIVE int zdv_derniere_colonne_machine() { return derniere_colonne_machine(*j); }

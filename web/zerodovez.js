@@ -72,8 +72,8 @@ export * from './constantes.js';
  * @property {() => string} textePartie  The game as one line of text.
  * @property {(ligne: string) => string} reprendrePartie
  *   Plays the game of a line, ready to go on: "" when done, else why the line is refused (the game unchanged).
- * @property {(n: number) => {cases: string, chaines: {taille: number, cellules: number[]}[]}} positionApres
- *   The board and its largest chains after the game's first n decisions.
+ * @property {(n: number) => {cases: string, disponibles: boolean[], chaines: {taille: number, cellules: number[]}[]}} positionApres
+ *   The board, the pool and the largest chains after the game's first n decisions.
  * @property {() => Instantane} instantane  Everything the page draws.
  * @property {() => Uint8Array} record  A copy of the whole game record (for tests).
  */
@@ -148,10 +148,14 @@ export async function chargerPartie({ progres, ...options } = {}) {
       m._free(adresse);
       return refus;
     },
-    positionApres: (n) => ({
-      cases: texte(m._zdv_plateau_apres(n)),
-      chaines: [BLANC, NOIR].map((couleur) => cellulesDe(m._zdv_chaine_apres(n, couleur))),
-    }),
+    positionApres: (n) => {
+      const reserve = m._zdv_reserve_apres(n);
+      return {
+        cases: texte(m._zdv_plateau_apres(n)),
+        disponibles: Array.from(m.HEAPU8.subarray(reserve, reserve + NB_PIECES), (dedans) => dedans !== 0),
+        chaines: [BLANC, NOIR].map((couleur) => cellulesDe(m._zdv_chaine_apres(n, couleur))),
+      };
+    },
     instantane: () => ({
       etat: partie.etat(),
       pieceChoisie: partie.pieceChoisie(),

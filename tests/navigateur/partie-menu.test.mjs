@@ -200,10 +200,12 @@ test('annuler, refaire, conseil, revue et copie, par les menus et par les touche
   await page.keyboard.press('Home');
   await attendre(page, () => document.getElementById('revue-etat').textContent.startsWith('Revue : position 0'), null, 'le début');
   assert.equal((await lireToile(page)).cases, '.'.repeat(40), 'le plateau vide au début');
+  assert.deepEqual((await lireToile(page)).reserve, Array(10).fill(true), 'la réserve pleine au début');
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('ArrowRight');
   await attendre(page, () => document.getElementById('revue-etat').textContent.startsWith('Revue : position 2'), null, 'deux pas');
   assert.equal((await lireToile(page)).cases.replaceAll('.', '').length, 4, 'une pièce posée');
+  assert.equal((await lireToile(page)).reserve.filter(Boolean).length, 9, 'une pièce sortie de la réserve');
   await page.keyboard.press('End');
   await attendre(page, () => / \(la partie telle qu'elle est\)$/.test(document.getElementById('revue-etat').textContent), null, 'la fin');
   assert.equal((await lireToile(page)).cases, (await lireJeu(page)).cases);
