@@ -11,10 +11,11 @@ const COULEUR = { B: 'blanc', N: 'noir' };
 const nomPiece = (q, jeu) => `pièce ${q} : ${[...MOTIFS[q]].map((c) => COULEUR[c]).join(', ')}`
   + (jeu.etat === ETAT.PLACER && q === jeu.pieceAPlacer ? ', à placer' : '');
 
-// Its four cells from the top, or "vide".
+// Its four cells from the top, or "vide"; the machine's latest placement said as such.
 function nomColonne(c, jeu) {
   const cases = jeu.cases.slice(HAUTEUR * c, HAUTEUR * c + HAUTEUR);
-  return `colonne ${c + 1} : ${cases[0] === '.' ? 'vide' : [...cases].reverse().map((x) => COULEUR[x]).join(', ')}`;
+  return `colonne ${c + 1} : ${cases[0] === '.' ? 'vide' : [...cases].reverse().map((x) => COULEUR[x]).join(', ')}`
+    + (cases[0] !== '.' && c === jeu.derniereColonneMachine ? ', dernier coup de la machine' : '');
 }
 
 // One grid: `n` cells in a row, the keyboard's place on one of them (the grid's tab stop).

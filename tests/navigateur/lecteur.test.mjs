@@ -37,7 +37,7 @@ test('l\'arbre d\'accessibilité au début, en cours et à la fin de la partie',
   for (const attendu of [
     new RegExp(`^- paragraph: La machine place la pièce 3 en colonne ${colonne + 1}(, à l'envers,)? et vous donne la pièce ${jeu.pieceAPlacer}\\.$`),
     new RegExp(`gridcell "pièce ${jeu.pieceAPlacer} : [a-z, ]+, à placer"`),
-    new RegExp(`gridcell "colonne ${colonne + 1} : ${haut.join(', ')}" \\[disabled\\]`),
+    new RegExp(`gridcell "colonne ${colonne + 1} : ${haut.join(', ')}, dernier coup de la machine" \\[disabled\\]`),
     /^- paragraph: Veuillez placer la pièce/,
   ]) assert.ok(vu.some((l) => attendu.test(l)), `${attendu}\n${vu.join('\n')}`);
   assert.ok(!vu.some((l) => l.includes('pièce 3 :')), 'the piece played has left the pool');
