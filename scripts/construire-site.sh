@@ -12,9 +12,14 @@ site=$racine/build-web/site
 rm -rf "$site"
 mkdir -p "$site"
 cp "$racine"/web/{index.html,page.css,manifest.webmanifest} "$site/"
-cp "$racine"/web/{page,dessin,disposition,jumeau,menus,moteur,travailleur,partie-menu,revue,stockage}.js "$site/"
+cp "$racine"/web/{page,dessin,disposition,jumeau,menus,moteur,travailleur,partie-menu,revue,stockage,en-ligne,salon}.js "$site/"
 cp "$racine"/build-web/web/{zerodovez.js,zerodovez-web.js,zerodovez-web.wasm,credits.js,constantes.js} "$site/"
 cp "$racine/build/ui/Zerodovez - Règle du jeu.pdf" "$site/"
+# The game server's browser client, from the npm package the server's own version pins (served
+# from here, never from elsewhere), without its source map's reference.
+client=$racine/node_modules/colyseus.js/dist/colyseus.js
+[ -f "$client" ] || (cd "$racine" && npm ci --no-audit --no-fund >&2)
+sed '/^\/\/# sourceMappingURL=/d' "$client" > "$site/colyseus.js"
 images=$(mktemp -d)
 trap 'rm -rf "$images"' EXIT
 QT_QPA_PLATFORM=offscreen "$racine/build/packaging/images_installation" "$images" 32 192 512

@@ -4,6 +4,7 @@
 import { credits, lienContact } from './credits.js';
 import { ROUGE, VERT_CLIGNOTEMENT, images, peindre } from './dessin.js';
 import { disposer, fenetreTient } from './disposition.js';
+import { creerEnLigne } from './en-ligne.js';
 import { creerJumeau } from './jumeau.js';
 import { activerMenus } from './menus.js';
 import { lancerMoteur } from './moteur.js';
@@ -171,13 +172,19 @@ function placerIcones(premier) {
   vue.xOrdinateur = premier === 0 ? 358 : 284;
 }
 
-async function nouvellePartie(premier) {
+// The game on the board set aside: a machine's turn under way ends where it stands, and a search
+// is abandoned with its thread (a new game does not wait for it).
+function abandonnerTour() {
   ++numeroPartie;
   tourEnCours = false;
   finirAttente();
-  // A search under way is abandoned with its thread: a new game does not wait for it.
   if (moteur.occupe()) moteur.relancer();
   vue.colonneClignotee = -1;
+}
+
+async function nouvellePartie(premier) {
+  enLigne.quitter();
+  abandonnerTour();
   placerIcones(premier);
   partieMenu.nouvellePartie();
   jumeau.annoncer('');
@@ -187,17 +194,25 @@ async function nouvellePartie(premier) {
   if (premier === 1) tourMachine();
 }
 
+// Online, this side acts only in its own turn, and its decisions go to the server, which
+// answers with the game as it now stands.
+const aMoi = () => !enLigne.actif() || jeu?.attente?.camp === enLigne.camp();
+
 const actions = {
   async choisir(piece) {
-    if (jeu?.etat !== ETAT.DONNER || await demander('choisirPiece', piece) !== REFUS.AUCUN) return;
+    if (jeu?.etat !== ETAT.DONNER || !aMoi() || await demander('choisirPiece', piece) !== REFUS.AUCUN) return;
     vue.flecheVisible = true;
     repeindre();
   },
   donner() {
-    if (jeu?.etat === ETAT.DONNER) tourMachine();
+    if (jeu?.etat !== ETAT.DONNER || !aMoi()) return;
+    if (enLigne.actif()) enLigne.envoyer('donner', { piece: jeu.pieceChoisie });
+    else tourMachine();
   },
   placer(colonne, retournee) {
-    if (jeu?.etat === ETAT.PLACER) demander('placer', colonne, retournee);
+    if (jeu?.etat !== ETAT.PLACER || !aMoi()) return;
+    if (enLigne.actif()) enLigne.envoyer('placer', { colonne, retournee });
+    else demander('placer', colonne, retournee);
   },
   focus(grille, index) {
     vue.focus = grille ? { grille, index } : null;
@@ -236,6 +251,7 @@ if (lienContact) {
 
 const partieMenu = creerPartieMenu({
   demander, jeu: () => jeu, vue, repeindre, annoncer: jumeau.annoncer, nouvellePartie, placerIcones, tourMachine,
+  enLigne: () => enLigne,
   async libre() {
     while (moteur.occupe() || tourEnCours) await attendre(100);
   },
@@ -245,11 +261,26 @@ const partieMenu = creerPartieMenu({
   },
 });
 
+// The game online: the server's record loaded into this page's engine, this side's seat "here"
+// and the other's "elsewhere" (-1, watching: both elsewhere), the player's icon beside his colour.
+const enLigne = creerEnLigne({
+  aviser: partieMenu.aviser,
+  jeu: () => jeu,
+  quitterLocal: abandonnerTour,
+  async montrerLigne(ligne, camp) {
+    const refus = await demander('reprendreEnLigne', ligne, camp);
+    if (refus) partieMenu.aviser(`Partie du serveur illisible : ${refus}.`);
+    placerIcones(camp === 1 ? 1 : 0);
+    repeindre();
+  },
+});
+
 const barreMenus = document.getElementById('barre-menus');
 activerMenus(document.getElementById('menus'), {
   ...partieMenu.commandes,
   'vous-commencez': () => nouvellePartie(0),
   'machine-commence': () => nouvellePartie(1),
+  'inviter': () => enLigne.inviter(),
   'regle': () => window.open(encodeURI(REGLE), '_blank'),
   'a-propos-menu': montrerAPropos,
 });
@@ -293,6 +324,7 @@ window.addEventListener('resize', ajuster);
 doigt.addEventListener('change', ajuster);
 ajuster();
 await partieMenu.demarrer();
+await enLigne.demarrer();
 
 // Offline play: every file of the site is kept by the service worker (the browser looks for a
 // new version of it at every visit).
@@ -303,6 +335,6 @@ if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 window.zerodovez = Object.freeze({
   get jeu() { return jeu; },
   get disposition() { return disposition; },
-  vue, moteur,
+  vue, moteur, enLigne,
   occupe: () => moteur.occupe() || tourEnCours,
 });

@@ -14,7 +14,8 @@ const JOUABLE = [ETAT.DONNER, ETAT.PLACER];
  * @param {Object} page  what the page lends: demander(appel, ...args) (the engine's answer drawn),
  *   jeu() the game as drawn, vue, repeindre(), annoncer(texte) in the live region,
  *   nouvellePartie(premier), placerIcones(premier), tourMachine(), libre() (resolves once no
- *   machine turn is under way) and montrerPosition(jeu|null) (a review's position drawn instead)
+ *   machine turn is under way), montrerPosition(jeu|null) (a review's position drawn instead) and
+ *   enLigne() (the game online: en-ligne.js), whose games are neither kept here nor counted
  */
 export function creerPartieMenu(page) {
   const avis = document.getElementById('avis');
@@ -100,9 +101,11 @@ export function creerPartieMenu(page) {
 
   const revue = creerRevue({ ...page, attendreLongtemps });
 
+  // Online, undo is asked of the other player, and nothing is played again.
+  const enLigne = () => page.enLigne().actif();
   const commandes = {
-    annuler: () => page.jeu().peutAnnuler && page.demander('annuler'),
-    refaire: () => page.jeu().peutRefaire && page.demander('refaire'),
+    annuler: () => page.jeu().peutAnnuler && (enLigne() ? page.enLigne().annuler() : page.demander('annuler')),
+    refaire: () => !enLigne() && page.jeu().peutRefaire && page.demander('refaire'),
     conseil: donnerConseil,
     revoir: () => page.jeu().nbDecisions > 0 && page.jeu().etat !== ETAT.REFLEXION && revue.ouvrir(),
     copier,
@@ -110,7 +113,7 @@ export function creerPartieMenu(page) {
     ...Object.fromEntries(NIVEAUX.map((_, k) => [`niveau-${k}`, () => choisirNiveau(k)])),
   };
   const disponibles = (jeu) => ({
-    annuler: jeu.peutAnnuler, refaire: jeu.peutRefaire, conseil: JOUABLE.includes(jeu.etat),
+    annuler: jeu.peutAnnuler && (!enLigne() || page.enLigne().camp() >= 0), refaire: jeu.peutRefaire && !enLigne(), conseil: JOUABLE.includes(jeu.etat),
     revoir: jeu.nbDecisions > 0 && jeu.etat !== ETAT.REFLEXION,
   });
 
@@ -141,6 +144,7 @@ export function creerPartieMenu(page) {
   // A game read back from a line: "", or the engine's refusal, naming the first bad turn (the
   // game under way then stays as it was).
   async function reprendre(ligne) {
+    page.enLigne().quitter();
     enChargement = true;
     const refus = await page.demander('reprendrePartie', ligne);
     enChargement = false;
@@ -174,6 +178,7 @@ export function creerPartieMenu(page) {
 
   return {
     commandes,
+    aviser,
 
     /** Takes up the game kept (or a new one, saying why), then the game of the address. */
     async demarrer() {
@@ -205,7 +210,8 @@ export function creerPartieMenu(page) {
       fin.hidden = jeu.etat !== ETAT.FIN;
       document.getElementById('texte-fin').textContent = jeu.phraseResultat;
       document.getElementById('resultat').textContent = jeu.phraseResultat;
-      if (enChargement) return;
+      document.getElementById('rejouer').hidden = enLigne();
+      if (enChargement || enLigne()) return;
       if (jeu.etat === ETAT.FIN && !comptee) {
         stockage.compterPartie(jeu.niveau, jeu.scoreFinal);
         comptee = true;

@@ -17,8 +17,9 @@ self.addEventListener('activate', (e) => {
     .then(() => self.clients.claim()));
 });
 
+// The game server's answers (is it there, its rooms) are never kept: they say what is true now.
 self.addEventListener('fetch', (e) => {
-  if (e.request.method !== 'GET') return;
+  if (e.request.method !== 'GET' || new URL(e.request.url).pathname.includes('/salons/')) return;
   e.respondWith(caches.open(CACHE)
     .then((c) => c.match(e.request, { ignoreSearch: true }))
     .then((trouve) => trouve ?? fetch(e.request)));

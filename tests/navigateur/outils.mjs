@@ -50,6 +50,10 @@ export function lancerNavigateur() {
   });
 }
 
+// On a static host the page's look for the game server is answered 404, which the browser
+// reports on its console: that answer is the one expected there, not an error of the page.
+const sondeDuServeur = (m) => /\/salons\/etat$/.test(m.location().url) && /status of 404/.test(m.text());
+
 /**
  * A new page (in its own context) that records every console error and page error in
  * `erreurs`; `options` go to the context (viewport, touch, scale).
@@ -63,7 +67,7 @@ export async function ouvrirPage(navigateur, url, options = {}) {
   });
   const page = await contexte.newPage();
   const erreurs = [];
-  page.on('console', (m) => { if (m.type() === 'error') erreurs.push(m.text()); });
+  page.on('console', (m) => { if (m.type() === 'error' && !sondeDuServeur(m)) erreurs.push(m.text()); });
   page.on('pageerror', (e) => erreurs.push(String(e)));
   await page.goto(url);
   await attendre(page, () => window.zerodovez !== undefined, null, 'la page se charge');

@@ -1,0 +1,283 @@
+// A game with a friend elsewhere, through the game server (the same process that serves the site):
+// a room of the server is the game, its code the end of the link `…/#salon=CODE`. The server
+// referees: a decision here is only sent, and the board shows the game only as the server's state
+// says it is (its one-line record, loaded into the page's own engine with this side's seat "here"
+// and the other's "elsewhere"). The seat's token, kept per room for the tab's life, brings this
+// browser back to its seat after a reload or a lost connection.
+import { creerSalon } from './salon.js';
+
+const ETAT_SERVEUR = 'salons/etat';
+const CLE_JETON = (code) => `zerodovez-salon-${code}`;
+const REPRISE_MS = 2000;           // between two attempts to come back to the seat
+const REPRISE_MAX_MS = 3 * 60000;  // the server holds a seat two minutes at least
+const CAMPS = ['blancs', 'noirs'];
+
+/** The room's code in the address, or null. */
+export function codeDeLAdresse() {
+  const [, code] = location.hash.match(/^#salon=([A-Za-z0-9_-]{1,64})$/) ?? [];
+  return code ?? null;
+}
+
+const lienDuSalon = (code) => `${location.origin}${location.pathname}${location.search}#salon=${code}`;
+const attendre = (ms) => new Promise((fin) => setTimeout(fin, ms));
+
+function lireJeton(code) {
+  try { return sessionStorage.getItem(CLE_JETON(code)); } catch { return null; }
+}
+function garderJeton(code, jeton) {
+  try { sessionStorage.setItem(CLE_JETON(code), jeton); } catch { /* not kept: a reload joins again */ }
+}
+
+/**
+ * @param {Object} page  what the page lends: aviser(texte) (notice line and live region),
+ *   montrerLigne(ligne, camp) (the server's game loaded into the page's engine and drawn; -1: watching),
+ *   quitterLocal() (the game here set aside before the online one shows), jeu() the game as drawn
+ */
+export function creerEnLigne(page) {
+  const item = document.getElementById('inviter');
+  const dialogue = document.getElementById('invitation');
+  const demande = document.getElementById('demande-annulation');
+  let disponible = false;
+  let raison = 'Recherche du serveur de jeu…';
+  let salon = null;      // { room, code } while in a room
+  let camp = -1;         // this side's colour; -1 watching
+  let ligne = null;      // the game as the server last said it
+  let annulation = -1;   // the camp asking to take back its latest decision
+  let generation = 0;    // a room left ends what was being done for it
+
+  // The menu item greyed, saying why, where the site is served without its game server.
+  function marquer() {
+    item.setAttribute('aria-disabled', String(!disponible));
+    item.querySelector('.pourquoi').textContent = disponible ? '' : raison;
+  }
+  async function verifierServeur() {
+    try {
+      const r = await fetch(ETAT_SERVEUR, { cache: 'no-store' });
+      disponible = r.ok && (await r.json()).enLigne === true;
+    } catch {
+      disponible = false;
+    }
+    raison = disponible ? '' : 'indisponible : ce site est servi sans serveur de jeu';
+    marquer();
+    return disponible;
+  }
+
+  // The server's state, each time it changes: the game drawn, the opponent's presence, a request
+  // to take back a decision.
+  function suivreEtat(etat) {
+    if (etat.ligne && etat.ligne !== ligne) {
+      ligne = etat.ligne;
+      page.montrerLigne(ligne, camp);
+    }
+    const autre = 1 - camp;
+    const occupe = [etat.blancOccupe, etat.noirOccupe];
+    if (camp >= 0 && !occupe[autre]) attenteAmi();
+    else if (dialogue.open && dialogue.dataset.salon === salon?.code) {
+      dialogue.close();
+      page.aviser('Votre ami est arrivé : la partie commence.');
+    }
+    const avant = annulation;
+    annulation = etat.annulation ?? -1;
+    if (annulation === autre && camp >= 0 && !demande.open) demande.show();
+    if (annulation !== autre && demande.open) demande.close();
+    if (avant === camp && camp >= 0 && annulation === -1 && etat.ligne === ligneDemande)
+      page.aviser("Votre adversaire a refusé d'annuler.");
+  }
+  let ligneDemande = null;
+
+  function attenteAmi() {
+    document.getElementById('etat-invitation').textContent = "En attente de votre ami…";
+  }
+
+  // Enters a room: its events followed, the seat's token kept for a reload.
+  function entrer(room) {
+    const g = ++generation;
+    salon = { room, code: room.roomId };
+    garderJeton(salon.code, room.reconnectionToken);
+    history.replaceState(null, '', `#salon=${salon.code}`);
+    room.onMessage('siege', ({ camp: c }) => {
+      camp = c;
+      if (camp < 0) page.aviser('Vous regardez cette partie : elle se joue entre deux autres personnes (lecture seule).');
+      else page.aviser(`Vous jouez les ${CAMPS[camp]}.`);
+      if (ligne) page.montrerLigne(ligne, camp);
+    });
+    room.onMessage('refus', ({ raison: r }) => page.aviser(`Refusé : ${r}`));
+    room.onMessage('info', ({ texte }) => page.aviser(texte));
+    room.onStateChange((etat) => { if (g === generation) suivreEtat(etat); });
+    room.onLeave((code) => {
+      if (g !== generation || code === 4000) return;  // left on purpose
+      revenir(g);
+    });
+  }
+
+  // The connection lost: back to the same seat by its token, while the server holds it. The
+  // server gone, both sides are told, and a new game can be started once it answers again.
+  async function revenir(g) {
+    const code = salon.code;
+    page.aviser('Connexion au serveur de jeu perdue : nouvelle tentative…');
+    const fin = performance.now() + REPRISE_MAX_MS;
+    let dit = false;
+    while (g === generation && performance.now() < fin) {
+      try {
+        const room = await (await creerSalon()).reconnect(lireJeton(code));
+        if (g !== generation) { room.leave(true); return; }
+        entrer(room);
+        page.aviser('De retour dans la partie.');
+        return;
+      } catch (e) {
+        if (await verifierServeur()) {
+          // The server answers but no longer knows this seat: the game is lost (a restart).
+          if (g === generation) perdu(`Le serveur de jeu a redémarré et la partie en ligne est perdue (${e.message}). `
+            + 'Invitez à nouveau votre ami : « Fichier › Jouer en ligne › Inviter un ami ».');
+          return;
+        }
+        if (!dit) page.aviser('Le serveur de jeu ne répond plus : la partie en ligne est interrompue. '
+          + 'Elle reprendra dès son retour ; sinon, jouez ici en attendant (« Fichier › Nouvelle Partie »).');
+        dit = true;
+      }
+      await attendre(REPRISE_MS);
+    }
+    if (g === generation) perdu('Le serveur de jeu ne répond plus : la partie en ligne est abandonnée. '
+      + 'Une nouvelle partie en ligne sera possible à son retour.');
+  }
+
+  function perdu(texte) {
+    ++generation;
+    salon = null;
+    camp = -1;
+    ligne = null;
+    page.aviser(texte);
+    verifierServeur();
+  }
+
+  // Opens a room, this side playing `c` (0: white, who gives first).
+  async function creer(c) {
+    const etat = document.getElementById('etat-invitation');
+    etat.textContent = 'Création de la partie…';
+    try {
+      page.quitterLocal();
+      quitter();
+      const room = await (await creerSalon()).create('partie', { camp: c });
+      ligne = null;
+      camp = c;
+      entrer(room);
+      dialogue.dataset.salon = salon.code;
+      montrerLien(salon.code);
+      attenteAmi();
+    } catch (e) {
+      etat.textContent = `La partie n'a pas pu être créée : ${e.message}.`;
+      verifierServeur();
+    }
+  }
+
+  function montrerLien(code) {
+    const adresse = document.getElementById('adresse-salon');
+    adresse.value = lienDuSalon(code);
+    document.getElementById('lien-salon').hidden = false;
+    document.getElementById('choix-camp').disabled = true;
+    document.getElementById('creer-salon').hidden = true;
+    document.getElementById('partager-lien').hidden = typeof navigator.share !== 'function';
+  }
+
+  document.getElementById('creer-salon').addEventListener('click', () =>
+    creer(Number(dialogue.querySelector('input[name=camp]:checked').value)));
+  document.getElementById('copier-lien').addEventListener('click', async () => {
+    const adresse = document.getElementById('adresse-salon');
+    const etat = document.getElementById('etat-invitation');
+    try {
+      await navigator.clipboard.writeText(adresse.value);
+      etat.textContent = 'Lien copié : envoyez-le à votre ami.';
+    } catch {
+      adresse.select();
+      etat.textContent = 'Le lien est sélectionné : copiez-le (Ctrl+C) et envoyez-le à votre ami.';
+    }
+  });
+  document.getElementById('partager-lien').addEventListener('click', () => {
+    navigator.share({ title: 'Zerodovez', text: 'Une partie de Zerodovez ?', url: document.getElementById('adresse-salon').value })
+      .catch(() => {});  // the sheet closed without sharing
+  });
+  document.getElementById('fermer-invitation').addEventListener('click', () => dialogue.close());
+  document.getElementById('accepter-annulation').addEventListener('click', () => salon?.room.send('annuler'));
+  document.getElementById('refuser-annulation').addEventListener('click', () => salon?.room.send('refuserAnnulation'));
+
+  /** Leaves the room (a new game here); the seat is given up. */
+  function quitter() {
+    if (!salon) return;
+    ++generation;
+    salon.room.leave(true).catch(() => {});
+    salon = null;
+    camp = -1;
+    ligne = null;
+    if (demande.open) demande.close();
+    if (codeDeLAdresse()) history.replaceState(null, '', location.pathname + location.search);
+  }
+
+  // Joins the room of a link: back to this tab's seat when it has one, else the free seat, else watching.
+  async function rejoindre(code) {
+    if (salon?.code === code) return;
+    const jeton = lireJeton(code);
+    page.aviser('Connexion à la partie en ligne…');
+    try {
+      const client = await creerSalon();
+      let room = null;
+      if (jeton) room = await client.reconnect(jeton).catch(() => null);
+      page.quitterLocal();
+      quitter();
+      room ??= await client.joinById(code);
+      ligne = null;
+      entrer(room);
+    } catch (e) {
+      page.aviser(await verifierServeur()
+        ? `Cette partie en ligne n'existe plus ou n'a jamais existé (${e.message}).`
+        : 'Le serveur de jeu ne répond pas : la partie en ligne ne peut pas être rejointe pour le moment.');
+    }
+  }
+
+  return {
+    /** Checks for the game server, then joins the room of the address, if any. */
+    async demarrer() {
+      await verifierServeur();
+      const code = codeDeLAdresse();
+      if (code) await rejoindre(code);
+      window.addEventListener('hashchange', () => {
+        const c = codeDeLAdresse();
+        if (c) rejoindre(c);
+      });
+    },
+    /** "Inviter un ami": the choice of colour, then the link. */
+    inviter() {
+      if (!disponible) {
+        page.aviser(`Jouer en ligne : ${raison}.`);
+        verifierServeur();
+        return;
+      }
+      document.getElementById('lien-salon').hidden = true;
+      document.getElementById('choix-camp').disabled = false;
+      document.getElementById('creer-salon').hidden = false;
+      document.getElementById('etat-invitation').textContent = '';
+      delete dialogue.dataset.salon;
+      dialogue.showModal();
+    },
+    quitter,
+    /** Whether the game shown is an online one. */
+    actif: () => salon !== null,
+    /** This side's colour online (-1 watching, or offline). */
+    camp: () => (salon ? camp : -1),
+    /** A decision of this side, sent to the referee; the board changes when the server says so. */
+    envoyer(type, message) {
+      if (!salon || camp < 0) return;
+      salon.room.send(type, message);
+    },
+    /** Asks the other to take back this side's latest decision (or consents to the other's request). */
+    annuler() {
+      if (!salon || camp < 0) return;
+      if (annulation === 1 - camp) {
+        salon.room.send('annuler');
+        return;
+      }
+      ligneDemande = ligne;
+      salon.room.send('annuler');
+      page.aviser("Demande d'annulation envoyée : votre adversaire doit l'accepter.");
+    },
+  };
+}
