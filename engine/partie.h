@@ -25,6 +25,7 @@ inline constexpr int REFUS_ETAT = -1;            // not the moment for it
 inline constexpr int REFUS_PIECE = -2;           // no such piece, or already played
 inline constexpr int REFUS_COLONNE = -3;         // no such column
 inline constexpr int REFUS_COLONNE_PLEINE = -4;  // the column is already full
+inline constexpr int REFUS_CAMP = -5;            // not this side's turn, or not a person's
 
 // Whether the human may choose `piece` (0..9) as the piece to give now.
 int refus_don(const TPirlette& p, int piece);
