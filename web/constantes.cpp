@@ -1,7 +1,8 @@
 // Writes constantes.js, the page's copy of the numbers it shares with the engine and the window:
-// turn states, refusal codes, colours, sizes, the pieces, the machine's depths and levels, and the
+// turn states, refusal codes, seats, colours, sizes, the pieces, the machine's depths and levels, and the
 // board's geometry. Run at build time, so that JavaScript never retypes them.
 //   generer-constantes FICHIER.js
+#include "engine/jeu.h"
 #include "engine/niveaux.h"
 #include "engine/partie.h"
 #include "game/pieces.h"
@@ -39,7 +40,10 @@ int main(int argc, char** argv)
                              {"REFLEXION", ETAT_REFLEXION}, {"FIN", ETAT_FIN}});
     std::fprintf(f, "/** Why an action is refused; 0 (AUCUN) when it was done. */\n");
     ecrire_objet(f, "REFUS", {{"AUCUN", REFUS_AUCUN}, {"ETAT", REFUS_ETAT}, {"PIECE", REFUS_PIECE},
-                              {"COLONNE", REFUS_COLONNE}, {"COLONNE_PLEINE", REFUS_COLONNE_PLEINE}});
+                              {"COLONNE", REFUS_COLONNE}, {"COLONNE_PLEINE", REFUS_COLONNE_PLEINE}, {"CAMP", REFUS_CAMP}});
+    std::fprintf(f, "/** Who sits at a colour, and what the side to play decides next. */\n");
+    ecrire_objet(f, "SIEGE", {{"ICI", SIEGE_ICI}, {"MACHINE", SIEGE_MACHINE}, {"DISTANT", SIEGE_DISTANT}});
+    ecrire_objet(f, "ATTENTE", {{"DONNER", A_DONNER}, {"PLACER", A_PLACER}, {"FINI", A_FINI}});
     std::fprintf(f, "/** Colours, pieces and board, the machine's depths. */\n");
     const Nombre nombres[] = {{"BLANC", BLANC}, {"NOIR", NOIR}, {"NB_PIECES", NB_PIECES}, {"NB_COLONNES", NB_COLONNES},
                               {"HAUTEUR", HAUTEUR}, {"PROFONDEUR_MACHINE", PROFONDEUR_MACHINE},

@@ -360,7 +360,7 @@ function peindreMilieu(g, im, jeu, vue, m) {
   g.font = police({ taille });
   couper(g, jeu.phrase, largeur).slice(0, lignesMax)
     .forEach((ligne, i) => texte(g, ligne, x, y + i * interligne, { align: 'center', taille }));
-  if (jeu.etat === ETAT.DONNER) bouton(g, LIBELLE_BOUTON, vue.boutonEnfonce, m.bouton, m.tailleBouton);
+  if (jeu.etat === ETAT.DONNER && !vue.inactif) bouton(g, LIBELLE_BOUTON, vue.boutonEnfonce, m.bouton, m.tailleBouton);
   if (jeu.etat !== ETAT.REFLEXION) return;
   poser(g, im.puce, m.puce.x, m.puce.y);
   if (!vue.attente) return;
@@ -391,7 +391,7 @@ function peindreHaut(g, im, jeu, vue, largeur) {
   g.fillStyle = CLAIR;
   g.fillRect(349, 6, 1, 26);
   poser(g, im.joueur, vue.xJoueur, 7);
-  poser(g, im.ordinateur, vue.xOrdinateur, 7);
+  poser(g, vue.sansMachine ? im.joueur : im.ordinateur, vue.xOrdinateur, 7);
   peindreCompteur(g, im, jeu.chaines[BLANC].taille, BLANC);
   peindreCompteur(g, im, jeu.chaines[NOIR].taille, NOIR);
 }

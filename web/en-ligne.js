@@ -48,7 +48,7 @@ export function creerEnLigne(page) {
   // The menu item greyed, saying why, where the site is served without its game server.
   function marquer() {
     item.setAttribute('aria-disabled', String(!disponible));
-    item.querySelector('.pourquoi').textContent = disponible ? '' : raison;
+    item.querySelector('.pourquoi').textContent = disponible ? '' : ` (${raison})`;
   }
   async function verifierServeur() {
     try {
@@ -57,7 +57,7 @@ export function creerEnLigne(page) {
     } catch {
       disponible = false;
     }
-    raison = disponible ? '' : 'indisponible : ce site est servi sans serveur de jeu';
+    raison = disponible ? '' : 'indisponible : ce site est servi sans serveur de jeu';  // said in the item itself
     marquer();
     return disponible;
   }

@@ -4,6 +4,7 @@
 // Actions return 0 or a REFUS_* code of engine/partie (negative); a refused action changes
 // nothing. Pieces and columns are numbered from 0, colours are BLANC (0) and NOIR (1).
 #include "engine/conseil.h"
+#include "engine/jeu_phrases.h"
 #include "engine/jeu_texte.h"
 #include "game/chaines.h"
 
@@ -64,6 +65,52 @@ EMSCRIPTEN_KEEPALIVE int zdv_nouvelle_partie(int premier)
 {
     nouvelle_partie_jeu(*j, premier ? 1 : 0);
     return 0;
+}
+
+// A new game between the seats given (SIEGE_*: a person here, the machine, a person elsewhere),
+// white giving first; 0 or a REFUS code.
+EMSCRIPTEN_KEEPALIVE int zdv_nouvelle_partie_sieges(int siege_blanc, int siege_noir)
+{
+    return nouvelle_partie_sieges(*j, siege_blanc, siege_noir);
+}
+
+// Who sits where in a game between two people taken up from its line (a game online: this
+// side "here", the other "elsewhere"); the game itself unchanged. REFUS_ETAT for a game
+// against the machine, or a machine asked for.
+EMSCRIPTEN_KEEPALIVE int zdv_asseoir(int siege_blanc, int siege_noir)
+{
+    if (!deux_personnes(*j) || siege_blanc == SIEGE_MACHINE || siege_noir == SIEGE_MACHINE)
+        return REFUS_ETAT;
+    j->sieges[BLANC] = siege_blanc;
+    j->sieges[NOIR] = siege_noir;
+    return REFUS_AUCUN;
+}
+EMSCRIPTEN_KEEPALIVE int zdv_siege(int camp) { return camp == BLANC || camp == NOIR ? j->sieges[camp] : -1; }
+EMSCRIPTEN_KEEPALIVE int zdv_deux_personnes() { return deux_personnes(*j); }
+
+// Who decides next: [colour (-1 at the end), A_DONNER / A_PLACER / A_FINI, the piece to place].
+EMSCRIPTEN_KEEPALIVE const int* zdv_attente()
+{
+    const Attente a = attente(*j);
+    nombres[0] = a.camp;
+    nombres[1] = a.quoi;
+    nombres[2] = a.piece;
+    return nombres;
+}
+
+// A person's decision for the colour `camp`: a gift, a placement; 0 or a REFUS code.
+EMSCRIPTEN_KEEPALIVE int zdv_donner(int camp, int piece) { return donner_jeu(*j, camp, piece); }
+EMSCRIPTEN_KEEPALIVE int zdv_placer_camp(int camp, int colonne, int retournee)
+{
+    return placer_camp_jeu(*j, camp, colonne, retournee);
+}
+
+// The game's latest decision in words between two people ("Les noirs placent la pièce 3 en
+// colonne 5"), "" when none.
+EMSCRIPTEN_KEEPALIVE const char* zdv_derniere_decision()
+{
+    texte = deux_personnes(*j) && j->nb_decisions > 0 ? phrase_decision(*j, j->nb_decisions - 1) : "";
+    return texte.c_str();
 }
 
 // Chooses the piece to give (the lowest one is chosen on entering the giving state).
@@ -219,10 +266,14 @@ EMSCRIPTEN_KEEPALIVE const unsigned char* zdv_chaine_apres(int n, int couleur)
     plateau_apres(*j, n, plateau);
     return cellules_de_chaine(plateau, couleur);
 }
-// The sentence that tells the human what to do.
+// The sentence that tells the human what to do; between two people, whose turn it is and what
+// to do, then the result by colour.
 EMSCRIPTEN_KEEPALIVE const char* zdv_phrase()
 {
-    texte = phrase_etat(*j->p);
+    if (!deux_personnes(*j))
+        texte = phrase_etat(*j->p);
+    else
+        texte = j->p->etat == ETAT_FIN ? phrase_resultat(*j) : phrase_attente(*j);
     return texte.c_str();
 }
 // The machine's line after its latest move ("" before it has placed a piece this game).

@@ -4,7 +4,7 @@
 // credit link, and the game told in words: the sentence, the scores, the machine's move.
 import { geometrie, texteAttente } from './dessin.js';
 import { versToile } from './disposition.js';
-import { BLANC, ETAT, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR } from './constantes.js';
+import { BLANC, ETAT, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR, SIEGE } from './constantes.js';
 
 const COULEUR = { B: 'blanc', N: 'noir' };
 
@@ -140,7 +140,7 @@ export function creerJumeau(actions, lireJeu) {
         c.setAttribute('aria-disabled', String(jeu.cases[HAUTEUR * k] !== '.'));
       });
       const avaitLeBouton = document.activeElement === bouton;
-      bouton.hidden = jeu.etat !== ETAT.DONNER;
+      bouton.hidden = jeu.etat !== ETAT.DONNER || vue.inactif;
       const etaitAuPlateau = dans(plateau);
       if (!disponibles().includes(reserve.courante) || jeu.etat === ETAT.DONNER)
         reserve.aller(jeu.etat === ETAT.DONNER ? jeu.pieceChoisie : (disponibles()[0] ?? 0), dans(reserve));
@@ -150,8 +150,15 @@ export function creerJumeau(actions, lireJeu) {
       if (avaitLeBouton && bouton.hidden) plateau.aller(plateau.courante, true);
       if (etaitAuPlateau && jeu.etat === ETAT.DONNER) reserve.aller(reserve.courante, true);
 
+      // Who sits at each colour: against the machine, "vous" and "machine"; online, "vous" and
+      // "adversaire"; two people here, the colours alone.
       const humain = jeu.campMachine === BLANC ? NOIR : BLANC;
-      const score = (couleur, nom) => `${nom}${couleur === humain ? ' (vous)' : ' (machine)'} : ${jeu.chaines[couleur].taille}`;
+      const qui = (couleur) => {
+        if (!jeu.deuxPersonnes) return couleur === humain ? ' (vous)' : ' (machine)';
+        if (jeu.sieges.every((s) => s === SIEGE.ICI)) return '';
+        return jeu.sieges[couleur] === SIEGE.ICI ? ' (vous)' : ' (adversaire)';
+      };
+      const score = (couleur, nom) => `${nom}${qui(couleur)} : ${jeu.chaines[couleur].taille}`;
       document.getElementById('phrase').textContent = jeu.phrase;
       document.getElementById('scores').textContent = `${score(BLANC, 'Blancs')}, ${score(NOIR, 'noirs')}`;
       document.getElementById('attente').textContent = vue.attente ? `La machine réfléchit depuis ${texteAttente(vue.attente)}` : '';

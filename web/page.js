@@ -10,7 +10,7 @@ import { activerMenus } from './menus.js';
 import { lancerMoteur } from './moteur.js';
 import { creerPartieMenu } from './partie-menu.js';
 import { lireNiveau } from './stockage.js';
-import { ETAT, MOTIFS, HAUTEUR, REFUS } from './constantes.js';
+import { ETAT, MOTIFS, HAUTEUR, REFUS, SIEGE } from './constantes.js';
 
 const PAUSE_CLIGNOTEMENT_MS = 100;
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second
@@ -83,7 +83,13 @@ function ajuster() {
 // The engine's answer drawn; the arrow under the pool shows the piece chosen to give, or the
 // piece received.
 function montrer(nouveau) {
+  const avant = jeu;
   jeu = nouveau;
+  vue.sansMachine = jeu.deuxPersonnes;
+  vue.inactif = enLigne.actif() && !aMoi();
+  // Between two people each decision is told as it is played, here or by the other side.
+  if (jeu.deuxPersonnes && jeu.nbDecisions > (avant?.nbDecisions ?? 0) && jeu.derniereDecision && avant?.deuxPersonnes)
+    jumeau.annoncer(`${jeu.derniereDecision}.`);
   if (jeu.etat === ETAT.DONNER) vue.flecheSous = jeu.pieceChoisie;
   else if (jeu.etat === ETAT.PLACER) {
     vue.flecheSous = jeu.pieceAPlacer;
@@ -182,15 +188,19 @@ function abandonnerTour() {
   vue.colonneClignotee = -1;
 }
 
+// A new game: `premier` 0, the player begins against the machine; 1, the machine begins;
+// DEUX, two people at this device, white giving first.
+const DEUX = 'deux';
 async function nouvellePartie(premier) {
   enLigne.quitter();
   abandonnerTour();
-  placerIcones(premier);
+  placerIcones(premier === 1 ? 1 : 0);
   partieMenu.nouvellePartie();
   jumeau.annoncer('');
   // A fresh thread holds the default level: the level chosen is set again.
   await demander('choisirNiveau', lireNiveau());
-  await demander('nouvellePartie', premier);
+  if (premier === DEUX) await demander('nouvellePartieSieges', SIEGE.ICI, SIEGE.ICI);
+  else await demander('nouvellePartie', premier);
   if (premier === 1) tourMachine();
 }
 
@@ -207,11 +217,13 @@ const actions = {
   donner() {
     if (jeu?.etat !== ETAT.DONNER || !aMoi()) return;
     if (enLigne.actif()) enLigne.envoyer('donner', { piece: jeu.pieceChoisie });
+    else if (jeu.deuxPersonnes) demander('donner', jeu.attente.camp, jeu.pieceChoisie);
     else tourMachine();
   },
   placer(colonne, retournee) {
     if (jeu?.etat !== ETAT.PLACER || !aMoi()) return;
     if (enLigne.actif()) enLigne.envoyer('placer', { colonne, retournee });
+    else if (jeu.deuxPersonnes) demander('placerCamp', jeu.attente.camp, colonne, retournee);
     else demander('placer', colonne, retournee);
   },
   focus(grille, index) {
@@ -280,6 +292,7 @@ activerMenus(document.getElementById('menus'), {
   ...partieMenu.commandes,
   'vous-commencez': () => nouvellePartie(0),
   'machine-commence': () => nouvellePartie(1),
+  'deux-joueurs': () => nouvellePartie(DEUX),
   'inviter': () => enLigne.inviter(),
   'regle': () => window.open(encodeURI(REGLE), '_blank'),
   'a-propos-menu': montrerAPropos,

@@ -13,7 +13,7 @@ const JOUABLE = [ETAT.DONNER, ETAT.PLACER];
 /**
  * @param {Object} page  what the page lends: demander(appel, ...args) (the engine's answer drawn),
  *   jeu() the game as drawn, vue, repeindre(), annoncer(texte) in the live region,
- *   nouvellePartie(premier), placerIcones(premier), tourMachine(), libre() (resolves once no
+ *   nouvellePartie(premier) (premier 0, 1 or 'deux'), placerIcones(premier), tourMachine(), libre() (resolves once no
  *   machine turn is under way), montrerPosition(jeu|null) (a review's position drawn instead) and
  *   enLigne() (the game online: en-ligne.js), whose games are neither kept here nor counted
  */
@@ -132,7 +132,7 @@ export function creerPartieMenu(page) {
   });
 
   document.getElementById('rejouer').addEventListener('click', () =>
-    page.nouvellePartie(page.jeu().campMachine === BLANC ? 1 : 0));
+    page.nouvellePartie(page.jeu().deuxPersonnes ? 'deux' : page.jeu().campMachine === BLANC ? 1 : 0));
 
   // The game kept for the next visit, with what the page shows besides: the piece chosen to
   // give and whether its arrow shows.
@@ -212,7 +212,8 @@ export function creerPartieMenu(page) {
       document.getElementById('resultat').textContent = jeu.phraseResultat;
       document.getElementById('rejouer').hidden = enLigne();
       if (enChargement || enLigne()) return;
-      if (jeu.etat === ETAT.FIN && !comptee) {
+      // Games between two people are theirs: the statistics count the games against the machine.
+      if (jeu.etat === ETAT.FIN && !comptee && !jeu.deuxPersonnes) {
         stockage.compterPartie(jeu.niveau, jeu.scoreFinal);
         comptee = true;
       }

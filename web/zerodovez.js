@@ -2,7 +2,7 @@
 // of the game is the engine's; this module only converts numbers and texts. The page runs it in
 // its engine thread (travailleur.js) and draws the snapshots it answers.
 import creerModule from './zerodovez-web.js';
-import { BLANC, HAUTEUR, NB_COLONNES, NB_PIECES, NOIR } from './constantes.js';
+import { BLANC, HAUTEUR, NB_COLONNES, NB_PIECES, NOIR, REFUS, SIEGE } from './constantes.js';
 
 export * from './constantes.js';
 
@@ -104,7 +104,16 @@ export async function chargerPartie({ progres, ...options } = {}) {
   const verdict = (valeur) => texte(m._zdv_verdict(valeur));
   const partie = {
     nouvellePartie: (premier) => { m._zdv_nouvelle_partie(premier); },
+    nouvellePartieSieges: (blanc, noir) => m._zdv_nouvelle_partie_sieges(blanc, noir),
     choisirPiece: (piece) => m._zdv_choisir_piece(piece),
+    donner: (camp, piece) => m._zdv_donner(camp, piece),
+    placerCamp: (camp, colonne, retournee) => m._zdv_placer_camp(camp, colonne, retournee ? 1 : 0),
+    reprendreEnLigne: (ligne, camp) => {
+      const refus = partie.reprendrePartie(ligne);
+      if (refus) return refus;
+      const siege = (c) => (c === camp ? SIEGE.ICI : SIEGE.DISTANT);
+      return m._zdv_asseoir(siege(BLANC), siege(NOIR)) === REFUS.AUCUN ? '' : "ce n'est pas une partie entre deux personnes";
+    },
     commencerTourMachine: () => m._zdv_commencer_tour_machine(),
     chercherCoup: (profondeur = m._zdv_profondeur_machine(), premierDon = -1) =>
       m._zdv_chercher_coup(profondeur, premierDon),
@@ -175,6 +184,10 @@ export async function chargerPartie({ progres, ...options } = {}) {
       scoreFinal: m._zdv_score_final_humain(),
       ligne: partie.textePartie(),
       nbDecisions: m._zdv_nb_decisions(),
+      attente: (([camp, quoi, piece]) => ({ camp, quoi, piece }))(entiers(m._zdv_attente(), 3)),
+      sieges: [m._zdv_siege(BLANC), m._zdv_siege(NOIR)],
+      deuxPersonnes: m._zdv_deux_personnes() !== 0,
+      derniereDecision: texte(m._zdv_derniere_decision()),
     }),
     record: () => {
       const debut = m._zdv_record();
