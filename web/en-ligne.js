@@ -57,7 +57,7 @@ export function creerEnLigne(page) {
     } catch {
       disponible = false;
     }
-    raison = disponible ? '' : 'indisponible : ce site est servi sans serveur de jeu';  // said in the item itself
+    raison = disponible ? '' : 'indisponible : ce site est servi sans serveur de jeu';
     marquer();
     return disponible;
   }
