@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing need, when it is missing: the Debian packages,
-# then the browser tests' Node.js modules as package-lock.json pins them (no browser download:
-# the tests drive Debian's Chromium).
+# then the Node.js modules (the game server's, the browser tests') as package-lock.json pins
+# them (no browser download: the tests drive Debian's Chromium).
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -10,7 +10,7 @@ paquets=(
   qt6-base-dev qt6-tools-dev libqt6opengl6-dev qt6-translations-l10n fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick xdg-utils poppler-utils
   desktop-file-utils appstream dpkg-dev bsdutils
-  emscripten nodejs python3 chromium
+  emscripten nodejs python3 chromium redis-server
 )
 
 manquants=()
@@ -31,6 +31,12 @@ if [ ${#manquants[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${manquants[@]}" >/dev/null
 fi
 
-if [ ! -f "$racine/node_modules/playwright-core/package.json" ]; then
+# npm ci again whenever a module that package.json names is missing or of another version.
+if ! (cd "$racine" && node -e '
+  const p = require("./package.json");
+  for (const [nom, version] of Object.entries({ ...p.dependencies, ...p.devDependencies })) {
+    try { if (require(`./node_modules/${nom}/package.json`).version !== version) process.exit(1); }
+    catch { process.exit(1); }
+  }'); then
   (cd "$racine" && npm ci --no-audit --no-fund --loglevel=error)
 fi

@@ -1,0 +1,11 @@
+// The referee: the engine's WebAssembly module for node, one instance for the whole process,
+// shared by every room (a room keeps only its line). Built into build-web/web/ by
+// scripts/construire-web.sh; ZERODOVEZ_BUILD_WEB names another build folder.
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { racine } from './chemins.mjs';
+
+const construction = process.env.ZERODOVEZ_BUILD_WEB ?? join(racine, 'build-web');
+const { creerArbitre } = await import(pathToFileURL(join(construction, 'web', 'arbitre.js')).href);
+
+export const arbitre = await creerArbitre();

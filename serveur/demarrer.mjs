@@ -1,0 +1,74 @@
+// One process: the site's files and the game rooms on one port; with Redis, one of several.
+import http from 'node:http';
+import { realpath } from 'node:fs/promises';
+import { Server } from '@colyseus/core';
+import { WebSocketTransport } from '@colyseus/ws-transport';
+import { RedisPresence } from '@colyseus/redis-presence';
+import { RedisDriver } from '@colyseus/redis-driver';
+import { SallePartie } from './salle.mjs';
+import { servirFichier } from './statique.mjs';
+import { siteParDefaut } from './chemins.mjs';
+
+const CORPS_MAX = 4096;         // bytes of a request to create or join a room
+const TRAME_MAX = 16 * 1024;    // bytes of a WebSocket frame: past this the connection is closed
+
+function repondre(site, req, res) {
+  const chemin = (req.url ?? '/').split('?')[0];
+  if (chemin === '/salons/etat') {
+    res.writeHead(200, { 'Content-Type': 'application/json', 'Cache-Control': 'no-store' });
+    res.end(JSON.stringify({ enLigne: true }));
+    return;
+  }
+  servirFichier(site, req, res, chemin).catch(() => res.destroy());
+}
+
+// The framework reads a room request's whole body before looking at it: bound it first.
+function bornerRequetesDeSalle(serveurHttp) {
+  const ecouteurs = serveurHttp.listeners('request');
+  serveurHttp.removeAllListeners('request');
+  serveurHttp.on('request', (req, res) => {
+    if (req.method === 'POST' && req.url?.includes('/matchmake')) {
+      if (!(Number(req.headers['content-length']) <= CORPS_MAX)) {
+        res.writeHead(413, { Connection: 'close' });
+        res.end();
+        return;
+      }
+      let lus = 0;
+      req.on('data', (morceau) => {
+        lus += morceau.length;
+        if (lus > CORPS_MAX) req.destroy();
+      });
+    }
+    for (const ecouteur of ecouteurs) ecouteur.call(serveurHttp, req, res);
+  });
+}
+
+/**
+ * Starts the server; resolves when it listens.
+ * @param options.port        0 for any free port
+ * @param options.adresse     the address to listen on
+ * @param options.site        the site's folder (build-web/site)
+ * @param options.redis       a Redis URL shared by several processes, or null for one alone
+ * @param options.adressePublique  where clients reach this very process (host:port[/path]),
+ *                            when several processes share the rooms
+ * @returns { port, arreter(): Promise } (arreter tells every client and closes the rooms)
+ */
+export async function demarrer({ port = 8000, adresse = '127.0.0.1', site = siteParDefaut,
+  redis = null, adressePublique } = {}) {
+  const siteReel = await realpath(site);
+  const serveurHttp = http.createServer((req, res) => repondre(siteReel, req, res));
+  const transport = new WebSocketTransport({ server: serveurHttp, maxPayload: TRAME_MAX });
+  const options = { transport, greet: false, gracefullyShutdown: false, publicAddress: adressePublique };
+  if (redis) {
+    options.presence = new RedisPresence(redis);
+    options.driver = new RedisDriver(redis);
+  }
+  const jeu = new Server(options);
+  jeu.define('partie', SallePartie);
+  bornerRequetesDeSalle(serveurHttp);
+  await jeu.listen(port, adresse);
+  return {
+    port: serveurHttp.address().port,
+    arreter: () => jeu.gracefullyShutdown(false),
+  };
+}

@@ -1,0 +1,33 @@
+// The room's state as every client sees it, kept in step by the framework.
+import { Schema, defineTypes } from '@colyseus/schema';
+
+export class EtatPartie extends Schema {
+  constructor(ligne) {
+    super();
+    this.ligne = ligne;           // the game, as the referee writes it
+    this.blancOccupe = false;     // a player holds the seat (connected or awaited)
+    this.noirOccupe = false;
+    this.blancConnecte = false;   // ... and is connected now
+    this.noirConnecte = false;
+    this.annulation = -1;         // the camp asking to take back the latest decision, -1 none
+  }
+}
+defineTypes(EtatPartie, {
+  ligne: 'string',
+  blancOccupe: 'boolean',
+  noirOccupe: 'boolean',
+  blancConnecte: 'boolean',
+  noirConnecte: 'boolean',
+  annulation: 'int8',
+});
+
+/** Marks a seat taken or free, connected or not. */
+export function marquerSiege(etat, camp, occupe, connecte) {
+  if (camp === 0) {
+    etat.blancOccupe = occupe;
+    etat.blancConnecte = connecte;
+  } else {
+    etat.noirOccupe = occupe;
+    etat.noirConnecte = connecte;
+  }
+}

@@ -1,0 +1,126 @@
+// The room `partie`: two seats by colour, spectators, the game's line refereed by the engine.
+import { randomBytes } from 'node:crypto';
+import { Room, ClientState } from '@colyseus/core';
+import { arbitre } from './arbitre.mjs';
+import { EtatPartie, marquerSiege } from './etat.mjs';
+import { lireCampVoulu } from './messages.mjs';
+import { traiterMessage } from './partie.mjs';
+import { siegeLibre, campDe } from './sieges.mjs';
+import { Debit } from './debit.mjs';
+import { estMessage, lireTrame } from './trame.mjs';
+import { RAISONS, TEXTES } from './textes.mjs';
+
+export const DUREE_RECONNEXION = 150;  // seconds a seat waits for its player after a lost connection
+const SPECTATEURS_MAX = 30;
+
+/** A room's code: 128 random bits, URL-safe (22 characters). */
+export const nouveauCode = () => randomBytes(16).toString('base64url');
+
+export class SallePartie extends Room {
+  maxClients = 2 + SPECTATEURS_MAX;
+
+  onCreate(options) {
+    const voulu = lireCampVoulu(options);
+    if (voulu.raison) throw new Error(voulu.raison);
+    this.roomId = nouveauCode();
+    // Found by its code only: never handed to whoever asks for any room.
+    this.setPrivate(true);
+    this.campCreateur = voulu.camp;
+    this.createurVenu = false;
+    this.sieges = [null, null];
+    this.debits = new Map();
+    this.setState(new EtatPartie(arbitre.nouvelle()));
+  }
+
+  onJoin(client) {
+    const camp = siegeLibre(this.sieges, this.createurVenu ? -1 : this.campCreateur);
+    this.createurVenu = true;
+    client.send('siege', { camp });
+    if (camp < 0) return;
+    this.sieges[camp] = client.sessionId;
+    marquerSiege(this.state, camp, true, true);
+    if (this.sieges[1 - camp] !== null) this.dire(1 - camp, TEXTES.arrive);
+  }
+
+  async onLeave(client, consenti) {
+    this.debits.delete(client.sessionId);
+    const camp = campDe(this.sieges, client.sessionId);
+    if (camp < 0) return;
+    if (consenti) {
+      this.liberer(camp, TEXTES.parti);
+      return;
+    }
+    marquerSiege(this.state, camp, true, false);
+    this.dire(1 - camp, TEXTES.deconnecte);
+    try {
+      const revenu = await this.allowReconnection(client, DUREE_RECONNEXION);
+      marquerSiege(this.state, camp, true, true);
+      revenu.send('siege', { camp });
+      this.dire(1 - camp, TEXTES.revenu);
+    } catch {
+      if (this.sieges[camp] === client.sessionId) this.liberer(camp, TEXTES.pasRevenu);
+    }
+  }
+
+  onUncaughtException(erreur, methode) {
+    console.error(`salle ${this.roomId} : ${methode} : ${erreur?.stack ?? erreur}`);
+  }
+
+  // Every room message passes here first: its size and rate, then its reading, then the game.
+  _onMessage(client, trame) {
+    if (!trame || trame.byteLength === 0 || !estMessage(trame)) {
+      super._onMessage(client, trame);
+      return;
+    }
+    if (client.state === ClientState.LEAVING) return;
+    let debit = this.debits.get(client.sessionId);
+    if (!debit) this.debits.set(client.sessionId, (debit = new Debit()));
+    const avis = debit.admettre(trame.byteLength);
+    if (avis !== '') {
+      if (avis) client.send('refus', { raison: avis });
+      return;
+    }
+    let message;
+    try {
+      message = lireTrame(trame);
+    } catch {
+      client.send('refus', { raison: RAISONS.illisible });
+      return;
+    }
+    try {
+      this.recevoir(client, message.type, message.contenu);
+    } catch (erreur) {
+      this.onUncaughtException(erreur, 'recevoir');
+      client.send('refus', { raison: RAISONS.refusArbitre });
+    }
+  }
+
+  recevoir(client, type, contenu) {
+    const camp = campDe(this.sieges, client.sessionId);
+    const avant = { ligne: this.state.ligne, annulation: this.state.annulation };
+    const complet = this.sieges[0] !== null && this.sieges[1] !== null;
+    const r = traiterMessage(arbitre, avant, camp, complet, type, contenu);
+    if (r.raison) {
+      client.send('refus', { raison: r.raison });
+      return;
+    }
+    this.state.ligne = r.partie.ligne;
+    this.state.annulation = r.partie.annulation;
+    this.broadcastPatch();  // at once, not at the next tick: a move's round trip is the game's pace
+    if (r.pourAdversaire) this.dire(1 - camp, r.pourAdversaire);
+  }
+
+  liberer(camp, texte) {
+    this.sieges[camp] = null;
+    marquerSiege(this.state, camp, false, false);
+    if (this.state.annulation === camp) this.state.annulation = -1;
+    this.dire(1 - camp, texte);
+  }
+
+  /** Tells the player of a seat, when he is connected. */
+  dire(camp, texte) {
+    const id = this.sieges[camp];
+    const client = id === null ? undefined : this.clients.getById(id);
+    client?.send('info', { texte });
+  }
+}

@@ -1,0 +1,28 @@
+// What the server says to the players, in French: the page shows these sentences as they come.
+export const TEXTES = {
+  deconnecte: "Votre adversaire s'est déconnecté… sa place lui est gardée.",
+  revenu: 'Votre adversaire est revenu.',
+  arrive: 'Votre adversaire est arrivé : la partie commence.',
+  parti: 'Votre adversaire a quitté la partie : sa place est libre.',
+  pasRevenu: "Votre adversaire n'est pas revenu : sa place est libre.",
+  demandeAnnulation: "Votre adversaire demande d'annuler le dernier coup.",
+  annulationAcceptee: 'Votre adversaire accepte : le dernier coup est annulé.',
+  annulationRefusee: "Votre adversaire refuse d'annuler le dernier coup.",
+};
+
+export const RAISONS = {
+  spectateur: 'Vous regardez cette partie : seuls les deux joueurs jouent.',
+  attendre: 'Attendez votre adversaire : la partie commence quand il arrive.',
+  inconnu: 'Message inconnu.',
+  illisible: 'Message illisible.',
+  tropLong: 'Message trop long.',
+  tropFrequent: 'Trop de messages : attendez un instant.',
+  piece: 'La pièce se donne par son numéro, de 0 à 9.',
+  colonne: 'La colonne se donne par son numéro, de 0 à 9, et « retournee » vaut vrai ou faux.',
+  sansContenu: 'Ce message ne prend aucun contenu.',
+  refusArbitre: 'Coup refusé.',
+  rienAAnnuler: "Il n'y a aucun coup à annuler.",
+  dejaDemande: "Vous avez déjà demandé d'annuler : votre adversaire doit répondre.",
+  aucuneDemande: "Aucune demande d'annulation n'attend votre réponse.",
+  camp: 'Le camp se choisit par 0 (blancs, qui donnent en premier) ou 1 (noirs).',
+};

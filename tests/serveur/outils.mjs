@@ -1,0 +1,148 @@
+// Shared by the server's tests: a server process on a free port of 127.0.0.1, a Redis of their
+// own, and players through the framework's client, every wait bounded.
+import { spawn } from 'node:child_process';
+import { createServer } from 'node:net';
+import { join } from 'node:path';
+import { Client } from 'colyseus.js';
+import { racine } from '../web/outils.mjs';
+
+export { racine };
+export const ATTENTE = 8000;  // ms: anything the server owes arrives well within this
+
+/** Waits until `condition()` is true, polling; fails after `ms`, saying what did not come. */
+export async function attendre(condition, quoi, ms = ATTENTE) {
+  const fin = Date.now() + ms;
+  for (;;) {
+    const valeur = condition();
+    if (valeur) return valeur;
+    if (Date.now() > fin) throw new Error(`attendu en vain (${ms} ms) : ${quoi}`);
+    await new Promise((r) => setTimeout(r, 10));
+  }
+}
+
+/** A promise bounded in time. */
+export function borner(promesse, quoi, ms = ATTENTE) {
+  let minuterie;
+  const delai = new Promise((_, rejeter) => {
+    minuterie = setTimeout(() => rejeter(new Error(`trop long (${ms} ms) : ${quoi}`)), ms);
+  });
+  return Promise.race([promesse, delai]).finally(() => clearTimeout(minuterie));
+}
+
+/** A free TCP port of 127.0.0.1. */
+export function portLibre() {
+  return new Promise((resoudre, rejeter) => {
+    const s = createServer();
+    s.once('error', rejeter);
+    s.listen(0, '127.0.0.1', () => {
+      const { port } = s.address();
+      s.close(() => resoudre(port));
+    });
+  });
+}
+
+/** Starts a process and waits for a line of its output matching `motif`. */
+function lancer(commande, args, motif, quoi) {
+  const processus = spawn(commande, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+  let sortie = '';
+  const fini = new Promise((r) => processus.once('exit', (code, signal) => r({ code, signal })));
+  const pret = new Promise((resoudre, rejeter) => {
+    const lire = (morceau) => {
+      sortie += morceau;
+      const m = sortie.match(motif);
+      if (m) resoudre(m);
+    };
+    processus.stdout.on('data', lire);
+    processus.stderr.on('data', (m) => { sortie += m; });
+    fini.then(({ code }) => rejeter(new Error(`${quoi} s'est arrêté (${code}) : ${sortie}`)));
+  });
+  const arreter = async (signal = 'SIGTERM') => {
+    if (processus.exitCode === null && processus.signalCode === null) processus.kill(signal);
+    try {
+      return await borner(fini, `arrêt de ${quoi}`, 10000);
+    } catch {
+      processus.kill('SIGKILL');
+      return fini;
+    }
+  };
+  return { processus, pret: borner(pret, `démarrage de ${quoi}`, 30000), arreter, sortie: () => sortie };
+}
+
+/** A game server on a free port: { port, url, arreter(signal) }. */
+export async function lancerServeur({ port = 0, redis, adressePublique } = {}) {
+  const args = [join(racine, 'serveur', 'principal.mjs'), '--port', String(port)];
+  if (redis) args.push('--redis', redis);
+  if (adressePublique) args.push('--adresse-publique', adressePublique);
+  const l = lancer(process.execPath, args, /http:\/\/127\.0\.0\.1:(\d+)\//, 'le serveur');
+  const m = await l.pret;
+  const p = Number(m[1]);
+  return { port: p, url: `http://127.0.0.1:${p}`, arreter: l.arreter, processus: l.processus, sortie: l.sortie };
+}
+
+/** Debian's redis-server on a free port, without saving anything: { url, arreter() }. */
+export async function lancerRedis() {
+  const port = await portLibre();
+  const l = lancer('redis-server', ['--port', String(port), '--bind', '127.0.0.1', '--save', '',
+    '--appendonly', 'no', '--protected-mode', 'yes'], /Ready to accept connections/, 'redis-server');
+  await l.pret;
+  return { url: `redis://127.0.0.1:${port}`, arreter: l.arreter };
+}
+
+/** A player (or spectator) in a room, through the framework's client. */
+export class Joueur {
+  constructor(salle) {
+    this.salle = salle;
+    this.recus = { siege: [], refus: [], info: [] };
+    for (const type of Object.keys(this.recus)) salle.onMessage(type, (m) => this.recus[type].push(m));
+    this.depart = null;  // the close code when the room was left
+    salle.onLeave((code) => { this.depart = code; });
+  }
+
+  static async creer(url, options = {}) {
+    return new Joueur(await borner(new Client(url).create('partie', options), 'création de salle'));
+  }
+
+  static async rejoindre(url, code) {
+    return new Joueur(await borner(new Client(url).joinById(code), 'entrée dans la salle'));
+  }
+
+  static async revenir(url, jeton) {
+    return new Joueur(await borner(new Client(url).reconnect(jeton), 'retour dans la salle'));
+  }
+
+  get code() { return this.salle.roomId; }
+  get jeton() { return this.salle.reconnectionToken; }
+  get etat() { return this.salle.state; }
+  get ligne() { return this.salle.state?.ligne; }
+
+  /** The seat the server gave, once it has said it. */
+  async camp() {
+    await attendre(() => this.recus.siege.length > 0, 'le message « siege »');
+    return this.recus.siege.at(-1).camp;
+  }
+
+  envoyer(type, contenu) { this.salle.send(type, contenu); }
+
+  /** Sends a message and waits for its refusal: the reason. */
+  async refuse(type, contenu) {
+    const avant = this.recus.refus.length;
+    this.envoyer(type, contenu);
+    await attendre(() => this.recus.refus.length > avant, `le refus de « ${type} » ${JSON.stringify(contenu)}`);
+    return this.recus.refus[avant].raison;
+  }
+
+  attendreLigne(ligne, quoi = ligne) {
+    return attendre(() => this.ligne === ligne, `la ligne « ${quoi} » (a « ${this.ligne} »)`);
+  }
+
+  attendreInfo(texte) {
+    return attendre(() => this.recus.info.some((i) => i.texte === texte), `l'info « ${texte} »`);
+  }
+
+  /** Drops the connection as a lost network would: no closing handshake. */
+  couper() { this.salle.connection.transport.ws.terminate(); }
+
+  async quitter() {
+    if (this.depart === null) await borner(this.salle.leave(true), 'départ').catch(() => {});
+  }
+}
