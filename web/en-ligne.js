@@ -72,18 +72,11 @@ export function creerEnLigne(page) {
     const autre = 1 - camp;
     const occupe = [etat.blancOccupe, etat.noirOccupe];
     if (camp >= 0 && !occupe[autre]) attenteAmi();
-    else if (dialogue.open && dialogue.dataset.salon === salon?.code) {
-      dialogue.close();
-      page.aviser('Votre ami est arrivé : la partie commence.');
-    }
-    const avant = annulation;
+    else if (dialogue.open && dialogue.dataset.salon === salon?.code) dialogue.close();  // the server says he came
     annulation = etat.annulation ?? -1;
     if (annulation === autre && camp >= 0 && !demande.open) demande.show();
     if (annulation !== autre && demande.open) demande.close();
-    if (avant === camp && camp >= 0 && annulation === -1 && etat.ligne === ligneDemande)
-      page.aviser("Votre adversaire a refusé d'annuler.");
   }
-  let ligneDemande = null;
 
   function attenteAmi() {
     document.getElementById('etat-invitation').textContent = "En attente de votre ami…";
@@ -101,13 +94,12 @@ export function creerEnLigne(page) {
       else page.aviser(`Vous jouez les ${CAMPS[camp]}.`);
       if (ligne) page.montrerLigne(ligne, camp);
     });
-    room.onMessage('refus', ({ raison: r }) => page.aviser(`Refusé : ${r}`));
+    room.onMessage('refus', ({ raison: r }) => page.aviser(r));
     room.onMessage('info', ({ texte }) => page.aviser(texte));
     room.onStateChange((etat) => { if (g === generation) suivreEtat(etat); });
-    room.onLeave((code) => {
-      if (g !== generation || code === 4000) return;  // left on purpose
-      revenir(g);
-    });
+    // Leaving on purpose starts a new generation first: any other end is a lost connection (or
+    // the server stopping).
+    room.onLeave(() => { if (g === generation) revenir(g); });
   }
 
   // The connection lost: back to the same seat by its token, while the server holds it. The
@@ -275,7 +267,6 @@ export function creerEnLigne(page) {
         salon.room.send('annuler');
         return;
       }
-      ligneDemande = ligne;
       salon.room.send('annuler');
       page.aviser("Demande d'annulation envoyée : votre adversaire doit l'accepter.");
     },

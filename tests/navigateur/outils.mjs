@@ -41,6 +41,39 @@ export async function servir(dossier = site) {
   };
 }
 
+/**
+ * The game server (serveur/principal.mjs) serving the site and the rooms on a loopback port (a
+ * free one unless given: the same port brings a stopped server back where the pages look for
+ * it); { url, port, arreter() } once it listens.
+ */
+export async function servirAvecServeur({ port = 0, dossier = site } = {}) {
+  const serveur = spawn(process.execPath, [join(racine, 'serveur', 'principal.mjs'), '--port', String(port),
+    '--adresse', '127.0.0.1', '--site', dossier], { stdio: ['ignore', 'pipe', 'pipe'] });
+  let lu = '';
+  serveur.stdout.setEncoding('utf8');
+  serveur.stderr.setEncoding('utf8');
+  serveur.stderr.on('data', (m) => { lu += m; });
+  const fini = once(serveur, 'exit');
+  const ecoute = (async () => {
+    while (!/http:\/\/127\.0\.0\.1:(\d+)\//.test(lu)) lu += (await once(serveur.stdout, 'data'))[0];
+  })();
+  const delai = new Promise((_, rejeter) => setTimeout(() => rejeter(new Error(`le serveur de jeu ne démarre pas : ${lu}`)), 20000));
+  await Promise.race([ecoute, delai, fini.then(() => { throw new Error(`le serveur de jeu s'est arrêté : ${lu}`); })]);
+  const p = Number(lu.match(/http:\/\/127\.0\.0\.1:(\d+)\//)[1]);
+  return {
+    url: `http://127.0.0.1:${p}/`,
+    port: p,
+    /** Stops it (as Ctrl+C would), and resolves once it has ended. */
+    async arreter() {
+      if (serveur.exitCode !== null || serveur.signalCode !== null) return;
+      serveur.kill('SIGTERM');
+      const force = setTimeout(() => serveur.kill('SIGKILL'), 5000);
+      await fini;
+      clearTimeout(force);
+    },
+  };
+}
+
 /** Debian's Chromium, headless; nothing is downloaded. */
 export function lancerNavigateur() {
   return chromium.launch({

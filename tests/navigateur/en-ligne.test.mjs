@@ -1,0 +1,252 @@
+// Online play through the real game server (serveur/principal.mjs, serving the site and the rooms
+// on a loopback port): two browser contexts play whole games, each side beginning, both boards
+// the same after every decision (read from the canvas's pixels and from the accessibility tree);
+// a reload and a dropped connection of each player back to the same seat; a spectator; undo with
+// the other's consent; the server stopped mid-game, both players told, and a new game once it is
+// back. Without the server the item is greyed: see partie-menu.
+import assert from 'node:assert/strict';
+import { createServer, connect } from 'node:net';
+import { after, before, test } from 'node:test';
+import {
+  C, attendre, attendreCalme, lancerNavigateur, lireJeu, lireToile, servirAvecServeur,
+} from './outils.mjs';
+
+const { ETAT } = C;
+const env = {};
+before(async () => {
+  env.serveur = await servirAvecServeur();
+  env.navigateur = await lancerNavigateur();
+});
+after(async () => {
+  await env.navigateur?.close();
+  await env.serveur?.arreter();
+});
+
+// What a stopped server leaves on the console (the page's requests to it failing): expected only
+// where a test stops it.
+const serveurArrete = (texte) => /net::ERR_/.test(texte);
+
+// A person's own way to the server: a loopback port whose connections are passed on to the
+// server's, all of them cut at once when the test drops his connection, as a network would.
+async function passage() {
+  const ouvertes = new Set();
+  const porte = createServer((cote) => {
+    const serveur = connect(env.serveur.port, '127.0.0.1');
+    for (const [a, b] of [[cote, serveur], [serveur, cote]]) {
+      ouvertes.add(a);
+      a.on('close', () => { ouvertes.delete(a); b.destroy(); });
+      a.on('error', () => a.destroy());
+      a.pipe(b);
+    }
+  });
+  await new Promise((pret) => porte.listen(0, '127.0.0.1', pret));
+  return {
+    url: `http://127.0.0.1:${porte.address().port}/`,
+    couper: () => { for (const s of ouvertes) s.destroy(); },
+    fermer: () => new Promise((fin) => { for (const s of ouvertes) s.destroy(); porte.close(fin); }),
+  };
+}
+
+/**
+ * A person in a browser context of his own, reaching the server through his own passage (a
+ * room's link is opened there); `couper()` drops his connection.
+ */
+async function joueur(lien = '') {
+  const voie = await passage();
+  const url = voie.url + (lien && new URL(lien).hash);
+  const contexte = await env.navigateur.newContext();
+  const page = await contexte.newPage();
+  const erreurs = [];
+  page.on('console', (m) => { if (m.type() === 'error') erreurs.push(m.text()); });
+  page.on('pageerror', (e) => erreurs.push(String(e)));
+  await page.goto(url);
+  await attendre(page, () => window.zerodovez !== undefined, null, 'la page se charge');
+  return {
+    page, contexte, erreurs,
+    camp: () => page.evaluate(() => window.zerodovez.enLigne.camp()),
+    couper: voie.couper,
+    async fermer(tolerer = () => false) {
+      assert.deepEqual(erreurs.filter((e) => !tolerer(e)), []);
+      await contexte.close();
+      await voie.fermer();
+    },
+  };
+}
+
+const avis = (page) => page.locator('#avis').textContent();
+const attendreAvis = (page, motif, quoi) => attendre(page, (m) => new RegExp(m).test(document.getElementById('avis').textContent),
+  motif.source, quoi);
+
+// The host opens a room, playing `camp`; the friend opens its link. Both see the same new game.
+async function commencer(camp) {
+  const hote = await joueur();
+  await attendreCalme(hote.page);
+  await hote.page.click('text=Fichier');
+  await hote.page.click('text=Jouer en ligne');
+  assert.equal(await hote.page.getAttribute('#inviter', 'aria-disabled'), 'false');
+  await hote.page.click('#inviter');
+  await hote.page.check(`#invitation input[name=camp][value="${camp}"]`);
+  await hote.page.click('#creer-salon');
+  await attendre(hote.page, () => !document.getElementById('lien-salon').hidden, null, 'le lien de la partie');
+  const lien = await hote.page.inputValue('#adresse-salon');
+  assert.match(lien, /^http:\/\/127\.0\.0\.1:\d+\/#salon=[A-Za-z0-9_-]{16,}$/);
+  assert.equal(new URL(lien).origin, new URL(hote.page.url()).origin);
+  assert.equal(await hote.page.evaluate(() => location.hash), new URL(lien).hash, 'a reload comes back to the room');
+  const ami = await joueur(lien);
+  for (const [j, c] of [[hote, camp], [ami, 1 - camp]]) {
+    await attendre(j.page, (k) => window.zerodovez.enLigne.camp() === k && window.zerodovez.jeu?.ligne === 'zerodovez 1 deux :'
+      && !window.zerodovez.occupe(), c, `le camp ${c} et la partie`);
+  }
+  await attendre(hote.page, () => !document.getElementById('invitation').open, null, "l'invitation fermée à l'arrivée de l'ami");
+  return { hote, ami, lien };
+}
+
+// What a person sees of the game: the canvas's board and counters, the grids' names.
+async function vu(page) {
+  const toile = await lireToile(page);
+  assert.deepEqual(toile.compteursJustes, [true, true]);
+  return {
+    cases: toile.cases,
+    reserve: toile.reserve,
+    plateau: await page.locator('#plateau').ariaSnapshot(),
+    pool: await page.locator('#reserve').ariaSnapshot(),
+    scores: (await page.locator('#scores').textContent()).replace(/ \((vous|adversaire)\)/g, ''),
+  };
+}
+
+// One decision by the side to play, by clicks; then every page shows the same game.
+async function decider(joueurs, n) {
+  const jeu = await lireJeu(joueurs[0].page);
+  const camps = await Promise.all(joueurs.map((j) => j.camp()));
+  const actif = joueurs[camps.indexOf(jeu.attente.camp)];
+  const autres = joueurs.filter((j) => j !== actif);
+  // The other side cannot act: no give button, a click changes nothing.
+  for (const j of autres) assert.equal(await j.page.locator('#donner').isVisible(), false);
+  const { page } = actif;
+  if (jeu.etat === ETAT.DONNER) {
+    const reserve = [...Array(10).keys()].filter((q) => jeu.disponibles[q]);
+    const piece = reserve[(n * 3) % reserve.length];
+    await page.locator(`#reserve [data-index="${piece}"]`).click();
+    await attendreCalme(page);
+    await page.locator('#donner').click();
+  } else {
+    const vides = [...Array(10).keys()].filter((c) => jeu.cases[4 * c] === '.');
+    const cellule = page.locator(`#plateau [data-index="${vides[(n * 7) % vides.length]}"]`);
+    const r = await cellule.boundingBox();
+    await cellule.click({ position: { x: r.width / 2, y: n % 4 === 1 ? r.height * 0.8 : r.height * 0.2 } });
+  }
+  for (const j of joueurs) {
+    await attendre(j.page, (k) => window.zerodovez.jeu.nbDecisions === k && !window.zerodovez.occupe(), jeu.nbDecisions + 1,
+      'la décision vue de chaque côté');
+  }
+  const apres = await Promise.all(joueurs.map((j) => lireJeu(j.page)));
+  for (const a of apres) assert.equal(a.ligne, apres[0].ligne);
+  const vus = [];
+  for (const j of joueurs) vus.push(await vu(j.page));
+  assert.equal(vus[0].cases, apres[0].cases);
+  for (const v of vus.slice(1)) assert.deepEqual(v, vus[0]);
+  return apres[0];
+}
+
+for (const camp of [0, 1]) {
+  test(`une partie entière en ligne, l'hôte ${camp ? 'noir' : 'blanc'}`, { timeout: 120000 }, async () => {
+    const { hote, ami } = await commencer(camp);
+    let jeu = await lireJeu(hote.page);
+    for (let n = 0; jeu.etat !== ETAT.FIN; ++n) jeu = await decider(camp ? [ami, hote] : [hote, ami], n);
+    for (const j of [hote, ami]) {
+      assert.equal(await j.page.locator('#texte-fin').textContent(), jeu.phrase);
+      assert.match(jeu.phrase, /^(Les (blancs|noirs) gagnent \d+ à \d+|Partie nulle \(\d+ à \d+\))$/);
+      assert.equal(await j.page.locator('#rejouer').isVisible(), false);
+      assert.equal(await j.page.evaluate(() => localStorage.getItem('zerodovez-statistiques')), null);
+    }
+    await hote.fermer();
+    await ami.fermer();
+  });
+}
+
+test('un rechargement puis une coupure de chaque joueur : chacun revient à sa place', { timeout: 120000 }, async () => {
+  const { hote, ami } = await commencer(0);
+  const joueurs = [hote, ami];
+  let n = 0;
+  for (; n < 3; ++n) await decider(joueurs, n);
+  for (const [j, autre] of [[hote, ami], [ami, hote]]) {
+    const camp = await j.camp();
+    await j.page.reload();
+    await attendre(j.page, (k) => window.zerodovez?.enLigne.camp() === k && window.zerodovez.jeu?.nbDecisions > 0
+      && !window.zerodovez.occupe(), camp, 'de retour après le rechargement');
+    await attendreAvis(autre.page, /Votre adversaire est revenu/, "l'autre averti du retour");
+    await decider(joueurs, n++);
+
+    await j.couper();
+    await attendreAvis(autre.page, /Votre adversaire s'est déconnecté/, "l'autre averti de la coupure");
+    await attendreAvis(j.page, /De retour dans la partie/, 'de retour après la coupure');
+    assert.equal(await j.camp(), camp);
+    await attendreAvis(autre.page, /Votre adversaire est revenu/, "l'autre averti du retour");
+    await decider(joueurs, n++);
+  }
+  await hote.fermer();
+  await ami.fermer();
+});
+
+test('un spectateur regarde sans pouvoir jouer', { timeout: 60000 }, async () => {
+  const { hote, ami, lien } = await commencer(1);
+  await decider([ami, hote], 0);
+  const spectateur = await joueur(lien);
+  await attendre(spectateur.page, () => window.zerodovez.enLigne.camp() === -1 && window.zerodovez.jeu?.nbDecisions === 1
+    && !window.zerodovez.occupe(), null, 'le spectateur voit la partie');
+  assert.match(await avis(spectateur.page), /lecture seule/);
+  // His clicks change nothing, here or there.
+  const avant = await lireJeu(spectateur.page);
+  await spectateur.page.locator('#plateau [data-index="0"]').click({ position: { x: 5, y: 5 } });
+  await attendreCalme(spectateur.page);
+  assert.equal((await lireJeu(spectateur.page)).ligne, avant.ligne);
+  assert.equal((await lireJeu(hote.page)).ligne, avant.ligne);
+  // He follows the game as it goes.
+  await decider([ami, hote, spectateur], 1);
+  await decider([ami, hote, spectateur], 2);
+  for (const j of [hote, ami, spectateur]) await j.fermer();
+});
+
+test("annuler en ligne : seulement avec l'accord de l'autre", { timeout: 60000 }, async () => {
+  const { hote, ami } = await commencer(0);
+  const joueurs = [hote, ami];
+  await decider(joueurs, 0);
+  const apresDon = await lireJeu(hote.page);
+  await decider(joueurs, 1);  // the friend placed: he asks to take it back
+  await ami.page.keyboard.press('Control+z');
+  await attendre(hote.page, () => document.getElementById('demande-annulation').open, null, 'la demande montrée');
+  await hote.page.click('#refuser-annulation');
+  await attendreAvis(ami.page, /refuse/, 'le refus dit');
+  assert.equal((await lireJeu(ami.page)).nbDecisions, 2, 'nothing taken back');
+  await ami.page.getByRole('menuitem', { name: 'Partie', exact: true }).click();
+  await ami.page.click('#annuler');
+  await attendre(hote.page, () => document.getElementById('demande-annulation').open, null, 'la demande montrée');
+  await hote.page.click('#accepter-annulation');
+  for (const j of joueurs) {
+    await attendre(j.page, (l) => window.zerodovez.jeu.ligne === l && !window.zerodovez.occupe(), apresDon.ligne, 'la décision reprise');
+  }
+  assert.equal(await hote.page.locator('#demande-annulation').isVisible(), false);
+  await hote.fermer();
+  await ami.fermer();
+});
+
+test('le serveur arrêté en pleine partie : les deux avertis, une nouvelle partie à son retour', { timeout: 90000 }, async () => {
+  const { hote, ami } = await commencer(0);
+  await decider([hote, ami], 0);
+  await env.serveur.arreter();
+  for (const j of [hote, ami]) await attendreAvis(j.page, /serveur de jeu ne répond plus/, 'le serveur parti, dit');
+  env.serveur = await servirAvecServeur({ port: env.serveur.port });
+  for (const j of [hote, ami]) await attendreAvis(j.page, /partie en ligne est perdue/, 'la partie perdue, dite');
+  // Once it is back, a new game online.
+  await hote.page.click('text=Fichier');
+  await hote.page.click('text=Jouer en ligne');
+  await hote.page.click('#inviter');
+  await hote.page.click('#creer-salon');
+  await attendre(hote.page, () => !document.getElementById('lien-salon').hidden, null, 'un nouveau lien');
+  await ami.page.goto(new URL(new URL(await hote.page.inputValue('#adresse-salon')).hash, ami.page.url()).href);
+  await attendre(ami.page, () => window.zerodovez?.enLigne.camp() === 1 && window.zerodovez.jeu?.ligne === 'zerodovez 1 deux :',
+    null, 'la nouvelle partie');
+  await decider([hote, ami], 0);
+  await hote.fermer(serveurArrete);
+  await ami.fermer(serveurArrete);
+});
