@@ -13,6 +13,14 @@ Jeu* creer_jeu()
     return j;
 }
 
+Jeu* creer_jeu_arbitre()
+{
+    Jeu* j = new Jeu;
+    j->p = creer_pirlette_arbitre();
+    nouvelle_partie_sieges(*j, SIEGE_DISTANT, SIEGE_DISTANT);
+    return j;
+}
+
 void detruire_jeu(Jeu* j)
 {
     if (j == nullptr)

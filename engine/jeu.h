@@ -45,6 +45,9 @@ struct Jeu {
 
 // A game record, with the solver built when "parfait", a hint or a review first needs it.
 Jeu* creer_jeu();
+// A game to referee two people with (a game server): its record has no search table and it
+// never builds the solver; only games between people are played on it.
+Jeu* creer_jeu_arbitre();
 void detruire_jeu(Jeu* j);
 // The exact solver of this game, built at its first use.
 Solveur& solveur_du_jeu(Jeu& j);
