@@ -290,7 +290,7 @@ std::string invite(const Console& c)
     const Attente a = attente(*c.jeu);
     if (!deux_personnes(*c.jeu) || a.camp < 0)
         return "zerodovez> ";
-    return a.camp == BLANC ? "zerodovez (blancs)> " : "zerodovez (noirs)> ";
+    return std::string("zerodovez (") + nom_du_camp(a.camp) + ")> ";
 }
 
 bool lire_ligne(std::istream& entree, std::string& ligne, bool& trop_longue)
