@@ -254,3 +254,19 @@ TEST(DeuxPersonnes, TexteAllerEtRetour)
         EXPECT_EQ(vu(*lu), avant);
     }
 }
+
+// The referee's game holds no search table and takes whole games between people, loaded from
+// their lines, as any game does.
+TEST(DeuxPersonnes, JeuDArbitre)
+{
+    Jeu* j = creer_jeu_arbitre();
+    EXPECT_EQ(j->p->table_hachage, nullptr);
+    EXPECT_EQ(j->sieges[BLANC], SIEGE_DISTANT);
+    EXPECT_EQ(j->sieges[NOIR], SIEGE_DISTANT);
+    EXPECT_TRUE(deux_personnes(*j));
+    jouer_tours(*j, ">7 10R>8 5>1");
+    ASSERT_EQ(charger_partie(*j, "zerodovez 1 deux : >7 10R>8 5>1 9>5 7>3 1R>4 2R>2 8R>0 3>9 4>6 6"), "");
+    EXPECT_EQ(phrase_resultat(*j), "Les noirs gagnent 9 à 8");
+    EXPECT_EQ(j->machine.solveur, nullptr);
+    detruire_jeu(j);
+}
