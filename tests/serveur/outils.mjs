@@ -95,6 +95,7 @@ export class Joueur {
     this.recus = { siege: [], refus: [], info: [] };
     for (const type of Object.keys(this.recus)) salle.onMessage(type, (m) => this.recus[type].push(m));
     this.depart = null;  // the close code when the room was left
+    this.rythme = 0;     // ms to leave between two refused messages (the server bounds the rate)
     salle.onLeave((code) => { this.depart = code; });
   }
 
@@ -128,6 +129,7 @@ export class Joueur {
     const avant = this.recus.refus.length;
     this.envoyer(type, contenu);
     await attendre(() => this.recus.refus.length > avant, `le refus de « ${type} » ${JSON.stringify(contenu)}`);
+    if (this.rythme) await new Promise((r) => setTimeout(r, this.rythme));
     return this.recus.refus[avant].raison;
   }
 
