@@ -13,6 +13,14 @@ Jeu* creer_jeu()
     return j;
 }
 
+Jeu* creer_jeu_arbitre()
+{
+    Jeu* j = new Jeu;
+    j->p = creer_pirlette_arbitre();
+    nouvelle_partie_sieges(*j, SIEGE_DISTANT, SIEGE_DISTANT);
+    return j;
+}
+
 void detruire_jeu(Jeu* j)
 {
     if (j == nullptr)
@@ -35,12 +43,18 @@ Solveur& solveur_du_jeu(Jeu& j)
 namespace {
 
 // A decision played on the record, live or when a game is played again from its history.
-void appliquer_decision(TPirlette& p, const Decision& d)
+void appliquer_decision(const Jeu& j, const Decision& d)
 {
+    TPirlette& p = *j.p;
     switch (d.type) {
     case DECISION_DON:
-        p.piece_choisie = d.coup.donnee;
-        entrer_etat(p, ETAT_REFLEXION);
+        if (deux_personnes(j)) {
+            p.piece_a_placer = d.coup.donnee;
+            entrer_etat(p, ETAT_PLACER);
+        } else {
+            p.piece_choisie = d.coup.donnee;
+            entrer_etat(p, ETAT_REFLEXION);
+        }
         break;
     case DECISION_PLACEMENT:
         p.retournee = d.coup.retournee;
@@ -58,7 +72,7 @@ void jouer_decision(Jeu& j, int type, const Coup& coup)
 {
     j.decisions[j.nb_decisions] = Decision{type, coup};
     j.nb_connues = ++j.nb_decisions;
-    appliquer_decision(*j.p, j.decisions[j.nb_decisions - 1]);
+    appliquer_decision(j, j.decisions[j.nb_decisions - 1]);
 }
 
 // The game as it stood before anything was decided.
@@ -85,6 +99,16 @@ bool debut_de_tour_humain(const Jeu& j, int i)
     return j.decisions[i].type == DECISION_PLACEMENT || (i == 0 && j.decisions[0].type == DECISION_DON);
 }
 
+namespace {
+
+// Where undo and redo stop: between two people at every decision, else at the human's turns.
+bool point_de_reprise(const Jeu& j, int i)
+{
+    return deux_personnes(j) || debut_de_tour_humain(j, i);
+}
+
+}  // namespace
+
 void rejouer(Jeu& j, int n, bool rechercher)
 {
     const int connues = j.nb_connues;
@@ -93,16 +117,95 @@ void rejouer(Jeu& j, int n, bool rechercher)
         const Decision& d = j.decisions[j.nb_decisions];
         if (rechercher && d.type == DECISION_MACHINE && d.coup.colonne >= 0 && j.machine.niveau != NIVEAU_PARFAIT)
             chercher_coup_machine(*j.p, j.machine);
-        appliquer_decision(*j.p, d);
+        appliquer_decision(j, d);
     }
     j.nb_connues = connues;
 }
 
 void nouvelle_partie_jeu(Jeu& j, int premier)
 {
-    j.premier = premier ? 1 : 0;
+    nouvelle_partie_sieges(j, premier ? SIEGE_MACHINE : SIEGE_ICI, premier ? SIEGE_ICI : SIEGE_MACHINE);
+}
+
+int nouvelle_partie_sieges(Jeu& j, int siege_blanc, int siege_noir)
+{
+    if (siege_blanc == SIEGE_MACHINE && siege_noir == SIEGE_MACHINE)
+        return REFUS_ETAT;
+    j.sieges[BLANC] = siege_blanc;
+    j.sieges[NOIR] = siege_noir;
+    j.premier = siege_blanc == SIEGE_MACHINE;
     recommencer(j);
     j.nb_connues = 0;
+    return REFUS_AUCUN;
+}
+
+bool deux_personnes(const Jeu& j)
+{
+    return j.sieges[BLANC] != SIEGE_MACHINE && j.sieges[NOIR] != SIEGE_MACHINE;
+}
+
+int camp_de_la_decision(const Jeu& j, int i)
+{
+    int dons = 0;
+    for (int k = 0; k < i; ++k)
+        dons += j.decisions[k].coup.donnee >= 0;
+    return dons % 2 == 0 ? BLANC : NOIR;
+}
+
+Attente attente(const Jeu& j)
+{
+    const TPirlette& p = *j.p;
+    const int camp = camp_de_la_decision(j, j.nb_decisions);
+    switch (p.etat) {
+    case ETAT_DONNER:
+        return Attente{camp, A_DONNER, -1};
+    case ETAT_PLACER:
+        return Attente{camp, A_PLACER, p.piece_a_placer};
+    case ETAT_REFLEXION:
+        return p.piece_choisie >= 0 ? Attente{camp, A_PLACER, p.piece_choisie} : Attente{camp, A_DONNER, -1};
+    case ETAT_ACCUEIL:
+        if (j.premier == 1)
+            return Attente{camp, A_DONNER, -1};  // the machine begins: its first gift comes next
+        [[fallthrough]];
+    default:
+        return Attente{-1, A_FINI, -1};
+    }
+}
+
+namespace {
+
+// Whether `camp` is the person to make a decision of kind `quoi` now.
+int refus_camp(const Jeu& j, int camp, int quoi)
+{
+    const Attente a = attente(j);
+    if (a.quoi == A_FINI)
+        return REFUS_ETAT;
+    if (camp != a.camp || j.sieges[a.camp] == SIEGE_MACHINE)
+        return REFUS_CAMP;
+    return a.quoi == quoi ? REFUS_AUCUN : REFUS_ETAT;
+}
+
+}  // namespace
+
+int donner_jeu(Jeu& j, int camp, int piece)
+{
+    int refus = refus_camp(j, camp, A_DONNER);
+    if (refus == REFUS_AUCUN)
+        refus = refus_don(*j.p, piece);
+    if (refus != REFUS_AUCUN)
+        return refus;
+    if (deux_personnes(j)) {
+        jouer_decision(j, DECISION_DON, coup_de(-1, 0, piece));
+        return REFUS_AUCUN;
+    }
+    choisir_piece(j, piece);
+    return commencer_tour_machine(j) > 0 ? REFUS_AUCUN : REFUS_ETAT;
+}
+
+int placer_camp_jeu(Jeu& j, int camp, int colonne, int retournee)
+{
+    const int refus = refus_camp(j, camp, A_PLACER);
+    return refus != REFUS_AUCUN ? refus : placer_jeu(j, colonne, retournee);
 }
 
 int choisir_piece(Jeu& j, int piece)
@@ -163,7 +266,7 @@ bool peut_annuler(const Jeu& j)
     if (j.p->etat == ETAT_REFLEXION)
         return false;
     for (int i = j.nb_decisions - 1; i >= 0; --i)
-        if (debut_de_tour_humain(j, i))
+        if (point_de_reprise(j, i))
             return true;
     return false;
 }
@@ -178,7 +281,7 @@ int annuler(Jeu& j)
     if (!peut_annuler(j))
         return REFUS_ETAT;
     int i = j.nb_decisions - 1;
-    while (!debut_de_tour_humain(j, i))
+    while (!point_de_reprise(j, i))
         --i;
     rejouer(j, i);
     return REFUS_AUCUN;
@@ -189,7 +292,7 @@ int refaire(Jeu& j)
     if (!peut_refaire(j))
         return REFUS_ETAT;
     int i = j.nb_decisions + 1;
-    while (i < j.nb_connues && !debut_de_tour_humain(j, i))
+    while (i < j.nb_connues && !point_de_reprise(j, i))
         ++i;
     rejouer(j, i);
     return REFUS_AUCUN;
@@ -239,19 +342,19 @@ struct Chaines {
     int machine;
 };
 
-Chaines chaines_finales(const Jeu& j)
+Chaines chaines_finales(const Jeu& j, int couleur)
 {
     const Couleurs c = masques_couleurs(j.p->plateau);
     const int blancs = plus_grande_chaine(c.blancs).taille;
     const int noirs = plus_grande_chaine(c.noirs).taille;
-    return couleur_humain(j) == BLANC ? Chaines{blancs, noirs} : Chaines{noirs, blancs};
+    return couleur == BLANC ? Chaines{blancs, noirs} : Chaines{noirs, blancs};
 }
 
 }  // namespace
 
 int score_final_humain(const Jeu& j)
 {
-    const Chaines c = chaines_finales(j);
+    const Chaines c = chaines_finales(j, couleur_humain(j));
     return c.humain - c.machine;
 }
 
@@ -259,8 +362,13 @@ std::string phrase_resultat(const Jeu& j)
 {
     if (j.p->etat != ETAT_FIN)
         return "";
-    const Chaines c = chaines_finales(j);
-    std::string texte = c.humain > c.machine ? "Vous avez gagné " : c.machine > c.humain ? "La machine a gagné " : "Partie nulle (";
+    // Between two people, told from white's side: its chain is `humain`.
+    const bool deux = deux_personnes(j);
+    const Chaines c = chaines_finales(j, deux ? BLANC : couleur_humain(j));
+    std::string texte = c.humain == c.machine ? "Partie nulle ("
+                        : deux                ? (c.humain > c.machine ? "Les blancs gagnent " : "Les noirs gagnent ")
+                        : c.humain > c.machine ? "Vous avez gagné "
+                                               : "La machine a gagné ";
     texte += std::to_string(std::max(c.humain, c.machine));
     texte += " à ";
     texte += std::to_string(std::min(c.humain, c.machine));

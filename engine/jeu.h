@@ -9,9 +9,15 @@
 
 #include <string>
 
+// Who sits at each colour: a person at this device, the machine (at the game's level), or a
+// person elsewhere whose decisions arrive from outside (a game server).
+inline constexpr int SIEGE_ICI = 0;
+inline constexpr int SIEGE_MACHINE = 1;
+inline constexpr int SIEGE_DISTANT = 2;
+
 // What was decided, in the order played.
-inline constexpr int DECISION_DON = 0;        // the human gives coup.donnee
-inline constexpr int DECISION_PLACEMENT = 1;  // the human places at coup.colonne, coup.retournee
+inline constexpr int DECISION_DON = 0;        // a person gives coup.donnee
+inline constexpr int DECISION_PLACEMENT = 1;  // a person places at coup.colonne, coup.retournee
 inline constexpr int DECISION_MACHINE = 2;    // a whole turn of the machine: coup as it chose it
 
 struct Decision {
@@ -19,13 +25,15 @@ struct Decision {
     Coup coup;
 };
 
-// Ten placements, the gifts of one side, and the other side's turns: 16 at most.
+// Against the machine: ten placements, the gifts of one side and the turns of the other, 16 at
+// most; between two people: ten gifts and ten placements.
 inline constexpr int MAX_DECISIONS = 24;
 
 struct Jeu {
     TPirlette* p = nullptr;
     Machine machine;
     int premier = 0;  // 0 the human began (white), 1 the machine
+    int sieges[2] = {SIEGE_ICI, SIEGE_MACHINE};  // by colour, BLANC then NOIR; white gives first
     Decision decisions[MAX_DECISIONS];
     int nb_decisions = 0;  // played
     int nb_connues = 0;    // played, then undone ones that redo plays again
@@ -37,6 +45,9 @@ struct Jeu {
 
 // A game record, with the solver built when "parfait", a hint or a review first needs it.
 Jeu* creer_jeu();
+// A game to referee two people with (a game server): its record has no search table and it
+// never builds the solver; only games between people are played on it.
+Jeu* creer_jeu_arbitre();
 void detruire_jeu(Jeu* j);
 // The exact solver of this game, built at its first use.
 Solveur& solveur_du_jeu(Jeu& j);
@@ -44,6 +55,35 @@ Solveur& solveur_du_jeu(Jeu& j);
 // A new game: `premier` 0, the human begins and chooses a piece to give; 1, the machine
 // begins: its turn comes next (commencer_tour_machine). A machine's turn under way is dropped.
 void nouvelle_partie_jeu(Jeu& j, int premier);
+
+// A new game between the seats given (SIEGE_*), white beginning; at most one machine: a person
+// against the machine is nouvelle_partie_jeu's game, two people give and place in turn, each
+// gift and each placement one decision. REFUS_ETAT for two machines, nothing changing.
+int nouvelle_partie_sieges(Jeu& j, int siege_blanc, int siege_noir);
+// A game between two people, here or elsewhere: no machine seat.
+bool deux_personnes(const Jeu& j);
+
+// Who decides next, and what: the side to play, A_DONNER or A_PLACER (the piece in its hand in
+// `piece`); during the machine's turn, its colour and its part (A_DONNER when it begins). At the
+// end, or before any game: camp -1, A_FINI.
+inline constexpr int A_DONNER = 0;
+inline constexpr int A_PLACER = 1;
+inline constexpr int A_FINI = 2;
+struct Attente {
+    int camp;
+    int quoi;
+    int piece;
+};
+Attente attente(const Jeu& j);
+// The colour that made decision i: the side that places a piece gives the next one.
+int camp_de_la_decision(const Jeu& j, int i);
+
+// A person's decision, for the colour `camp`: 0, or why it is refused (REFUS_CAMP when it is
+// not that side's turn or its seat is the machine's, REFUS_ETAT when it is not that kind of
+// decision now, REFUS_PIECE, REFUS_COLONNE, REFUS_COLONNE_PLEINE), nothing changing then.
+// Against the machine a gift starts its turn (commencer_tour_machine), which conduire plays.
+int donner_jeu(Jeu& j, int camp, int piece);
+int placer_camp_jeu(Jeu& j, int camp, int colonne, int retournee);
 
 // The human chooses the piece to give (not yet a decision: giving is starting the machine's turn).
 int choisir_piece(Jeu& j, int piece);
@@ -67,6 +107,7 @@ int placer_jeu(Jeu& j, int colonne, int retournee);
 
 // Back to the human's previous decision point (the start of his turn: a placement and its
 // gift, or the first gift alone), and forward again, the machine's replies as they were.
+// Between two people, one decision back or forward.
 // 0, or REFUS_ETAT when there is nothing to undo or redo or the machine's turn is under way.
 int annuler(Jeu& j);
 int refaire(Jeu& j);
@@ -96,7 +137,8 @@ int derniere_colonne_machine(const Jeu& j);
 int couleur_humain(const Jeu& j);
 int score_final_humain(const Jeu& j);
 // The result told from the human's side once the board is full: "Vous avez gagné 7 à 4",
-// "La machine a gagné 6 à 5", "Partie nulle (5 à 5)"; "" before.
+// "La machine a gagné 6 à 5", "Partie nulle (5 à 5)"; between two people by colour: "Les
+// blancs gagnent 9 à 7"; "" before.
 std::string phrase_resultat(const Jeu& j);
 
 // The turns of a game written after a player's habit: column (1..10), "R" when upside down,

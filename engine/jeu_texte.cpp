@@ -6,15 +6,22 @@
 
 std::string texte_partie(const Jeu& j)
 {
-    std::string texte = "zerodovez " + std::to_string(VERSION_TEXTE_PARTIE) + (j.premier ? " machine " : " humain ") +
-                        MOTS_NIVEAUX[j.machine.niveau] + " :";
+    std::string texte = "zerodovez " + std::to_string(VERSION_TEXTE_PARTIE);
+    if (deux_personnes(j)) {
+        texte += " deux :";
+    } else {
+        texte += j.premier ? " machine " : " humain ";
+        texte += MOTS_NIVEAUX[j.machine.niveau];
+        texte += " :";
+    }
     for (int i = 0; i < j.nb_decisions; ++i) {
         Coup tour = j.decisions[i].coup;
-        // The human's placement and the gift that follows it make one turn.
+        // A person's placement and the gift that follows it make one turn.
         if (j.decisions[i].type == DECISION_PLACEMENT && i + 1 < j.nb_decisions &&
             j.decisions[i + 1].type == DECISION_DON)
             tour.donnee = j.decisions[++i].coup.donnee;
-        texte += " " + texte_tour(tour);
+        texte += ' ';
+        texte += texte_tour(tour);
     }
     return texte;
 }
@@ -117,18 +124,27 @@ std::string charger_partie(Jeu& j, std::string_view ligne)
     const std::vector<std::string_view> m = mots(ligne);
     if (m.empty() || m[0] != "zerodovez")
         return "ce n'est pas une partie de Zerodovez (elle commence par « zerodovez »)";
-    if (m.size() < 5)
+    // Between two people the level is left out: the turns begin one word earlier.
+    const bool deux = m.size() > 2 && m[2] == "deux";
+    const std::size_t entete = deux ? 4 : 5;
+    if (m.size() < entete)
         return "partie incomplète : « zerodovez 1 humain fort : » puis les tours";
     if (m[1] != std::to_string(VERSION_TEXTE_PARTIE))
         return "version « " + std::string(m[1]) + " » inconnue (seule la version " +
                std::to_string(VERSION_TEXTE_PARTIE) + " se lit)";
-    if (m[2] != "humain" && m[2] != "machine")
-        return "« " + std::string(m[2]) + " » : « humain » ou « machine » attendu";
-    const int niveau = niveau_du_mot(m[3]);
-    if (niveau < 0)
-        return "niveau « " + std::string(m[3]) + " » inconnu";
-    if (m[4] != ":")
-        return "« : » attendu après le niveau, pas « " + std::string(m[4]) + " »";
+    int niveau = j.machine.niveau;
+    if (deux) {
+        if (m[3] != ":")
+            return "« : » attendu après « deux », pas « " + std::string(m[3]) + " »";
+    } else {
+        if (m[2] != "humain" && m[2] != "machine")
+            return "« " + std::string(m[2]) + " » : « humain » ou « machine » attendu";
+        niveau = niveau_du_mot(m[3]);
+        if (niveau < 0)
+            return "niveau « " + std::string(m[3]) + " » inconnu";
+        if (m[4] != ":")
+            return "« : » attendu après le niveau, pas « " + std::string(m[4]) + " »";
+    }
     const int premier = m[2] == "machine";
 
     Simulation s;
@@ -136,16 +152,16 @@ std::string charger_partie(Jeu& j, std::string_view ligne)
     std::fill(std::begin(s.disponible), std::end(s.disponible), true);
     Decision decisions[MAX_DECISIONS];
     int n = 0;
-    const std::size_t nb_tours = m.size() - 5;
+    const std::size_t nb_tours = m.size() - entete;
     if (nb_tours > NB_PIECES + 1)
         return "trop de tours (" + std::to_string(nb_tours) + ", 11 au plus)";
     for (std::size_t t = 0; t < nb_tours; ++t) {
-        const std::string_view mot = m[5 + t];
+        const std::string_view mot = m[entete + t];
         const std::string nom = "tour " + std::to_string(t + 1) + " (« " + std::string(mot) + " ») : ";
         Coup tour;
         if (!lire_tour(mot, tour))
             return nom + "illisible (colonne 1 à 10, R, puis > et la pièce donnée 0 à 9)";
-        const bool humain = (t % 2 == 0) == (premier == 0);
+        const bool humain = deux || (t % 2 == 0) == (premier == 0);
         tour.piece = s.en_main;
         const std::string faute = faute_du_tour(s, tour, t == 0, humain && t + 1 == nb_tours);
         if (!faute.empty())
@@ -158,8 +174,10 @@ std::string charger_partie(Jeu& j, std::string_view ligne)
 
     j.machine.niveau = niveau;
     j.premier = premier;
+    j.sieges[BLANC] = deux || !premier ? SIEGE_ICI : SIEGE_MACHINE;
+    j.sieges[NOIR] = deux || premier ? SIEGE_ICI : SIEGE_MACHINE;
     std::copy(decisions, decisions + n, j.decisions);
     j.nb_connues = n;
-    rejouer(j, n, true);
+    rejouer(j, n, !deux);
     return "";
 }

@@ -2,6 +2,8 @@
 //   zerodovez 1 humain fort : >3 5R>4 2>7
 // the format's version, who began ("humain" or "machine"), the machine's level, then every
 // turn in the order played (texte_tour), both players alternating from the one who began.
+// A game between two people has no level: "zerodovez 1 deux : >3 5R>4 2", white first; its
+// last turn may stop after the placement ("2"), the gift still to come.
 #pragma once
 
 #include "jeu.h"
@@ -18,6 +20,6 @@ std::string texte_partie(const Jeu& j);
 std::vector<std::string_view> mots(std::string_view ligne);
 
 // Reads a line that texte_partie wrote, and plays that game on `j`, ready to go on (when it
-// stops before the machine's turn, that turn comes next). Returns "" when done; otherwise why
+// stops before the machine's turn, that turn comes next; two people sit both here). Returns "" when done; otherwise why
 // the line is refused, naming its first bad turn, and `j` is left as it was.
 std::string charger_partie(Jeu& j, std::string_view ligne);

@@ -15,6 +15,14 @@ TPirlette* creer_pirlette()
     return p;
 }
 
+TPirlette* creer_pirlette_arbitre()
+{
+    TPirlette* p = new TPirlette{};
+    init_masques();
+    reinitialiser(*p);
+    return p;
+}
+
 void detruire_pirlette(TPirlette* p)
 {
     if (p == nullptr)

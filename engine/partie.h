@@ -10,6 +10,9 @@
 // A zero-filled record with its masks, keys and empty transposition table, reset for play.
 // Ends the process with status 1 when the table cannot be obtained.
 TPirlette* creer_pirlette();
+// A record to referee games between people: masks and a reset board, but no transposition
+// table nor keys, so a few kilobytes; nothing may be searched on it.
+TPirlette* creer_pirlette_arbitre();
 void detruire_pirlette(TPirlette* p);
 
 // Enters turn state `e`: in ETAT_DONNER the first unplayed piece is chosen to give, so that
@@ -25,6 +28,8 @@ inline constexpr int REFUS_ETAT = -1;            // not the moment for it
 inline constexpr int REFUS_PIECE = -2;           // no such piece, or already played
 inline constexpr int REFUS_COLONNE = -3;         // no such column
 inline constexpr int REFUS_COLONNE_PLEINE = -4;  // the column is already full
+inline constexpr int REFUS_CAMP = -5;            // not this side's turn, or not a person's
+inline constexpr int REFUS_LIGNE = -6;           // the line given is not a game that can go on here
 
 // Whether the human may choose `piece` (0..9) as the piece to give now.
 int refus_don(const TPirlette& p, int piece);

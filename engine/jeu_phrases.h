@@ -1,0 +1,19 @@
+// What a game between two people tells them, side by side at one device or far apart: whose turn
+// it is and what to do, and each decision as it is played. Every front end shows these texts
+// as they are.
+#pragma once
+
+#include "jeu.h"
+
+#include <string>
+
+// "les blancs", "les noirs".
+const char* nom_du_camp(int camp);
+
+// The side to play and what it does: "Aux blancs de donner une pièce", "Aux noirs de placer la
+// pièce 3"; "" at the end or before any game.
+std::string phrase_attente(const Jeu& j);
+
+// Decision i of the game as it was played: "Les blancs donnent la pièce 4", "Les noirs placent
+// la pièce 3 en colonne 5" (", à l'envers" when reversed); a machine's turn says both.
+std::string phrase_decision(const Jeu& j, int i);

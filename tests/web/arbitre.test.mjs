@@ -1,0 +1,159 @@
+// The referee of games between two people under Node: whole games played by both sides
+// through it, every kind of refusal, hostile inputs of every sort, and the little memory it
+// takes (the search's table and the solver are not in it).
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { before, describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+import { constructionWeb } from './outils.mjs';
+
+let arbitre;
+const module_ = {};  // the module's own object, where its memory is read
+
+before(async () => {
+  const { creerArbitre } = await import(pathToFileURL(join(constructionWeb, 'web', 'arbitre.js')).href);
+  arbitre = await creerArbitre(module_);
+});
+
+// The decisions of a line's turns ("5R>4": a placement, then a gift), half by half.
+function decisions(tours) {
+  const l = [];
+  for (const tour of tours.split(' ')) {
+    const m = tour.match(/^(?:(\d+)(R?))?(?:>(\d))?$/);
+    if (m[1]) l.push({ type: 'placer', colonne: Number(m[1]) - 1, retournee: m[2] === 'R' });
+    if (m[3]) l.push({ type: 'donner', piece: Number(m[3]) });
+  }
+  return l;
+}
+
+// Plays `tours` from a new game, each half by the side the referee says is to play.
+function jouer(tours) {
+  let ligne = arbitre.nouvelle();
+  for (const d of decisions(tours)) {
+    const avant = arbitre.etat(ligne);
+    assert.equal(avant.quoi, d.type);
+    const r = arbitre.jouer(ligne, avant.camp, d);
+    assert.deepEqual([r.refus, r.raison], [0, ''], `${ligne} ${JSON.stringify(d)}`);
+    assert.equal(arbitre.etat(r.ligne).nbDecisions, avant.nbDecisions + 1);
+    ligne = r.ligne;
+  }
+  return ligne;
+}
+
+const PARTIE = '>7 10R>8 5>1 9>5 7>3 1R>4 2R>2 8R>0 3>9 4>6 6';
+
+describe('a whole game', () => {
+  test('both sides play in turn to the end, the result told by colour', () => {
+    assert.equal(arbitre.nouvelle(), 'zerodovez 1 deux :');
+    assert.deepEqual(arbitre.etat('zerodovez 1 deux :'), {
+      valide: true, camp: 0, quoi: 'donner', pieceAPlacer: -1, cases: '.'.repeat(40), resultat: '', nbDecisions: 0,
+    });
+    const ligne = jouer(PARTIE);
+    assert.equal(ligne, `zerodovez 1 deux : ${PARTIE}`);
+    const fin = arbitre.etat(ligne);
+    assert.deepEqual([fin.valide, fin.camp, fin.quoi, fin.pieceAPlacer, fin.nbDecisions], [true, -1, 'fin', -1, 20]);
+    assert.match(fin.cases, /^[BN]{40}$/);
+    assert.equal(fin.resultat, 'Les noirs gagnent 9 à 8');
+  });
+
+  test('the state names the side to play and the piece it holds', () => {
+    const e = arbitre.etat('zerodovez 1 deux : >3 5R>4');
+    assert.deepEqual([e.camp, e.quoi, e.pieceAPlacer, e.nbDecisions], [0, 'placer', 4, 3]);
+    assert.equal(e.cases.slice(16, 20), 'NNNB');  // piece 3 (BNNN) upside down in column 5
+    const f = arbitre.etat('zerodovez 1 deux : >3 5R');
+    assert.deepEqual([f.camp, f.quoi, f.pieceAPlacer], [1, 'donner', -1]);
+  });
+
+  test('undo takes back the latest decision alone, down to the start', () => {
+    const fin = `zerodovez 1 deux : ${PARTIE}`;
+    const r = arbitre.annuler(fin);
+    assert.equal(r.refus, 0);
+    assert.equal(r.ligne, `zerodovez 1 deux : ${PARTIE.slice(0, -2)}`);
+    const debut = arbitre.annuler('zerodovez 1 deux : >3');
+    assert.deepEqual(debut, { refus: 0, raison: '', ligne: 'zerodovez 1 deux :' });
+    const rien = arbitre.annuler('zerodovez 1 deux :');
+    assert.equal(rien.refus, arbitre.REFUS.ETAT);
+    assert.notEqual(rien.raison, '');
+    assert.equal(rien.ligne, 'zerodovez 1 deux :');
+  });
+});
+
+describe('refusals', () => {
+  const R = () => arbitre.REFUS;
+  const cas = [
+    ['zerodovez 1 deux :', 1, { type: 'donner', piece: 3 }, 'CAMP', "ce n'est pas à ce camp de jouer"],
+    ['zerodovez 1 deux :', 0, { type: 'placer', colonne: 0, retournee: false }, 'ETAT', 'il faut donner une pièce, pas placer'],
+    ['zerodovez 1 deux : >3', 1, { type: 'donner', piece: 4 }, 'ETAT', "il faut d'abord placer la pièce 3"],
+    ['zerodovez 1 deux :', 0, { type: 'donner', piece: 10 }, 'PIECE', "la pièce 10 n'est pas à donner"],
+    ['zerodovez 1 deux : >3 5R', 1, { type: 'donner', piece: 3 }, 'PIECE', "la pièce 3 n'est pas à donner"],
+    ['zerodovez 1 deux : >3', 1, { type: 'placer', colonne: 10, retournee: true }, 'COLONNE', "il n'y a pas de colonne 11 (de 1 à 10)"],
+    ['zerodovez 1 deux : >3 5R>4', 0, { type: 'placer', colonne: 4, retournee: false }, 'COLONNE_PLEINE', 'la colonne 5 est pleine'],
+    [`zerodovez 1 deux : ${PARTIE}`, 0, { type: 'donner', piece: 0 }, 'ETAT', 'la partie est finie'],
+    ['zerodovez 1 humain fort : >3', 1, { type: 'placer', colonne: 0 }, 'LIGNE', "partie illisible : ce n'est pas une partie entre deux personnes"],
+    ['zerodovez 1 deux : >3 5R>3', 0, { type: 'placer', colonne: 0 }, 'LIGNE', 'partie illisible : tour 2 (« 5R>3 ») : la pièce 3 n'],
+    ['zerodovez 1 deux : >3', 0, { type: 'jouer' }, 'ETAT', 'décision illisible'],
+  ];
+  for (const [ligne, camp, decision, code, raison] of cas) {
+    test(`${code}: ${ligne} ${camp} ${JSON.stringify(decision)}`, () => {
+      const avant = arbitre.etat(ligne);
+      const r = arbitre.jouer(ligne, camp, decision);
+      assert.equal(r.refus, R()[code]);
+      assert.ok(r.raison.startsWith(raison), r.raison);
+      assert.equal(r.ligne, ligne);
+      assert.deepEqual(arbitre.etat(ligne), avant);
+    });
+  }
+});
+
+describe('hostile inputs', () => {
+  // Everything here is refused, never thrown; the referee then plays a whole game as before.
+  const lignes = [
+    undefined, null, 42, {}, [], '', ' ', '\0', 'zerodovez\0 1 deux :', 'zerodovez 1 deux :\0>3',
+    'zerodovez 1 deux : >3\n5R>4', 'zerodovez 1 deux : >\u00003', '\u0001\u0002\u001f\u007f', 'zerodovez 1 deux : >3 '.repeat(50),
+    'x'.repeat(257), 'x'.repeat(5_000_000), 'é'.repeat(200), '\ud800'.repeat(10), 'zerodovez 1 deux : >3 5R>4 5>1',
+    'zerodovez 1 deux : >99', 'zerodovez 99999999999999999999 deux :', 'zerodovez 1 deux : ' + '>3 '.repeat(30),
+  ];
+  const camps = [undefined, null, -1, 2, 0.5, NaN, Infinity, '0', 2 ** 32, -(2 ** 31) - 1, {}, [0]];
+  const piegee = { get type() { throw new Error('piège'); } };
+  const decisionsHostiles = [
+    undefined, null, 'donner', 3, [], {}, { type: 'donner' }, { type: 'donner', piece: '3' }, { type: 'donner', piece: 3.5 },
+    { type: 'donner', piece: 2 ** 32 + 3 }, { type: 'donner', piece: -(2 ** 32) + 3 }, { type: 'placer', colonne: 2 ** 32 + 3 },
+    { type: 'placer', colonne: 3, retournee: 'oui' }, { type: 'placer', colonne: -1 }, { type: 'placer', colonne: NaN },
+    { type: 'placer', colonne: 3, retournee: 1 }, { type: 'DONNER', piece: 3 }, piegee,
+  ];
+
+  test('no line, camp or decision throws, and each is refused with a reason, the line unchanged', () => {
+    for (const ligne of lignes) {
+      const e = arbitre.etat(ligne);
+      assert.equal(typeof e.valide, 'boolean');
+      if (!e.valide) assert.deepEqual([e.camp, e.quoi, e.nbDecisions, e.cases.length], [-1, 'fin', 0, 40]);
+      assert.equal(typeof arbitre.annuler(ligne).refus, 'number');
+      for (const camp of camps)
+        for (const [k, d] of decisionsHostiles.entries()) {
+          const r = arbitre.jouer(ligne, camp, d);
+          assert.ok(r.refus < 0, `${String(ligne).slice(0, 40)} ${String(camp)} décision ${k}`);
+          assert.notEqual(r.raison, '');
+          assert.equal(r.ligne, typeof ligne === 'string' ? ligne : '');
+        }
+    }
+  });
+
+  test('random bytes, control characters included, are refused', () => {
+    let graine = 12345;
+    const hasard = (n) => ((graine = (graine * 1103515245 + 12345) % 2 ** 31) % n);
+    for (let k = 0; k < 2000; ++k) {
+      const debut = ['', 'zerodovez 1 deux : ', 'zerodovez 1 deux : >3 5R>4 '][hasard(3)];
+      let suite = '';
+      for (let i = hasard(40); i > 0; --i) suite += String.fromCharCode(hasard(4) === 0 ? hasard(32) : 32 + hasard(95));
+      const r = arbitre.jouer(debut + suite, hasard(3) - 1, { type: 'donner', piece: hasard(12) - 1 });
+      assert.equal(typeof r.refus, 'number');
+      assert.equal(r.refus === 0, r.raison === '');
+    }
+  });
+
+  test('after all that, a whole game still plays, in a memory of a few megabytes', () => {
+    assert.equal(jouer(PARTIE), `zerodovez 1 deux : ${PARTIE}`);
+    const octets = module_.HEAPU8.buffer.byteLength;
+    assert.ok(octets <= 4 << 20, `${octets} octets`);
+  });
+});

@@ -1,0 +1,171 @@
+// The referee of games between two people, for a game server under Node: one game record
+// without the search's table (a few kilobytes), on which each room's game is loaded from its
+// line, checked and written back. Nothing here searches: only lines of "deux" are loaded.
+//
+// The caller writes a line's bytes into the buffer (arb_tampon, ARB_TAILLE bytes at most) and
+// loads it (arb_charger); actions return 0 or a REFUS_* code and set the reason (arb_raison).
+#include "engine/jeu_texte.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+#include <utility>
+#include <string_view>
+
+namespace {
+
+constexpr int TAILLE = 256;  // a whole game's line is under 100 bytes
+char tampon[TAILLE];
+Jeu* j = nullptr;
+bool charge = false;  // the latest line was loaded
+std::string raison;
+std::string texte;  // the texts handed to the caller live until the next read
+
+Jeu& jeu()
+{
+    if (j == nullptr)
+        j = creer_jeu_arbitre();
+    return *j;
+}
+
+int refuser(int refus, std::string pourquoi)
+{
+    raison = std::move(pourquoi);
+    return refus;
+}
+
+// The reason of a refused decision, in the words a player reads.
+std::string raison_du_refus(int refus, bool donner, int valeur)
+{
+    const Attente a = attente(jeu());
+    switch (refus) {
+    case REFUS_CAMP:
+        return "ce n'est pas à ce camp de jouer";
+    case REFUS_ETAT:
+        if (a.quoi == A_FINI)
+            return "la partie est finie";
+        return donner ? "il faut d'abord placer la pièce " + std::to_string(a.piece) : "il faut donner une pièce, pas placer";
+    case REFUS_PIECE:
+        return "la pièce " + std::to_string(valeur) + " n'est pas à donner";
+    case REFUS_COLONNE:
+        return "il n'y a pas de colonne " + std::to_string(valeur + 1) + " (de 1 à 10)";
+    case REFUS_COLONNE_PLEINE:
+        return "la colonne " + std::to_string(valeur + 1) + " est pleine";
+    default:
+        return "";
+    }
+}
+
+int decision(int refus, bool donner, int valeur)
+{
+    return refuser(refus, raison_du_refus(refus, donner, valeur));
+}
+
+}  // namespace
+
+extern "C" {
+
+// The refusals by name, "AUCUN=0 ETAT=-1 ...", so that the caller names them as the engine does.
+EMSCRIPTEN_KEEPALIVE const char* arb_refus()
+{
+    texte.clear();
+    const std::pair<const char*, int> codes[] = {
+        {"AUCUN", REFUS_AUCUN}, {"ETAT", REFUS_ETAT}, {"PIECE", REFUS_PIECE}, {"COLONNE", REFUS_COLONNE},
+        {"COLONNE_PLEINE", REFUS_COLONNE_PLEINE}, {"CAMP", REFUS_CAMP}, {"LIGNE", REFUS_LIGNE}};
+    for (const auto& [nom, code] : codes)
+        texte += std::string(nom) + "=" + std::to_string(code) + " ";
+    return texte.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE char* arb_tampon() { return tampon; }
+EMSCRIPTEN_KEEPALIVE int arb_taille() { return TAILLE; }
+
+// Loads the line of `longueur` bytes from the buffer: 0, or REFUS_LIGNE when it is not a game
+// between two people that the rules accept.
+EMSCRIPTEN_KEEPALIVE int arb_charger(int longueur)
+{
+    charge = false;
+    if (longueur < 0)
+        return refuser(REFUS_LIGNE, "partie illisible : ce n'est pas une ligne de texte");
+    if (longueur > TAILLE)
+        return refuser(REFUS_LIGNE, "partie illisible : ligne trop longue");
+    const std::string_view ligne(tampon, static_cast<std::size_t>(longueur));
+    // Only a game between people may be loaded: a machine's turn would search.
+    const std::vector<std::string_view> m = mots(ligne);
+    if (m.size() < 3 || m[0] != "zerodovez" || m[2] != "deux")
+        return refuser(REFUS_LIGNE, "partie illisible : ce n'est pas une partie entre deux personnes");
+    const std::string erreur = charger_partie(jeu(), ligne);
+    if (!erreur.empty())
+        return refuser(REFUS_LIGNE, "partie illisible : " + erreur);
+    charge = deux_personnes(jeu());
+    return charge ? refuser(REFUS_AUCUN, "") : refuser(REFUS_LIGNE, "partie illisible");
+}
+
+EMSCRIPTEN_KEEPALIVE int arb_nouvelle()
+{
+    nouvelle_partie_sieges(jeu(), SIEGE_DISTANT, SIEGE_DISTANT);
+    charge = true;
+    return refuser(REFUS_AUCUN, "");
+}
+
+EMSCRIPTEN_KEEPALIVE int arb_donner(int camp, int piece)
+{
+    if (!charge)
+        return refuser(REFUS_LIGNE, "aucune partie chargée");
+    return decision(donner_jeu(jeu(), camp, piece), true, piece);
+}
+
+EMSCRIPTEN_KEEPALIVE int arb_placer(int camp, int colonne, int retournee)
+{
+    if (!charge)
+        return refuser(REFUS_LIGNE, "aucune partie chargée");
+    return decision(placer_camp_jeu(jeu(), camp, colonne, retournee), false, colonne);
+}
+
+// A decision the caller could not read (neither a gift nor a placement, or its numbers not whole).
+EMSCRIPTEN_KEEPALIVE int arb_illisible()
+{
+    return refuser(REFUS_ETAT, "décision illisible : une pièce à donner, ou une colonne où placer");
+}
+
+EMSCRIPTEN_KEEPALIVE int arb_annuler()
+{
+    if (!charge)
+        return refuser(REFUS_LIGNE, "aucune partie chargée");
+    return annuler(jeu()) == REFUS_AUCUN ? refuser(REFUS_AUCUN, "") : refuser(REFUS_ETAT, "rien à reprendre");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* arb_raison() { return raison.c_str(); }
+
+// The game loaded, as the state of a room reads it.
+EMSCRIPTEN_KEEPALIVE const char* arb_ligne()
+{
+    texte = texte_partie(jeu());
+    return texte.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int arb_camp() { return attente(jeu()).camp; }
+// "donner", "placer" or "fin", and the piece to place (-1 unless placing).
+EMSCRIPTEN_KEEPALIVE const char* arb_quoi()
+{
+    static const char* const mots_quoi[] = {"donner", "placer", "fin"};
+    static_assert(A_DONNER == 0 && A_PLACER == 1 && A_FINI == 2);
+    return mots_quoi[attente(jeu()).quoi];
+}
+EMSCRIPTEN_KEEPALIVE int arb_piece() { return attente(jeu()).piece; }
+EMSCRIPTEN_KEEPALIVE int arb_nb_cases() { return NB_CASES; }
+EMSCRIPTEN_KEEPALIVE int arb_nb_decisions() { return jeu().nb_decisions; }
+
+EMSCRIPTEN_KEEPALIVE const char* arb_cases()
+{
+    texte.assign(jeu().p->plateau, NB_CASES);
+    return texte.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* arb_resultat()
+{
+    texte = phrase_resultat(jeu());
+    return texte.c_str();
+}
+
+}  // extern "C"
