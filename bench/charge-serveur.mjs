@@ -4,7 +4,9 @@
 // and 99th percentile), the server's memory per room (resident size, all rooms held, less before
 // any) and its processor time per move; then the same with two processes sharing Redis, each
 // room opened on one process and joined through the other.
-// node bench/charge-serveur.mjs [--salles 300] [--duree 120]
+// node bench/charge-serveur.mjs [--salles 300] [--pause MS] [--duree 120]
+// --pause: each room waits that long (half to one and a half times, drawn) before each move, as
+// people do; 0 (the default) plays as fast as the server answers, its throughput.
 import { parseArgs } from 'node:util';
 import { readFileSync } from 'node:fs';
 import {
@@ -13,9 +15,11 @@ import {
 
 const { values } = parseArgs({ options: {
   salles: { type: 'string', default: '300' },
+  pause: { type: 'string', default: '0' },
   duree: { type: 'string', default: '120' },
 } });
 const SALLES = Number(values.salles);
+const PAUSE = Number(values.pause);
 const FIN = Date.now() + Number(values.duree) * 1000;  // no run goes past this, whatever is left
 const arbitre = await chargerArbitre();
 
@@ -55,6 +59,7 @@ async function jouerSalle(joueurs, graine, allers) {
     const choix = choixLegaux(arbitre, ligne);
     const { camp, type, contenu } = choix[tirer(choix.length)];
     ligne = arbitre.jouer(ligne, camp, { type, ...contenu }).ligne;
+    if (PAUSE > 0) await new Promise((r) => setTimeout(r, PAUSE * (0.5 + tirer(1000) / 1000)));
     const debut = process.hrtime.bigint();
     const vu = ligneVue(joueurs[camp], ligne);
     joueurs[camp].envoyer(type, contenu);
@@ -91,7 +96,8 @@ async function courir(titre, serveurs, rejoint) {
   const apres = somme(serveurs.map((s) => mesurer(s.processus.pid)));
   allers.sort((a, b) => a - b);
   console.log(`${titre} :`);
-  console.log(`  salles tenues : ${salles.length} (${2 * salles.length} joueurs connectés), ${coups} coups en ${duree.toFixed(1)} s`);
+  console.log(`  salles tenues : ${salles.length} (${2 * salles.length} joueurs connectés), ${coups} coups en ${duree.toFixed(1)} s `
+    + `(${(coups / duree).toFixed(0)} par seconde${PAUSE > 0 ? `, un coup toutes les ${PAUSE} ms environ par salle` : ''})`);
   console.log(`  aller-retour d'un coup : médiane ${centile(allers, 0.5).toFixed(2)} ms, 99e centile ${centile(allers, 0.99).toFixed(2)} ms`);
   console.log(`  mémoire du serveur : ${(avant.rss / 2 ** 20).toFixed(1)} Mo à vide, ${(tenues.rss / 2 ** 20).toFixed(1)} Mo avec les salles, `
     + `${((tenues.rss - avant.rss) / salles.length / 1024).toFixed(1)} Ko par salle`);

@@ -30,6 +30,9 @@ export class SallePartie extends Room {
     this.sieges = [null, null];
     this.debits = new Map();
     this.setState(new EtatPartie(arbitre.nouvelle()));
+    // The state changes only on a message or a coming or going, and is sent at once then: no
+    // clock sends it twenty times a second in every room.
+    this.setPatchRate(null);
   }
 
   onJoin(client) {
@@ -39,6 +42,7 @@ export class SallePartie extends Room {
     if (camp < 0) return;
     this.sieges[camp] = client.sessionId;
     marquerSiege(this.state, camp, true, true);
+    this.broadcastPatch();
     if (this.sieges[1 - camp] !== null) this.dire(1 - camp, TEXTES.arrive);
   }
 
@@ -51,10 +55,12 @@ export class SallePartie extends Room {
       return;
     }
     marquerSiege(this.state, camp, true, false);
+    this.broadcastPatch();
     this.dire(1 - camp, TEXTES.deconnecte);
     try {
       const revenu = await this.allowReconnection(client, DUREE_RECONNEXION);
       marquerSiege(this.state, camp, true, true);
+      this.broadcastPatch();
       revenu.send('siege', { camp });
       this.dire(1 - camp, TEXTES.revenu);
     } catch {
@@ -106,7 +112,7 @@ export class SallePartie extends Room {
     }
     this.state.ligne = r.partie.ligne;
     this.state.annulation = r.partie.annulation;
-    this.broadcastPatch();  // at once, not at the next tick: a move's round trip is the game's pace
+    this.broadcastPatch();
     if (r.pourAdversaire) this.dire(1 - camp, r.pourAdversaire);
   }
 
@@ -114,6 +120,7 @@ export class SallePartie extends Room {
     this.sieges[camp] = null;
     marquerSiege(this.state, camp, false, false);
     if (this.state.annulation === camp) this.state.annulation = -1;
+    this.broadcastPatch();
     this.dire(1 - camp, texte);
   }
 
