@@ -1,6 +1,6 @@
 // The room `partie`: two seats by colour, spectators, the game's line refereed by the engine.
 import { randomBytes } from 'node:crypto';
-import { Room, ClientState } from '@colyseus/core';
+import { Room, ClientState, Protocol } from '@colyseus/core';
 import { arbitre } from './arbitre.mjs';
 import { EtatPartie, marquerSiege } from './etat.mjs';
 import { lireCampVoulu } from './messages.mjs';
@@ -49,7 +49,7 @@ export class SallePartie extends Room {
   async onLeave(client, consenti) {
     this.debits.delete(client.sessionId);
     const camp = campDe(this.sieges, client.sessionId);
-    if (camp < 0) return;
+    if (camp < 0 || this.fermeture) return;
     if (consenti) {
       this.liberer(camp, TEXTES.parti);
       return;
@@ -66,6 +66,13 @@ export class SallePartie extends Room {
     } catch {
       if (this.sieges[camp] === client.sessionId) this.liberer(camp, TEXTES.pasRevenu);
     }
+  }
+
+  // A server that stops closes its rooms as "going away" (1001): a client tells it from the
+  // framework's 4000, which is its own leaving.
+  onBeforeShutdown() {
+    this.fermeture = true;
+    this.disconnect(Protocol.WS_CLOSE_GOING_AWAY);
   }
 
   onUncaughtException(erreur, methode) {

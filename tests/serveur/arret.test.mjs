@@ -4,7 +4,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { lancerServeur, Joueur, attendre } from './outils.mjs';
 
-for (const signal of ['SIGTERM', 'SIGKILL']) {
+// The close code each client sees: "going away" for a server that stops, the connection lost
+// for one killed; never 4000, the code of a client's own leaving.
+for (const [signal, fermeture] of [['SIGTERM', 1001], ['SIGKILL', 1006]]) {
   test(`le serveur arrêté en pleine partie (${signal}), puis relancé`, async () => {
     let serveur = await lancerServeur();
     const port = serveur.port;
@@ -18,7 +20,10 @@ for (const signal of ['SIGTERM', 'SIGKILL']) {
 
       const fin = await serveur.arreter(signal);
       assert.equal(fin.signal ?? fin.code, signal === 'SIGTERM' ? 0 : 'SIGKILL');
-      for (const j of joueurs) await attendre(() => j.depart !== null, 'la salle quittée');
+      for (const j of joueurs) {
+        await attendre(() => j.depart !== null, 'la salle quittée');
+        assert.equal(j.depart, fermeture);
+      }
 
       serveur = await lancerServeur({ port });
       await assert.rejects(Joueur.revenir(serveur.url, joueurs[0].jeton), 'la salle perdue ne revient pas');
