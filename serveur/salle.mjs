@@ -10,11 +10,11 @@ import { Debit } from './debit.mjs';
 import { estMessage, lireTrame } from './trame.mjs';
 import { RAISONS, TEXTES } from './textes.mjs';
 
-export const DUREE_RECONNEXION = 150;  // seconds a seat waits for its player after a lost connection
+const DUREE_RECONNEXION = 150;  // seconds a seat waits for its player after a lost connection
 const SPECTATEURS_MAX = 30;
 
 /** A room's code: 128 random bits, URL-safe (22 characters). */
-export const nouveauCode = () => randomBytes(16).toString('base64url');
+const nouveauCode = () => randomBytes(16).toString('base64url');
 
 export class SallePartie extends Room {
   maxClients = 2 + SPECTATEURS_MAX;
