@@ -1,6 +1,8 @@
 #include "commandes.h"
 
+#include "engine/conduite.h"
 #include "engine/conseil.h"
+#include "engine/jeu_phrases.h"
 #include "engine/jeu_texte.h"
 #include "game/chaines.h"
 
@@ -19,6 +21,8 @@ constexpr const char* AIDE =
     "  nouvelle humain       nouvelle partie, vous commencez (blancs)\n"
     "  nouvelle machine [P]  nouvelle partie, la machine commence (noirs pour vous) ;\n"
     "                        P : la pièce qu'elle donne (0 à 9), à son choix sinon\n"
+    "  nouvelle deux         nouvelle partie à deux au clavier : « donner » et « placer »\n"
+    "                        jouent pour le camp dont c'est le tour (les blancs donnent)\n"
     "  donner P              donner la pièce P (0 à 9) à la machine, qui joue\n"
     "  placer C [R]          placer la pièce reçue dans la colonne C (1 à 10), R : retournée\n"
     "  annuler               reprendre votre dernier coup (le placement et son don)\n"
@@ -87,10 +91,19 @@ void exiger_arguments(const std::vector<std::string_view>& m, std::size_t min, s
         throw Refus{"trop d'arguments pour « " + std::string(m[0]) + " » (voir « aide »)"};
 }
 
-void exiger_etat(const TPirlette& p, int etat, const char* quand)
+// What the console says of the game now: the window's sentence against the machine; between two
+// people whose turn it is, or the result.
+std::string phrase_du_moment(const Jeu& j)
 {
-    if (p.etat != etat)
-        throw Refus{std::string("commande possible seulement ") + quand + " ; " + phrase_etat(p)};
+    if (!deux_personnes(j))
+        return phrase_etat(*j.p);
+    return j.p->etat == ETAT_FIN ? phrase_resultat(j) : phrase_attente(j);
+}
+
+void exiger_etat(const Jeu& j, int etat, const char* quand)
+{
+    if (j.p->etat != etat)
+        throw Refus{std::string("commande possible seulement ") + quand + " ; " + phrase_du_moment(j)};
 }
 
 int piece_argument(std::string_view mot)
@@ -101,71 +114,76 @@ int piece_argument(std::string_view mot)
     return *piece;
 }
 
-// The machine's turn, as the give button runs it, from its search on.
-void finir_tour_machine(Console& c, int tour, int premier_don, std::ostream& sortie)
+// The game goes on through the driver: the machine's turns, each written as it is played.
+void conduire_console(Console& c, std::ostream& sortie, int premier_don = -1)
 {
-    Jeu& j = *c.jeu;
-    chercher_coup_jeu(j, tour, premier_don, c.trace);
-    jouer_coup_machine(j, tour);
-    const Coup& m = j.coup_machine;
-    if (m.colonne >= 0)
-        sortie << j.reflexion << '\n';
-    else
-        sortie << "La machine donne " << motifs[m.donnee] << '\n';
+    struct Contexte {
+        const Jeu& j;
+        std::ostream& sortie;
+    } contexte{*c.jeu, sortie};
+    Ecran ecran;
+    ecran.contexte = &contexte;
+    ecran.coup_joue = [](void* x, int, const Coup& m) {
+        const Contexte& k = *static_cast<Contexte*>(x);
+        if (m.colonne >= 0)
+            k.sortie << k.j.reflexion << '\n';
+        else
+            k.sortie << "La machine donne " << motifs[m.donnee] << '\n';
+    };
+    conduire(*c.jeu, ecran, premier_don, c.trace);
 }
 
-void tour_machine(Console& c, int premier_don, std::ostream& sortie)
+// Between two people, the decision just played, named.
+void dire_decision(const Jeu& j, std::ostream& sortie)
 {
-    finir_tour_machine(c, commencer_tour_machine(*c.jeu), premier_don, sortie);
-}
-
-// A game loaded where the machine is to play: it plays at once.
-void tour_machine_en_attente(Console& c, std::ostream& sortie)
-{
-    const Jeu& j = *c.jeu;
-    if (tour_en_attente(j) > 0)
-        finir_tour_machine(c, tour_en_attente(j), -1, sortie);
-    else if (j.p->etat == ETAT_ACCUEIL && j.premier == 1)
-        tour_machine(c, -1, sortie);
+    if (deux_personnes(j))
+        sortie << phrase_decision(j, j.nb_decisions - 1) << '\n';
 }
 
 void nouvelle(Console& c, const std::vector<std::string_view>& m, std::ostream& sortie)
 {
     exiger_arguments(m, 1, 2);
-    if (m[1] == "humain" && m.size() == 2) {
+    const bool seul = m.size() == 2;
+    int premier_don = -1;
+    if (m[1] == "humain" && seul) {
         nouvelle_partie_jeu(*c.jeu, 0);
     } else if (m[1] == "machine") {
-        const int premier_don = m.size() == 3 ? piece_argument(m[2]) : -1;
+        premier_don = seul ? -1 : piece_argument(m[2]);
         nouvelle_partie_jeu(*c.jeu, 1);
-        tour_machine(c, premier_don, sortie);
-    } else if (m[1] == "humain") {
-        throw Refus{"trop d'arguments pour « nouvelle humain »"};
+    } else if (m[1] == "deux" && seul) {
+        nouvelle_partie_sieges(*c.jeu, SIEGE_ICI, SIEGE_ICI);
+    } else if (m[1] == "humain" || m[1] == "deux") {
+        throw Refus{"trop d'arguments pour « nouvelle " + std::string(m[1]) + " »"};
     } else {
-        throw Refus{"« nouvelle » attend « humain » ou « machine », pas « " + std::string(m[1]) + " »"};
+        throw Refus{"« nouvelle » attend « humain », « machine » ou « deux », pas « " + std::string(m[1]) + " »"};
     }
+    conduire_console(c, sortie, premier_don);
 }
 
 void donner(Console& c, const std::vector<std::string_view>& m, std::ostream& sortie)
 {
     exiger_arguments(m, 1, 1);
-    exiger_etat(*c.jeu->p, ETAT_DONNER, "quand c'est à vous de donner une pièce");
+    exiger_etat(*c.jeu, ETAT_DONNER, "quand c'est à vous de donner une pièce");
     const int piece = piece_argument(m[1]);
-    if (choisir_piece(*c.jeu, piece) == REFUS_PIECE)
+    if (donner_jeu(*c.jeu, attente(*c.jeu).camp, piece) == REFUS_PIECE)
         throw Refus{"la pièce " + std::to_string(piece) + " a déjà été jouée"};
-    tour_machine(c, -1, sortie);
+    dire_decision(*c.jeu, sortie);
+    conduire_console(c, sortie);
 }
 
-void placer(Console& c, const std::vector<std::string_view>& m)
+void placer(Console& c, const std::vector<std::string_view>& m, std::ostream& sortie)
 {
     exiger_arguments(m, 1, 2);
-    exiger_etat(*c.jeu->p, ETAT_PLACER, "quand c'est à vous de placer une pièce");
+    exiger_etat(*c.jeu, ETAT_PLACER, "quand c'est à vous de placer une pièce");
     const auto colonne = nombre(m[1], 1, NB_COLONNES);
     if (!colonne)
         throw Refus{"colonne invalide « " + std::string(m[1]) + " » : un numéro de 1 à 10"};
     if (m.size() == 3 && m[2] != "R" && m[2] != "r")
         throw Refus{"« " + std::string(m[2]) + " » : seul « R » (retournée) peut suivre la colonne"};
-    if (placer_jeu(*c.jeu, *colonne - 1, m.size() == 3) == REFUS_COLONNE_PLEINE)
+    if (placer_camp_jeu(*c.jeu, attente(*c.jeu).camp, *colonne - 1, m.size() == 3) == REFUS_COLONNE_PLEINE)
         throw Refus{"la colonne " + std::to_string(*colonne) + " est pleine"};
+    dire_decision(*c.jeu, sortie);
+    conduire_console(c, sortie);
 }
 
 void profondeur(Console& c, const std::vector<std::string_view>& m)
@@ -221,7 +239,7 @@ void conseiller(Console& c, std::ostream& sortie)
 {
     Solution s;
     if (conseil(*c.jeu, s) != REFUS_AUCUN)
-        throw Refus{"commande possible seulement quand c'est à vous de jouer ; " + phrase_etat(*c.jeu->p)};
+        throw Refus{"commande possible seulement quand c'est à vous de jouer ; " + phrase_du_moment(*c.jeu)};
     sortie << "Conseil : " << commandes_du_tour(s.coup) << " (" << verdict(s.valeur) << ")\n";
 }
 
@@ -262,10 +280,18 @@ void charger(Console& c, std::string_view ligne, std::ostream& sortie)
     const std::string erreur = charger_partie(*c.jeu, ligne.substr(debut));
     if (!erreur.empty())
         throw Refus{erreur};
-    tour_machine_en_attente(c, sortie);
+    conduire_console(c, sortie);
 }
 
 }  // namespace
+
+std::string invite(const Console& c)
+{
+    const Attente a = attente(*c.jeu);
+    if (!deux_personnes(*c.jeu) || a.camp < 0)
+        return "zerodovez> ";
+    return a.camp == BLANC ? "zerodovez (blancs)> " : "zerodovez (noirs)> ";
+}
 
 bool lire_ligne(std::istream& entree, std::string& ligne, bool& trop_longue)
 {
@@ -323,7 +349,7 @@ bool jouer_commande(Console& c, const std::vector<std::string_view>& m, std::str
     } else if (m[0] == "donner") {
         donner(c, m, sortie);
     } else if (m[0] == "placer") {
-        placer(c, m);
+        placer(c, m, sortie);
     } else if (m[0] == "annuler" || m[0] == "refaire") {
         exiger_arguments(m, 0, 0);
         if ((m[0] == "annuler" ? annuler(j) : refaire(j)) != REFUS_AUCUN)
@@ -378,8 +404,8 @@ bool executer_ligne(Console& c, std::string_view ligne, std::ostream& sortie, st
             return true;
         if (!jouer_commande(c, m, ligne, sortie))
             throw Refus{"commande inconnue « " + std::string(m[0]) + " » (voir « aide »)"};
-        sortie << phrase_etat(*c.jeu->p) << '\n';
-        if (c.jeu->p->etat == ETAT_FIN)
+        sortie << phrase_du_moment(*c.jeu) << '\n';
+        if (c.jeu->p->etat == ETAT_FIN && !deux_personnes(*c.jeu))
             sortie << phrase_resultat(*c.jeu) << '\n';
         if (c.interactif)
             dessiner_plateau(*c.jeu->p, sortie);

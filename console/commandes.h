@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 inline constexpr std::size_t LONGUEUR_MAX_LIGNE = 256;
@@ -20,6 +21,10 @@ struct Console {
 // Runs one line. Replies go to `sortie`; a refused line writes one "Erreur : ..." line to
 // `erreurs`, changes nothing and returns false. Blank lines and comments are accepted.
 bool executer_ligne(Console& c, std::string_view ligne, std::ostream& sortie, std::ostream& erreurs);
+
+// The prompt at a terminal: "zerodovez> ", naming the side to play between two people
+// ("zerodovez (noirs)> ").
+std::string invite(const Console& c);
 
 // Reads one line of at most LONGUEUR_MAX_LIGNE bytes; the rest of a longer line is skipped
 // and `trop_longue` set. False at the end of the input with nothing read.

@@ -54,7 +54,7 @@ int main()
     bool trop_longue;
     while (!c.fini) {
         if (c.interactif)
-            std::cout << "zerodovez> ";
+            std::cout << invite(c);
         if (!(std::cout << std::flush)) {
             statut = echec_flux("écriture impossible sur la sortie standard");
             break;

@@ -155,7 +155,12 @@ int camp_de_la_decision(const Jeu& j, int i)
 Attente attente(const Jeu& j)
 {
     const TPirlette& p = *j.p;
-    const int camp = camp_de_la_decision(j, j.nb_decisions);
+    // Against the machine the turn state says whose turn it is (a state the window's test
+    // button forces included); between two people, the gifts made so far.
+    const bool machine = p.etat == ETAT_REFLEXION || (p.etat == ETAT_ACCUEIL && j.premier == 1);
+    const int camp = deux_personnes(j) ? camp_de_la_decision(j, j.nb_decisions)
+                     : machine         ? p.camp_machine
+                                       : couleur_humain(j);
     switch (p.etat) {
     case ETAT_DONNER:
         return Attente{camp, A_DONNER, -1};
@@ -259,6 +264,23 @@ int placer_jeu(Jeu& j, int colonne, int retournee)
     if (refus == REFUS_AUCUN)
         jouer_decision(j, DECISION_PLACEMENT, coup_de(colonne, retournee ? 1 : 0, -1));
     return refus;
+}
+
+int placer_jeu_fenetre(Jeu& j, int colonne, int retournee)
+{
+    const int refus = placer_jeu(j, colonne, retournee);
+    if (refus == REFUS_COLONNE_PLEINE)
+        placer_piece_humain(*j.p, colonne);  // the piece only leaves the pool
+    return refus;
+}
+
+void forcer_etat(Jeu& j, int etat)
+{
+    if (etat != j.p->etat) {
+        ++j.tour;
+        j.coup_pret = false;
+    }
+    entrer_etat(*j.p, etat);
 }
 
 bool peut_annuler(const Jeu& j)

@@ -105,6 +105,15 @@ int jouer_coup_machine(Jeu& j, int tour);
 // non-zero; 0 or a REFUS code, a refused placement changing nothing.
 int placer_jeu(Jeu& j, int colonne, int retournee);
 
+// The classic window's placement, its quirk kept: a click on a full column takes the piece to
+// place out of the pool (it is then never placed, and no decision is recorded); otherwise
+// placer_jeu.
+int placer_jeu_fenetre(Jeu& j, int colonne, int retournee);
+// The classic window's hidden test button and published state change: the record enters turn
+// state `etat` as entrer_etat does, outside the history; a machine's turn under way ends when
+// the state changes.
+void forcer_etat(Jeu& j, int etat);
+
 // Back to the human's previous decision point (the start of his turn: a placement and its
 // gift, or the first gift alone), and forward again, the machine's replies as they were.
 // Between two people, one decision back or forward.

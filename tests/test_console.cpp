@@ -58,7 +58,12 @@ TEST_F(Commandes, RefusSansEffet)
         // Reversed, so that an orientation set before the refusal would show in the record.
         {{"nouvelle machine 3", "placer 2", "profondeur 1", "donner 0"}, "placer 2 R", "Erreur : la colonne 2 est pleine"},
         {{}, "nouvelle", "Erreur : il manque un argument"},
-        {{}, "nouvelle personne", "Erreur : « nouvelle » attend « humain » ou « machine »"},
+        {{}, "nouvelle personne", "Erreur : « nouvelle » attend « humain », « machine » ou « deux », pas « personne »"},
+        {{}, "nouvelle deux 3", "Erreur : trop d'arguments pour « nouvelle deux »"},
+        {{"nouvelle deux"}, "placer 3", "Erreur : commande possible seulement quand c'est à vous de placer une pièce ; Aux blancs de donner une pièce"},
+        {{"nouvelle deux", "donner 3"}, "donner 4", "Erreur : commande possible seulement quand c'est à vous de donner une pièce ; Aux noirs de placer la pièce 3"},
+        {{"nouvelle deux", "donner 3", "placer 1"}, "donner 3", "Erreur : la pièce 3 a déjà été jouée"},
+        {{"nouvelle deux", "donner 3", "placer 1", "donner 4"}, "placer 1 R", "Erreur : la colonne 1 est pleine"},
         {{}, "nouvelle humain 3", "Erreur : trop d'arguments"},
         {{}, "nouvelle machine 12", "Erreur : pièce invalide"},
         {{}, "profondeur 0", "Erreur : profondeur invalide"},

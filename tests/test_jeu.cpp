@@ -1,3 +1,4 @@
+#include "engine/conduite.h"
 #include "engine/jeu_texte.h"
 #include "outils_jeu.h"
 
@@ -264,4 +265,30 @@ TEST(Jeu, LeResultatDitQuiAGagne)
         EXPECT_EQ(phrase_resultat(*j), k.phrase);
         EXPECT_EQ(score_final_humain(*j), k.score);
     }
+}
+
+// The classic window's ways, kept in the game layer: a click on a full column takes the piece
+// out of the pool and records nothing; a state forced by its test button ends a machine's turn
+// under way, and re-entering the same state leaves it be.
+TEST(Jeu, FaconsDeLaFenetre)
+{
+    JeuTest j = nouveau_jeu();
+    ASSERT_EQ(charger_partie(*j, "zerodovez 1 machine fort : >3 4R>5"), "");
+    conduire(*j, Ecran{});
+    ASSERT_EQ(j->p->etat, ETAT_PLACER);
+    const int piece = j->p->piece_a_placer;
+    const int decisions = j->nb_decisions;
+    EXPECT_EQ(placer_jeu_fenetre(*j, 3, 0), REFUS_COLONNE_PLEINE);
+    EXPECT_EQ(j->p->disponible[piece], 0);
+    EXPECT_EQ(j->nb_decisions, decisions);
+    EXPECT_EQ(j->p->etat, ETAT_PLACER);
+
+    nouvelle_partie_jeu(*j, 0);
+    const int tour = commencer_tour_machine(*j);
+    forcer_etat(*j, ETAT_REFLEXION);
+    EXPECT_EQ(chercher_coup_jeu(*j, tour), REFUS_AUCUN);
+    forcer_etat(*j, ETAT_DONNER);
+    EXPECT_EQ(jouer_coup_machine(*j, tour), REFUS_ETAT);
+    EXPECT_EQ(j->p->etat, ETAT_DONNER);
+    EXPECT_EQ(j->p->piece_choisie, 0);
 }

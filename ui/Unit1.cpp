@@ -4,6 +4,7 @@
 #include "controles.h"
 #include "dessins.h"
 #include "geometrie.h"
+#include "engine/conduite.h"
 #include "engine/partie.h"
 #include "game/chaines.h"
 #include "ouvreur.h"
@@ -110,7 +111,6 @@ TForm1::~TForm1()
 void TForm1::FormCreate()
 {
     jeu = creer_jeu();
-    jeu->p->etat = ETAT_ACCUEIL;
     QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(MESSAGE_DEBUT)));
 }
 
@@ -265,7 +265,13 @@ void TForm1::tout_repeindre()
 
 void TForm1::changer_etat(int e)
 {
-    entrer_etat(*jeu->p, e);
+    forcer_etat(*jeu, e);
+    montrer_etat();
+}
+
+void TForm1::montrer_etat()
+{
+    const int e = jeu->p->etat;
     switch (e) {
     case ETAT_DONNER:
         placer_fleche_sous(jeu->p->piece_choisie);
@@ -297,40 +303,45 @@ void TForm1::FormMouseDown(int X, int Y)
         Img_flecheH->show();
     } else if (p.etat == ETAT_PLACER) {
         const geometrie::Placement ou = geometrie::placement_sous(X, Y);
-        if (ou.colonne < 0)
+        if (ou.colonne < 0 || placer_jeu_fenetre(*jeu, ou.colonne, ou.retournee) != REFUS_AUCUN)
             return;
-        const int refus = placer_jeu(*jeu, ou.colonne, ou.retournee);
-        if (refus == REFUS_COLONNE_PLEINE)
-            placer_piece_humain(p, ou.colonne);  // the piece only leaves the pool
-        if (refus != REFUS_AUCUN)
-            return;
-        changer_etat(p.etat);
+        conduire(*jeu, ecran());
         tout_repeindre();
     }
 }
 
 void TForm1::BtDonnerClick()
 {
-    // A new game begun while messages run (a menu command) ends this turn: the game refuses
-    // its later steps, and it stops where it stands.
-    const int tour = commencer_tour_machine(*jeu);
-    if (tour < 0)
+    if (donner_jeu(*jeu, couleur_humain(*jeu), jeu->p->piece_choisie) != REFUS_AUCUN)
         return;
-    changer_etat(ETAT_REFLEXION);
-    if (chercher_coup_jeu(*jeu, tour) != REFUS_AUCUN)
-        return;
-    const int colonne = jeu->coup_machine.colonne;
-    if (colonne >= 0)
-        clignoter_barre_jouee(colonne);
-    if (jouer_coup_machine(*jeu, tour) < 0)
-        return;
-    tout_repeindre();
-    QCoreApplication::processEvents();
-    if (jeu->tour != tour)
-        return;
-    changer_etat(jeu->p->etat);
-    if (colonne >= 0)
-        LblRefl->setText(QString::fromStdString(jeu->reflexion));
+    conduire(*jeu, ecran());
+}
+
+Ecran TForm1::ecran()
+{
+    // A new game begun while messages run (a menu command) ends the machine's turn: the driver
+    // stops where it stands.
+    Ecran e;
+    e.contexte = this;
+    e.reflexion = [](void* f) { static_cast<TForm1*>(f)->montrer_etat(); };
+    e.clignoter = [](void* f, int colonne) { static_cast<TForm1*>(f)->clignoter_barre_jouee(colonne); };
+    e.coup_joue = [](void* f, int, const Coup&) {
+        static_cast<TForm1*>(f)->tout_repeindre();
+        QCoreApplication::processEvents();
+    };
+    e.a_jouer = [](void* f, int, int) { static_cast<TForm1*>(f)->apres_le_tour(); };
+    e.fin = [](void* f) { static_cast<TForm1*>(f)->apres_le_tour(); };
+    return e;
+}
+
+void TForm1::apres_le_tour()
+{
+    montrer_etat();
+    // The machine's line, after its placement.
+    const Jeu& j = *jeu;
+    const Decision* derniere = j.nb_decisions > 0 ? &j.decisions[j.nb_decisions - 1] : nullptr;
+    if (derniere != nullptr && derniere->type == DECISION_MACHINE && derniere->coup.colonne >= 0)
+        LblRefl->setText(QString::fromStdString(j.reflexion));
 }
 
 void TForm1::commencer_partie(int premier)
@@ -340,18 +351,17 @@ void TForm1::commencer_partie(int premier)
     Img_ordi->move(premier == 0 ? 358 : 284, Img_ordi->y());
     nouvelle_partie_jeu(*jeu, premier);
     tout_repeindre();
+    conduire(*jeu, ecran());
 }
 
 void TForm1::Vouscommencez1Click()
 {
     commencer_partie(0);
-    changer_etat(ETAT_DONNER);
 }
 
 void TForm1::Machinecommence1Click()
 {
     commencer_partie(1);
-    BtDonnerClick();
 }
 
 void TForm1::Quitter1Click()

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "credits.h"
-#include "engine/jeu.h"
+#include "engine/conduite.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -109,6 +109,11 @@ private:
     void construire_menus();
     void disposer_credits();
     void placer_fleche_sous(int piece);
+    // The record's turn state shown: arrow, give button, thinking icon, sentence.
+    void montrer_etat();
+    // What the driver of the turn tells the window, and the window once a person is to decide.
+    Ecran ecran();
+    void apres_le_tour();
     void commencer_partie(int premier);
     void tout_repeindre();
     void dessiner_contours(QPainter& g, int colonne, const QColor& couleur);

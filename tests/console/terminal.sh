@@ -15,3 +15,8 @@ premier=$(printf 'donner 3\nquitter\n' | script -qec "$console" /dev/null)
 grep -q "Veuillez sélectionner la pièce à donner" <<< "$premier"
 grep -q "Veuillez placer la pièce sélectionnée" <<< "$premier"
 ! grep -q "Erreur" <<< "$premier"
+# Between two people the prompt names the side to play.
+deux=$(printf 'nouvelle deux\ndonner 3\nquitter\n' | script -qec "$console" /dev/null)
+grep -q "zerodovez (blancs)> " <<< "$deux"
+grep -q "zerodovez (noirs)> " <<< "$deux"
+grep -q "Aux noirs de placer la pièce 3" <<< "$deux"
