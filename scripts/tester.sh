@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the release build (with the bench signature and the packaging
-# checks), the WebAssembly build under node and the site in a browser, the AddressSanitizer +
-# UndefinedBehaviorSanitizer build, then the fuzz targets.
+# checks), the WebAssembly build under node, the site in a browser and the game server, the
+# AddressSanitizer + UndefinedBehaviorSanitizer build, then the fuzz targets.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/dependances.sh"
@@ -16,9 +16,10 @@ tester_dans() {
 tester_dans build
 
 # The WebAssembly build under node (the console against the native one, the bench signature,
-# the page's interface to the engine), and the site in Debian's Chromium.
+# the page's interface to the engine), the site in Debian's Chromium, and the game server with
+# its referee (on 127.0.0.1 only, with a Redis of its own for the test of several processes).
 "$racine/scripts/construire-site.sh"
-(cd "$racine" && node --test tests/web/ tests/navigateur/) | tee "$racine/build-web/node-test.log"
+(cd "$racine" && node --test tests/web/ tests/navigateur/ tests/serveur/) | tee "$racine/build-web/node-test.log"
 passes=$((passes + $(sed -n 's/^# pass \([0-9]*\)$/\1/p' "$racine/build-web/node-test.log")))
 
 "$racine/scripts/construire.sh" build-asan -DZERODOVEZ_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -3,9 +3,8 @@
 // scripts/construire-web.sh; ZERODOVEZ_BUILD_WEB names another build folder.
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { racine } from './chemins.mjs';
+import { constructionWeb } from './chemins.mjs';
 
-const construction = process.env.ZERODOVEZ_BUILD_WEB ?? join(racine, 'build-web');
-const { creerArbitre } = await import(pathToFileURL(join(construction, 'web', 'arbitre.js')).href);
+const { creerArbitre } = await import(pathToFileURL(join(constructionWeb, 'web', 'arbitre.js')).href);
 
 export const arbitre = await creerArbitre();

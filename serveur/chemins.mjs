@@ -2,5 +2,6 @@
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-export const racine = join(dirname(fileURLToPath(import.meta.url)), '..');
-export const siteParDefaut = join(racine, 'build-web', 'site');
+const racine = join(dirname(fileURLToPath(import.meta.url)), '..');
+export const constructionWeb = process.env.ZERODOVEZ_BUILD_WEB ?? join(racine, 'build-web');
+export const siteParDefaut = join(constructionWeb, 'site');

@@ -2,9 +2,9 @@
 // A flood is refused without being read; its refusal is said once a second, not once a message.
 import { RAISONS } from './textes.mjs';
 
-export const TAILLE_MAX = 256;        // bytes of one message; a move takes about 30
-export const RAFALE = 20;             // messages at once
-export const PAR_SECONDE = 10;        // messages a second, over time
+const TAILLE_MAX = 256;        // bytes of one message; a move takes about 30
+const RAFALE = 20;             // messages at once
+const PAR_SECONDE = 10;        // messages a second, over time
 
 export class Debit {
   constructor(maintenant = Date.now()) {

@@ -41,6 +41,10 @@ try {
 const hote = valeurs.adresse.includes(':') ? `[${valeurs.adresse}]` : valeurs.adresse;
 console.log(`Zerodovez : http://${hote}:${serveur.port}/ (Ctrl+C pour arrêter)`);
 
+// A promise rejected and left unawaited inside the framework is one request gone wrong: said,
+// and the other rooms go on.
+process.on('unhandledRejection', (raison) => console.error(`Erreur : ${raison?.stack ?? raison}`));
+
 let arret = false;
 for (const signal of ['SIGINT', 'SIGTERM']) {
   process.on(signal, async () => {

@@ -1,6 +1,6 @@
 // The room `partie`: two seats by colour, spectators, the game's line refereed by the engine.
 import { randomBytes } from 'node:crypto';
-import { Room, ClientState } from '@colyseus/core';
+import { Room, ClientState, Protocol } from '@colyseus/core';
 import { arbitre } from './arbitre.mjs';
 import { EtatPartie, marquerSiege } from './etat.mjs';
 import { lireCampVoulu } from './messages.mjs';
@@ -10,11 +10,11 @@ import { Debit } from './debit.mjs';
 import { estMessage, lireTrame } from './trame.mjs';
 import { RAISONS, TEXTES } from './textes.mjs';
 
-export const DUREE_RECONNEXION = 150;  // seconds a seat waits for its player after a lost connection
+const DUREE_RECONNEXION = 150;  // seconds a seat waits for its player after a lost connection
 const SPECTATEURS_MAX = 30;
 
 /** A room's code: 128 random bits, URL-safe (22 characters). */
-export const nouveauCode = () => randomBytes(16).toString('base64url');
+const nouveauCode = () => randomBytes(16).toString('base64url');
 
 export class SallePartie extends Room {
   maxClients = 2 + SPECTATEURS_MAX;
@@ -30,6 +30,9 @@ export class SallePartie extends Room {
     this.sieges = [null, null];
     this.debits = new Map();
     this.setState(new EtatPartie(arbitre.nouvelle()));
+    // The state changes only on a message or a coming or going, and is sent at once then: no
+    // clock sends it twenty times a second in every room.
+    this.setPatchRate(null);
   }
 
   onJoin(client) {
@@ -39,27 +42,37 @@ export class SallePartie extends Room {
     if (camp < 0) return;
     this.sieges[camp] = client.sessionId;
     marquerSiege(this.state, camp, true, true);
+    this.broadcastPatch();
     if (this.sieges[1 - camp] !== null) this.dire(1 - camp, TEXTES.arrive);
   }
 
   async onLeave(client, consenti) {
     this.debits.delete(client.sessionId);
     const camp = campDe(this.sieges, client.sessionId);
-    if (camp < 0) return;
+    if (camp < 0 || this.fermeture) return;
     if (consenti) {
       this.liberer(camp, TEXTES.parti);
       return;
     }
     marquerSiege(this.state, camp, true, false);
+    this.broadcastPatch();
     this.dire(1 - camp, TEXTES.deconnecte);
     try {
       const revenu = await this.allowReconnection(client, DUREE_RECONNEXION);
       marquerSiege(this.state, camp, true, true);
+      this.broadcastPatch();
       revenu.send('siege', { camp });
       this.dire(1 - camp, TEXTES.revenu);
     } catch {
       if (this.sieges[camp] === client.sessionId) this.liberer(camp, TEXTES.pasRevenu);
     }
+  }
+
+  // A server that stops closes its rooms as "going away" (1001): a client tells it from the
+  // framework's 4000, which is its own leaving.
+  onBeforeShutdown() {
+    this.fermeture = true;
+    this.disconnect(Protocol.WS_CLOSE_GOING_AWAY);
   }
 
   onUncaughtException(erreur, methode) {
@@ -106,7 +119,7 @@ export class SallePartie extends Room {
     }
     this.state.ligne = r.partie.ligne;
     this.state.annulation = r.partie.annulation;
-    this.broadcastPatch();  // at once, not at the next tick: a move's round trip is the game's pace
+    this.broadcastPatch();
     if (r.pourAdversaire) this.dire(1 - camp, r.pourAdversaire);
   }
 
@@ -114,6 +127,7 @@ export class SallePartie extends Room {
     this.sieges[camp] = null;
     marquerSiege(this.state, camp, false, false);
     if (this.state.annulation === camp) this.state.annulation = -1;
+    this.broadcastPatch();
     this.dire(1 - camp, texte);
   }
 

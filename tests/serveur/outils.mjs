@@ -95,6 +95,7 @@ export class Joueur {
     this.recus = { siege: [], refus: [], info: [] };
     for (const type of Object.keys(this.recus)) salle.onMessage(type, (m) => this.recus[type].push(m));
     this.depart = null;  // the close code when the room was left
+    this.rythme = 0;     // ms to leave between two refused messages (the server bounds the rate)
     salle.onLeave((code) => { this.depart = code; });
   }
 
@@ -128,6 +129,7 @@ export class Joueur {
     const avant = this.recus.refus.length;
     this.envoyer(type, contenu);
     await attendre(() => this.recus.refus.length > avant, `le refus de « ${type} » ${JSON.stringify(contenu)}`);
+    if (this.rythme) await new Promise((r) => setTimeout(r, this.rythme));
     return this.recus.refus[avant].raison;
   }
 
@@ -145,4 +147,33 @@ export class Joueur {
   async quitter() {
     if (this.depart === null) await borner(this.salle.leave(true), 'départ').catch(() => {});
   }
+}
+
+/** The referee as the server loads it, for the tests' own questions (what is legal now). */
+export async function chargerArbitre() {
+  return (await import('../../serveur/arbitre.mjs')).arbitre;
+}
+
+/** A small deterministic generator: the same seed, the same draws. */
+export function generateur(graine) {
+  let x = graine >>> 0 || 1;
+  return (n) => {
+    x ^= x << 13; x >>>= 0; x ^= x >>> 17; x ^= x << 5; x >>>= 0;
+    return x % n;
+  };
+}
+
+/** The messages the player to move may send now, as the referee accepts them. */
+export function choixLegaux(arbitre, ligne) {
+  const { camp, quoi } = arbitre.etat(ligne);
+  const candidats = [];
+  if (quoi === 'donner') for (let piece = 0; piece < 10; piece++) candidats.push({ piece });
+  if (quoi === 'placer') {
+    for (let colonne = 0; colonne < 10; colonne++) {
+      for (const retournee of [false, true]) candidats.push({ colonne, retournee });
+    }
+  }
+  return candidats
+    .filter((c) => arbitre.jouer(ligne, camp, { type: quoi, ...c }).refus === 0)
+    .map((contenu) => ({ camp, type: quoi, contenu }));
 }

@@ -1,0 +1,107 @@
+// Whole games between two players through the server, each side beginning: both see the same
+// line after every decision, the line the referee gives; undo only with the other's consent.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { lancerServeur, Joueur, chargerArbitre, choixLegaux, generateur } from './outils.mjs';
+
+let serveur;
+let arbitre;
+before(async () => {
+  [serveur, arbitre] = await Promise.all([lancerServeur(), chargerArbitre()]);
+});
+after(() => serveur?.arreter());
+
+/** A room whose creator chose `campCreateur`: the two players by their seat. */
+async function deuxJoueurs(campCreateur) {
+  const createur = await Joueur.creer(serveur.url, { camp: campCreateur });
+  assert.match(createur.code, /^[A-Za-z0-9_-]{22,}$/, 'un code de 128 bits, sûr dans une adresse');
+  const invite = await Joueur.rejoindre(serveur.url, createur.code);
+  assert.equal(await createur.camp(), campCreateur);
+  assert.equal(await invite.camp(), 1 - campCreateur);
+  await createur.attendreInfo('Votre adversaire est arrivé : la partie commence.');
+  const parCamp = [];
+  parCamp[campCreateur] = createur;
+  parCamp[1 - campCreateur] = invite;
+  return parCamp;
+}
+
+for (const campCreateur of [0, 1]) {
+  test(`une partie entière, le créateur ${campCreateur === 0 ? 'blanc' : 'noir'}`, async () => {
+    const joueurs = await deuxJoueurs(campCreateur);
+    const tirer = generateur(21 + campCreateur);
+    let ligne = arbitre.nouvelle();
+    for (const j of joueurs) await j.attendreLigne(ligne);
+    try {
+      for (let n = 0; arbitre.etat(ligne).quoi !== 'fin'; n++) {
+        assert.ok(n < 40, 'une partie finit');
+        const choix = choixLegaux(arbitre, ligne);
+        assert.ok(choix.length > 0, `un choix légal dans « ${ligne} »`);
+        const { camp, type, contenu } = choix[tirer(choix.length)];
+        // The other seat cannot play in its place: refused, nothing changes.
+        assert.ok(await joueurs[1 - camp].refuse(type, contenu));
+        joueurs[camp].envoyer(type, contenu);
+        ligne = arbitre.jouer(ligne, camp, { type, ...contenu }).ligne;
+        for (const j of joueurs) await j.attendreLigne(ligne);
+      }
+      assert.notEqual(arbitre.etat(ligne).resultat, '');
+      // At the end nothing more is played.
+      assert.ok(await joueurs[0].refuse('donner', { piece: 0 }));
+      assert.equal(joueurs[1].ligne, ligne);
+    } finally {
+      for (const j of joueurs) await j.quitter();
+    }
+  });
+}
+
+test("annuler : seulement avec l'accord de l'autre", async () => {
+  const [blanc, noir] = await deuxJoueurs(0);
+  try {
+    assert.equal(await blanc.refuse('annuler'), "Il n'y a aucun coup à annuler.");
+    blanc.envoyer('donner', { piece: 4 });
+    const apresDon = arbitre.jouer(arbitre.nouvelle(), 0, { type: 'donner', piece: 4 }).ligne;
+    await noir.attendreLigne(apresDon);
+
+    // Asked and refused: the line stays, the asker is told.
+    blanc.envoyer('annuler');
+    await noir.attendreInfo("Votre adversaire demande d'annuler le dernier coup.");
+    assert.equal(noir.etat.annulation, 0);
+    assert.equal(await blanc.refuse('annuler'), "Vous avez déjà demandé d'annuler : votre adversaire doit répondre.");
+    assert.equal(await blanc.refuse('refuserAnnulation'), "Aucune demande d'annulation n'attend votre réponse.");
+    noir.envoyer('refuserAnnulation');
+    await blanc.attendreInfo("Votre adversaire refuse d'annuler le dernier coup.");
+    assert.equal(blanc.etat.annulation, -1);
+    assert.equal(blanc.ligne, apresDon);
+
+    // Asked and granted: the latest decision is taken back, for both.
+    blanc.envoyer('annuler');
+    await noir.attendreInfo("Votre adversaire demande d'annuler le dernier coup.");
+    noir.envoyer('annuler');
+    await blanc.attendreInfo('Votre adversaire accepte : le dernier coup est annulé.');
+    for (const j of [blanc, noir]) await j.attendreLigne(arbitre.nouvelle());
+    assert.equal(noir.etat.annulation, -1);
+
+    // A decision played answers a pending request.
+    blanc.envoyer('donner', { piece: 4 });
+    await noir.attendreLigne(apresDon);
+    noir.envoyer('annuler');
+    await attendreAnnulation(blanc, 1);
+    const suite = choixLegaux(arbitre, apresDon)[0];
+    noir.envoyer(suite.type, suite.contenu);
+    await blanc.attendreLigne(arbitre.jouer(apresDon, 1, { type: suite.type, ...suite.contenu }).ligne);
+    assert.equal(blanc.etat.annulation, -1);
+  } finally {
+    await blanc.quitter();
+    await noir.quitter();
+  }
+});
+
+async function attendreAnnulation(joueur, camp) {
+  await joueur.attendreInfo("Votre adversaire demande d'annuler le dernier coup.");
+  assert.equal(joueur.etat.annulation, camp);
+}
+
+test('un camp de créateur invalide est refusé', async () => {
+  for (const camp of [2, -1, '0', null, 0.5]) {
+    await assert.rejects(Joueur.creer(serveur.url, { camp }), /Le camp se choisit par 0/);
+  }
+});

@@ -1,0 +1,66 @@
+// The server serves the site's folder as it is: every file byte for byte with its type, nothing
+// outside the folder, and says that online play is there.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { readdirSync, readFileSync } from 'node:fs';
+import { request } from 'node:http';
+import { join } from 'node:path';
+import { lancerServeur, racine } from './outils.mjs';
+
+const site = join(process.env.ZERODOVEZ_BUILD_WEB ?? join(racine, 'build-web'), 'site');
+let serveur;
+before(async () => { serveur = await lancerServeur(); });
+after(() => serveur?.arreter());
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.pdf': 'application/pdf',
+  '.json': 'application/json', '.svg': 'image/svg+xml', '.ico': 'image/x-icon', '.mjs': 'text/javascript; charset=utf-8',
+};
+
+test('chaque fichier du site, tel quel et de son type', async () => {
+  const fichiers = readdirSync(site);
+  assert.ok(fichiers.includes('index.html') && fichiers.some((f) => f.endsWith('.wasm')));
+  for (const nom of fichiers) {
+    const r = await fetch(`${serveur.url}/${encodeURIComponent(nom)}`);
+    assert.equal(r.status, 200, nom);
+    const extension = nom.slice(nom.lastIndexOf('.'));
+    assert.equal(r.headers.get('content-type'), TYPES[extension], nom);
+    assert.ok(Buffer.from(await r.arrayBuffer()).equals(readFileSync(join(site, nom))), nom);
+  }
+  const accueil = await fetch(`${serveur.url}/`);
+  assert.equal(await accueil.text(), readFileSync(join(site, 'index.html'), 'utf8'));
+  const tete = await fetch(`${serveur.url}/index.html`, { method: 'HEAD' });
+  assert.equal(tete.status, 200);
+  assert.equal(Number(tete.headers.get('content-length')), readFileSync(join(site, 'index.html')).length);
+});
+
+test('le jeu en ligne est là', async () => {
+  const r = await fetch(`${serveur.url}/salons/etat`);
+  assert.equal(r.status, 200);
+  assert.deepEqual(await r.json(), { enLigne: true });
+});
+
+/** A raw request, its path sent as written (fetch would normalise the dots). */
+function brut(chemin, methode = 'GET') {
+  return new Promise((resoudre, rejeter) => {
+    const req = request({ host: '127.0.0.1', port: serveur.port, path: chemin, method: methode }, (r) => {
+      r.resume();
+      r.on('end', () => resoudre(r.statusCode));
+    });
+    req.on('error', rejeter);
+    req.setTimeout(5000, () => req.destroy(new Error(`délai : ${chemin}`)));
+    req.end();
+  });
+}
+
+test('rien hors du dossier du site, ni aucun autre verbe', async () => {
+  for (const chemin of ['/../package.json', '/..%2fpackage.json', '/%2e%2e/%2e%2e/etc/passwd',
+    '/../../../../etc/passwd', '/..\\package.json', '/%00index.html', '/index.html%00', '/%ff',
+    '/inconnu.js', '/serveur/principal.mjs', '//etc/passwd', '/.', '/..']) {
+    assert.equal(await brut(chemin), 404, chemin);
+  }
+  assert.equal(await brut('/index.html', 'PUT'), 405);
+  assert.equal(await brut('/index.html', 'DELETE'), 405);
+});
