@@ -82,8 +82,9 @@ export function creerEnLigne(page) {
     document.getElementById('etat-invitation').textContent = "En attente de votre ami…";
   }
 
-  // Enters a room: its events followed, the seat's token kept for a reload.
-  function entrer(room) {
+  // Enters a room: its events followed, the seat's token kept for a reload; `retour` when this
+  // browser comes back to its seat.
+  function entrer(room, retour = false) {
     const g = ++generation;
     salon = { room, code: room.roomId };
     garderJeton(salon.code, room.reconnectionToken);
@@ -91,7 +92,7 @@ export function creerEnLigne(page) {
     room.onMessage('siege', ({ camp: c }) => {
       camp = c;
       if (camp < 0) page.aviser('Vous regardez cette partie : elle se joue entre deux autres personnes (lecture seule).');
-      else page.aviser(`Vous jouez les ${CAMPS[camp]}.`);
+      else page.aviser(retour ? `De retour dans la partie : vous jouez les ${CAMPS[camp]}.` : `Vous jouez les ${CAMPS[camp]}.`);
       if (ligne) page.montrerLigne(ligne, camp);
     });
     room.onMessage('refus', ({ raison: r }) => page.aviser(r));
@@ -113,8 +114,7 @@ export function creerEnLigne(page) {
       try {
         const room = await (await creerSalon()).reconnect(lireJeton(code));
         if (g !== generation) { room.leave(true); return; }
-        entrer(room);
-        page.aviser('De retour dans la partie.');
+        entrer(room, true);
         return;
       } catch (e) {
         if (await verifierServeur()) {
@@ -213,11 +213,12 @@ export function creerEnLigne(page) {
       const client = await creerSalon();
       let room = null;
       if (jeton) room = await client.reconnect(jeton).catch(() => null);
+      const retour = room !== null;
       page.quitterLocal();
       quitter();
       room ??= await client.joinById(code);
       ligne = null;
-      entrer(room);
+      entrer(room, retour);
     } catch (e) {
       page.aviser(await verifierServeur()
         ? `Cette partie en ligne n'existe plus ou n'a jamais existé (${e.message}).`
