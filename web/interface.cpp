@@ -3,6 +3,7 @@
 //
 // Actions return 0 or a REFUS_* code of engine/partie (negative); a refused action changes
 // nothing. Pieces and columns are numbered from 0, colours are BLANC (0) and NOIR (1).
+#include "engine/conduite.h"
 #include "engine/conseil.h"
 #include "engine/jeu_phrases.h"
 #include "engine/jeu_texte.h"
@@ -37,6 +38,22 @@ const unsigned char* cellules_de_chaine(const char* plateau, int couleur)
         cellules_chaine[i] = (masque >> i) & 1;
     return cellules_chaine;
 }
+
+// What the driver tells as the game goes, handed to the page's side, which posts each piece of
+// news on to the page with the game as it stands then: the machine thinking, the column it will
+// play, a turn of the machine played, a person to decide, the end.
+void dire(const char* quoi, int a, int b)
+{
+    EM_ASM({ if (Module.evenement) Module.evenement(UTF8ToString($0), $1, $2); }, quoi, a, b);
+}
+const Ecran ecran{
+    nullptr,
+    [](void*) { dire("reflexion", -1, -1); },
+    [](void*, int colonne) { dire("clignoter", colonne, -1); },
+    [](void*, int camp, const Coup& coup) { dire("coupJoue", camp, coup.colonne); },
+    [](void*, int camp, int quoi) { dire("aJouer", camp, quoi); },
+    [](void*) { dire("fin", -1, -1); },
+};
 
 void ecrire_coup(int* n, const Coup& m)
 {
@@ -148,6 +165,16 @@ EMSCRIPTEN_KEEPALIVE int zdv_chercher_coup(int profondeur, int premier_don)
 // Step 3: plays the move found, hands the human the piece given and enters the next state,
 // which it returns.
 EMSCRIPTEN_KEEPALIVE int zdv_jouer_coup_machine() { return jouer_coup_machine(*j, tour); }
+
+// Runs the game on from where it stands (engine/conduite): the machine's turns, told to the page
+// step by step, "fort" searching `profondeur` plies (1..10); when the machine begins it gives
+// `premier_don` (-1: its choice). Returns when a person is to decide, or at the end.
+EMSCRIPTEN_KEEPALIVE int zdv_conduire(int profondeur, int premier_don)
+{
+    j->machine.profondeur = std::clamp(profondeur, 1, PROFONDEUR_MAX);
+    conduire(*j, ecran, premier_don);
+    return 0;
+}
 
 // The human places the piece received into `colonne` (0..9), reversed when `retournee` is
 // non-zero; the state entered is then read with zdv_etat.

@@ -5,8 +5,10 @@
  * Starts the engine's thread.
  * @param {(avancement: {texte?: string, fraction?: number}) => void} surAvancement
  *   told what long work reports as it goes
+ * @param {(nouvelle: {evenement: {quoi: string, a: number, b: number}, jeu: Object}) => void} surEvenement
+ *   told what the driver says as `conduire` runs the game, with the game as it stood then
  */
-export function lancerMoteur(surAvancement) {
+export function lancerMoteur(surAvancement, surEvenement) {
   let travailleur;
   let numero = 0;
   const attentes = new Map();  // the calls not yet answered, by number
@@ -16,6 +18,10 @@ export function lancerMoteur(surAvancement) {
     travailleur.onmessage = ({ data }) => {
       if (data.avancement) {
         surAvancement(data.avancement);
+        return;
+      }
+      if (data.evenement) {
+        surEvenement(data);
         return;
       }
       attentes.get(data.numero)(data);

@@ -48,7 +48,12 @@ const moteur = lancerMoteur((avancement) => {
   if (!attente) return;
   attente.avancement = avancement;
   if (vue.attente) montrerAttente();
+}, (nouvelle) => {
+  const partie = numeroPartie;
+  nouvelles = nouvelles.then(() => numeroPartie === partie && montrerNouvelle(nouvelle, partie));
 });
+// The driver's news, shown one after the other: a blink holds what follows until it is over.
+let nouvelles = Promise.resolve();
 
 function repeindre() {
   peindre(g, im, vue.revue ?? jeu, vue, disposition, window.devicePixelRatio || 1);
@@ -152,24 +157,34 @@ function annonceDuCoup(piece, colonne) {
     + `${donne ? ` et ${donne}` : ''}.`;
 }
 
-// The machine's turn: the thinking state is shown while its thread searches; a new game chosen
-// meanwhile ends this turn where it stands.
-async function tourMachine() {
-  const partieDuTour = numeroPartie;
-  const piece = jeu.pieceChoisie;
-  if (await demander('commencerTourMachine') !== REFUS.AUCUN) return;  // not its turn: a second press
-  if (numeroPartie !== partieDuTour) return;
+// What the driver tells, with the game as it stood then: the machine thinking (drawn, its
+// icon, the wait once it passes a second), the column it will play (blinked), its move (drawn
+// and told). A person to decide, or the end, is what the latest answer already drew.
+let pieceDuTour = -1;  // the piece the machine places in the turn under way
+async function montrerNouvelle({ evenement: { quoi, a, b }, jeu: alors }, partie) {
+  if (quoi === 'reflexion') {
+    pieceDuTour = alors.pieceChoisie;
+    montrer(alors);
+    commencerAttente();
+  } else if (quoi === 'clignoter') {
+    finirAttente();
+    await clignoter(a, partie);
+  } else if (quoi === 'coupJoue') {
+    finirAttente();
+    montrer(alors);
+    jumeau.annoncer(annonceDuCoup(pieceDuTour, b));
+    document.getElementById('reflexion').textContent = jeu.reflexion;
+  }
+}
+
+// The game run on from where it stands by the engine's driver (the machine's turns; a person
+// to decide, or the end), its news shown as they come; a new game meanwhile ends it there.
+async function conduire() {
+  const partie = numeroPartie;
   tourEnCours = true;
-  commencerAttente();
-  const colonne = await demander('chercherCoup');
-  finirAttente();
-  if (colonne >= 0) await clignoter(colonne, partieDuTour);
-  if (numeroPartie !== partieDuTour) return;
-  await demander('jouerCoupMachine');
-  tourEnCours = false;
-  if (numeroPartie !== partieDuTour) return;
-  jumeau.annoncer(annonceDuCoup(piece, colonne));
-  document.getElementById('reflexion').textContent = jeu.reflexion;
+  await moteur.appeler('conduire');
+  await nouvelles;
+  if (partie === numeroPartie) tourEnCours = false;
 }
 
 // The player's icon beside the colour of whoever began.
@@ -201,7 +216,7 @@ async function nouvellePartie(premier) {
   await demander('choisirNiveau', lireNiveau());
   if (premier === DEUX) await demander('nouvellePartieSieges', SIEGE.ICI, SIEGE.ICI);
   else await demander('nouvellePartie', premier);
-  if (premier === 1) tourMachine();
+  conduire();
 }
 
 // Online, this side acts only in its own turn, and its decisions go to the server, which
@@ -214,17 +229,17 @@ const actions = {
     vue.flecheVisible = true;
     repeindre();
   },
-  donner() {
+  // A decision here goes to the engine, whose driver then runs the game on (a second press is
+  // refused: nothing runs twice).
+  async donner() {
     if (jeu?.etat !== ETAT.DONNER || !aMoi()) return;
     if (enLigne.actif()) enLigne.envoyer('donner', { piece: jeu.pieceChoisie });
-    else if (jeu.deuxPersonnes) demander('donner', jeu.attente.camp, jeu.pieceChoisie);
-    else tourMachine();
+    else if (await demander('donner', jeu.attente.camp, jeu.pieceChoisie) === REFUS.AUCUN) conduire();
   },
-  placer(colonne, retournee) {
+  async placer(colonne, retournee) {
     if (jeu?.etat !== ETAT.PLACER || !aMoi()) return;
     if (enLigne.actif()) enLigne.envoyer('placer', { colonne, retournee });
-    else if (jeu.deuxPersonnes) demander('placerCamp', jeu.attente.camp, colonne, retournee);
-    else demander('placer', colonne, retournee);
+    else if (await demander('placerCamp', jeu.attente.camp, colonne, retournee) === REFUS.AUCUN) conduire();
   },
   focus(grille, index) {
     vue.focus = grille ? { grille, index } : null;
@@ -262,7 +277,7 @@ if (lienContact) {
 }
 
 const partieMenu = creerPartieMenu({
-  demander, jeu: () => jeu, vue, repeindre, annoncer: jumeau.annoncer, nouvellePartie, placerIcones, tourMachine,
+  demander, jeu: () => jeu, vue, repeindre, annoncer: jumeau.annoncer, nouvellePartie, placerIcones, conduire,
   enLigne: () => enLigne,
   async libre() {
     while (moteur.occupe() || tourEnCours) await attendre(100);

@@ -13,7 +13,8 @@ const JOUABLE = [ETAT.DONNER, ETAT.PLACER];
 /**
  * @param {Object} page  what the page lends: demander(appel, ...args) (the engine's answer drawn),
  *   jeu() the game as drawn, vue, repeindre(), annoncer(texte) in the live region,
- *   nouvellePartie(premier) (premier 0, 1 or 'deux'), placerIcones(premier), tourMachine(), libre() (resolves once no
+ *   nouvellePartie(premier) (premier 0, 1 or 'deux'), placerIcones(premier), conduire() (the
+ *   engine's driver runs the game on from where it stands), libre() (resolves once no
  *   machine turn is under way), montrerPosition(jeu|null) (a review's position drawn instead) and
  *   enLigne() (the game online: en-ligne.js), whose games are neither kept here nor counted
  */
@@ -158,10 +159,10 @@ export function creerPartieMenu(page) {
   }
 
   // The game of the page's address, once any machine's turn is over; the address then forgets
-  // it, so that a reload takes up the game as it has gone on since.
+  // it, so that a reload takes up the game as it has gone on since. True when one was taken up.
   async function lireAdresse() {
     const [, codee] = location.hash.match(/^#partie=(.*)$/s) ?? [];
-    if (codee === undefined) return;
+    if (codee === undefined) return false;
     history.replaceState(null, '', location.pathname + location.search);
     let ligne;
     try {
@@ -172,9 +173,9 @@ export function creerPartieMenu(page) {
     await page.libre();
     const refus = await reprendre(ligne);
     if (refus) aviser(`Partie de l'adresse refusée : ${refus}.`);
-    else if (page.jeu().etat === ETAT.REFLEXION) page.tourMachine();
+    return !refus;
   }
-  window.addEventListener('hashchange', lireAdresse);
+  window.addEventListener('hashchange', async () => { if (await lireAdresse()) page.conduire(); });
 
   return {
     commandes,
@@ -191,7 +192,7 @@ export function creerPartieMenu(page) {
       if (refus === 'illisible') aviser('La partie gardée était illisible : une nouvelle partie commence.');
       else if (refus && gardee) aviser(`La partie gardée n'a pas pu être reprise (${refus}) : une nouvelle partie commence.`);
       await lireAdresse();
-      if (page.jeu().etat === ETAT.REFLEXION) page.tourMachine();
+      page.conduire();
     },
 
     /** A new game: its result is still to be counted (a game taken back to its start is not new). */

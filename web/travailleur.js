@@ -3,9 +3,15 @@
 // carries its result and the snapshot of all the page draws. Long work reports as it goes.
 //   page → { numero, appel, args }    answer → { numero, resultat, jeu }
 //   while it works → { avancement: {texte?, fraction?} }
+//   as the driver runs the game → { evenement: {quoi, a, b}, jeu }
 import { chargerPartie } from './zerodovez.js';
 
-const partie = chargerPartie({ progres: (avancement) => postMessage({ avancement }) });
+// The driver's news goes out as it comes, each with the game as it stands then.
+let chargee = null;
+const partie = chargerPartie({
+  progres: (avancement) => postMessage({ avancement }),
+  evenement: (evenement) => postMessage({ evenement, jeu: chargee.instantane() }),
+}).then((p) => { chargee = p; return p; });
 
 // Messages are answered in the order they came: each waits for the same loaded engine.
 self.onmessage = async ({ data: { numero, appel, args } }) => {

@@ -27,6 +27,10 @@ export * from './constantes.js';
  * @property {number} scoreFinal  Then the human's largest chain minus the machine's.
  * @property {string} ligne  The game as one line of text, which `reprendrePartie` reads back.
  * @property {number} nbDecisions  The game's decisions so far.
+ * @property {{camp: number, quoi: number, piece: number}} attente  Who decides next (ATTENTE), -1 at the end.
+ * @property {number[]} sieges  Who sits at white and at black (SIEGE).
+ * @property {boolean} deuxPersonnes  A game between two people, here or elsewhere.
+ * @property {string} derniereDecision  Between two people, the latest decision in words ("" none).
  */
 
 /**
@@ -46,6 +50,15 @@ export * from './constantes.js';
  *   The machine's search, at the game's own depth unless told; returns the column it will play (-1: it only gives a piece), or a
  *   REFUS code below -1. `premierDon`: the piece it gives when it begins (-1: drawn).
  * @property {() => number} jouerCoupMachine  Plays the move found; returns the new state.
+ * @property {(profondeur?: number, premierDon?: number) => number} conduire
+ *   Runs the game on from where it stands (the machine's turns, each step told to `evenement`)
+ *   until a person is to decide or the game ends.
+ * @property {(blanc: number, noir: number) => number} nouvellePartieSieges  A new game between these seats (SIEGE).
+ * @property {(camp: number, piece: number) => number} donner  A person's gift for colour `camp`; a REFUS code.
+ * @property {(camp: number, colonne: number, retournee: boolean) => number} placerCamp  A person's placement; a REFUS code.
+ * @property {(ligne: string, camp: number) => string} reprendreEnLigne
+ *   The server's game taken up, `camp` sitting here and the other elsewhere (-1: both elsewhere);
+ *   "" or why not.
  * @property {(colonne: number, retournee: boolean) => number} placer
  *   Places the piece received (0..9, reversed or not); a REFUS code.
  * @property {() => number} etat
@@ -81,12 +94,17 @@ export * from './constantes.js';
 /**
  * Loads the engine and builds its game record.
  * @param {Object} [options]  Handed to the module (for example `wasmBinary`, `locateFile`), and
- *   `progres`, told as long work goes what part of it is done: `{texte?: string, fraction?: number}`.
+ *   `progres`, told as long work goes what part of it is done: `{texte?: string, fraction?: number}`,
+ *   and `evenement`, told what the driver says as `conduire` runs the game: `{quoi, a, b}`, quoi
+ *   'reflexion' (the machine thinks), 'clignoter' (a: the column it will play), 'coupJoue' (a: its
+ *   colour, b: its column, -1 for a gift alone), 'aJouer' (a: the colour to decide, b: ATTENTE),
+ *   'fin'.
  * @returns {Promise<Partie>}
  */
-export async function chargerPartie({ progres, ...options } = {}) {
+export async function chargerPartie({ progres, evenement, ...options } = {}) {
   // The engine reports how many of its parts of work are done, out of how many.
-  const m = await creerModule({ ...options, progres: progres && ((fait, total) => progres({ fraction: fait / total })) });
+  const m = await creerModule({ ...options, progres: progres && ((fait, total) => progres({ fraction: fait / total })),
+    evenement: evenement && ((quoi, a, b) => evenement({ quoi, a, b })) });
   const texte = (pointeur) => m.UTF8ToString(pointeur);
   try {
     m._zdv_initialiser();
@@ -118,6 +136,7 @@ export async function chargerPartie({ progres, ...options } = {}) {
     chercherCoup: (profondeur = m._zdv_profondeur_machine(), premierDon = -1) =>
       m._zdv_chercher_coup(profondeur, premierDon),
     jouerCoupMachine: () => m._zdv_jouer_coup_machine(),
+    conduire: (profondeur = m._zdv_profondeur_machine(), premierDon = -1) => m._zdv_conduire(profondeur, premierDon),
     placer: (colonne, retournee) => m._zdv_placer(colonne, retournee ? 1 : 0),
     etat: () => m._zdv_etat(),
     pieceChoisie: () => m._zdv_piece_choisie(),

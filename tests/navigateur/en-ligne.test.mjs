@@ -73,7 +73,6 @@ async function joueur(lien = '') {
   };
 }
 
-const avis = (page) => page.locator('#avis').textContent();
 const attendreAvis = (page, motif, quoi) => attendre(page, (m) => new RegExp(m).test(document.getElementById('avis').textContent),
   motif.source, quoi);
 
@@ -194,7 +193,7 @@ test('un spectateur regarde sans pouvoir jouer', { timeout: 60000 }, async () =>
   const spectateur = await joueur(lien);
   await attendre(spectateur.page, () => window.zerodovez.enLigne.camp() === -1 && window.zerodovez.jeu?.nbDecisions === 1
     && !window.zerodovez.occupe(), null, 'le spectateur voit la partie');
-  assert.match(await avis(spectateur.page), /lecture seule/);
+  await attendreAvis(spectateur.page, /lecture seule/, 'le spectateur averti');
   // His clicks change nothing, here or there.
   const avant = await lireJeu(spectateur.page);
   await spectateur.page.locator('#plateau [data-index="0"]').click({ position: { x: 5, y: 5 } });

@@ -16,7 +16,7 @@ async function rendreLesRecherchesLongues(page) {
     const envoyer = Worker.prototype.postMessage;
     window.__profondeur = 8;
     Worker.prototype.postMessage = function (message, ...reste) {
-      const long = message?.appel === 'chercherCoup' && window.__profondeur;
+      const long = message?.appel === 'conduire' && window.__profondeur;
       return envoyer.call(this, long ? { ...message, args: [window.__profondeur] } : message, ...reste);
     };
   });
