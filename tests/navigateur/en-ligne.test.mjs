@@ -17,8 +17,11 @@ before(async () => {
   env.serveur = await servirAvecServeur();
   env.navigateur = await lancerNavigateur();
 });
+// Every passage closed at the end, even those of a test that failed before closing its own.
+const passages = new Set();
 after(async () => {
   await env.navigateur?.close();
+  await Promise.all([...passages].map((p) => p.fermer()));
   await env.serveur?.arreter();
 });
 
@@ -40,11 +43,17 @@ async function passage() {
     }
   });
   await new Promise((pret) => porte.listen(0, '127.0.0.1', pret));
-  return {
+  const voie = {
     url: `http://127.0.0.1:${porte.address().port}/`,
     couper: () => { for (const s of ouvertes) s.destroy(); },
-    fermer: () => new Promise((fin) => { for (const s of ouvertes) s.destroy(); porte.close(fin); }),
+    fermer: () => new Promise((fin) => {
+      passages.delete(voie);
+      for (const s of ouvertes) s.destroy();
+      porte.close(() => fin());
+    }),
   };
+  passages.add(voie);
+  return voie;
 }
 
 /**

@@ -249,3 +249,21 @@ test('une partie refusée depuis l\'adresse : la raison, et rien de perdu', asyn
     assert.deepEqual(await lireJeu(page), avant);
   }
 });
+
+test('sans serveur de jeu, « Inviter un ami » est grisé et dit pourquoi ; le reste joue', async () => {
+  const { page } = t;
+  await attendre(page, () => document.getElementById('inviter').getAttribute('aria-disabled') === 'true'
+    && document.querySelector('#inviter .pourquoi').textContent !== '', null, "l'élément grisé");
+  await page.click('#menus > .menu > [role=menuitem]:text-is("Fichier")');
+  await page.click('text=Jouer en ligne');
+  const element = page.getByRole('menuitem', { name: /^Inviter un ami/ });
+  assert.match(await element.getAttribute('aria-label') ?? await element.textContent(), /serveur de jeu/);
+  const avant = (await lireJeu(page)).ligne;
+  await element.click();
+  await attendreCalme(page);
+  assert.match(await avis(page), /^Jouer en ligne : indisponible/);
+  assert.equal(await page.locator('#invitation').isVisible(), false, 'no invitation without a server');
+  assert.equal((await lireJeu(page)).ligne, avant);
+  await jouerUnTour(page);
+  assert.ok((await lireJeu(page)).nbDecisions >= 2, 'the game against the machine plays on');
+});
