@@ -106,6 +106,13 @@ void exiger_etat(const Jeu& j, int etat, const char* quand)
         throw Refus{std::string("commande possible seulement ") + quand + " ; " + phrase_du_moment(j)};
 }
 
+// Any other refusal of the game: a record that cannot go on from here.
+void exiger_accord(const Jeu& j, int refus)
+{
+    if (refus != REFUS_AUCUN)
+        throw Refus{"commande impossible maintenant ; " + phrase_du_moment(j)};
+}
+
 int piece_argument(std::string_view mot)
 {
     const auto piece = nombre(mot, 0, NB_PIECES - 1);
@@ -165,8 +172,10 @@ void donner(Console& c, const std::vector<std::string_view>& m, std::ostream& so
     exiger_arguments(m, 1, 1);
     exiger_etat(*c.jeu, ETAT_DONNER, "quand c'est à vous de donner une pièce");
     const int piece = piece_argument(m[1]);
-    if (donner_jeu(*c.jeu, attente(*c.jeu).camp, piece) == REFUS_PIECE)
+    const int refus = donner_jeu(*c.jeu, attente(*c.jeu).camp, piece);
+    if (refus == REFUS_PIECE)
         throw Refus{"la pièce " + std::to_string(piece) + " a déjà été jouée"};
+    exiger_accord(*c.jeu, refus);
     dire_decision(*c.jeu, sortie);
     conduire_console(c, sortie);
 }
@@ -180,8 +189,10 @@ void placer(Console& c, const std::vector<std::string_view>& m, std::ostream& so
         throw Refus{"colonne invalide « " + std::string(m[1]) + " » : un numéro de 1 à 10"};
     if (m.size() == 3 && m[2] != "R" && m[2] != "r")
         throw Refus{"« " + std::string(m[2]) + " » : seul « R » (retournée) peut suivre la colonne"};
-    if (placer_camp_jeu(*c.jeu, attente(*c.jeu).camp, *colonne - 1, m.size() == 3) == REFUS_COLONNE_PLEINE)
+    const int refus = placer_camp_jeu(*c.jeu, attente(*c.jeu).camp, *colonne - 1, m.size() == 3);
+    if (refus == REFUS_COLONNE_PLEINE)
         throw Refus{"la colonne " + std::to_string(*colonne) + " est pleine"};
+    exiger_accord(*c.jeu, refus);
     dire_decision(*c.jeu, sortie);
     conduire_console(c, sortie);
 }
@@ -290,7 +301,7 @@ std::string invite(const Console& c)
     const Attente a = attente(*c.jeu);
     if (!deux_personnes(*c.jeu) || a.camp < 0)
         return "zerodovez> ";
-    return a.camp == BLANC ? "zerodovez (blancs)> " : "zerodovez (noirs)> ";
+    return std::string("zerodovez (") + nom_du_camp(a.camp) + ")> ";
 }
 
 bool lire_ligne(std::istream& entree, std::string& ligne, bool& trop_longue)

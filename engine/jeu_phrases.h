@@ -7,7 +7,7 @@
 
 #include <string>
 
-// "les blancs", "les noirs".
+// "blancs", "noirs".
 const char* nom_du_camp(int camp);
 
 // The side to play and what it does: "Aux blancs de donner une pièce", "Aux noirs de placer la
