@@ -1,5 +1,6 @@
 // The room's state as every client sees it, kept in step by the framework.
 import { Schema, defineTypes } from '@colyseus/schema';
+import { BLANC } from './constantes.mjs';
 
 export class EtatPartie extends Schema {
   constructor(ligne) {
@@ -23,7 +24,7 @@ defineTypes(EtatPartie, {
 
 /** Marks a seat taken or free, connected or not. */
 export function marquerSiege(etat, camp, occupe, connecte) {
-  if (camp === 0) {
+  if (camp === BLANC) {
     etat.blancOccupe = occupe;
     etat.blancConnecte = connecte;
   } else {

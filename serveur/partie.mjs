@@ -4,7 +4,9 @@
 // what the other player is told. A refused message leaves the game as it was.
 import { lireDon, lirePlacement, estSansContenu } from './messages.mjs';
 import { RAISONS, TEXTES } from './textes.mjs';
+import { BLANC, NOIR } from './constantes.mjs';
 
+const assis = (camp) => camp === BLANC || camp === NOIR;
 const refus = (partie, raison) => ({ partie, raison, pourAdversaire: '' });
 const accepte = (partie, pourAdversaire = '') => ({ partie, raison: '', pourAdversaire });
 
@@ -25,7 +27,7 @@ export function traiterMessage(arbitre, partie, camp, complet, type, contenu) {
 }
 
 function jouer(arbitre, partie, camp, complet, type, contenu) {
-  if (camp !== 0 && camp !== 1) return refus(partie, RAISONS.spectateur);
+  if (!assis(camp)) return refus(partie, RAISONS.spectateur);
   const lu = type === 'donner' ? lireDon(contenu) : lirePlacement(contenu);
   if (lu.raison) return refus(partie, lu.raison);
   if (!complet) return refus(partie, RAISONS.attendre);
@@ -36,7 +38,7 @@ function jouer(arbitre, partie, camp, complet, type, contenu) {
 }
 
 function annuler(arbitre, partie, camp, contenu) {
-  if (camp !== 0 && camp !== 1) return refus(partie, RAISONS.spectateur);
+  if (!assis(camp)) return refus(partie, RAISONS.spectateur);
   if (!estSansContenu(contenu)) return refus(partie, RAISONS.sansContenu);
   if (partie.annulation === camp) return refus(partie, RAISONS.dejaDemande);
   if (partie.annulation === -1) {
@@ -50,7 +52,7 @@ function annuler(arbitre, partie, camp, contenu) {
 }
 
 function refuserAnnulation(partie, camp, contenu) {
-  if (camp !== 0 && camp !== 1) return refus(partie, RAISONS.spectateur);
+  if (!assis(camp)) return refus(partie, RAISONS.spectateur);
   if (!estSansContenu(contenu)) return refus(partie, RAISONS.sansContenu);
   if (partie.annulation !== 1 - camp) return refus(partie, RAISONS.aucuneDemande);
   return accepte({ ligne: partie.ligne, annulation: -1 }, TEXTES.annulationRefusee);

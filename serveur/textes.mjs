@@ -1,4 +1,5 @@
 // What the server says to the players, in French: the page shows these sentences as they come.
+import { NB_PIECES, NB_COLONNES, BLANC, NOIR } from './constantes.mjs';
 export const TEXTES = {
   deconnecte: "Votre adversaire s'est déconnecté… sa place lui est gardée.",
   revenu: 'Votre adversaire est revenu.',
@@ -17,12 +18,12 @@ export const RAISONS = {
   illisible: 'Message illisible.',
   tropLong: 'Message trop long.',
   tropFrequent: 'Trop de messages : attendez un instant.',
-  piece: 'La pièce se donne par son numéro, de 0 à 9.',
-  colonne: 'La colonne se donne par son numéro, de 0 à 9, et « retournee » vaut vrai ou faux.',
+  piece: `La pièce se donne par son numéro, de 0 à ${NB_PIECES - 1}.`,
+  colonne: `La colonne se donne par son numéro, de 0 à ${NB_COLONNES - 1}, et « retournee » vaut vrai ou faux.`,
   sansContenu: 'Ce message ne prend aucun contenu.',
   refusArbitre: 'Coup refusé.',
   rienAAnnuler: "Il n'y a aucun coup à annuler.",
   dejaDemande: "Vous avez déjà demandé d'annuler : votre adversaire doit répondre.",
   aucuneDemande: "Aucune demande d'annulation n'attend votre réponse.",
-  camp: 'Le camp se choisit par 0 (blancs, qui donnent en premier) ou 1 (noirs).',
+  camp: `Le camp se choisit par ${BLANC} (blancs, qui donnent en premier) ou ${NOIR} (noirs).`,
 };

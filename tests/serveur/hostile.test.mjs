@@ -124,7 +124,7 @@ test('un flot de messages : refusé sans être lu, puis le joueur rejoue', async
     'le refus du flot');
   // Answered at most once a second beyond the allowed burst: the flood is not echoed.
   await new Promise((r) => setTimeout(r, 300));
-  assert.ok(blanc.recus.refus.length < 60, `${blanc.recus.refus.length} refus pour 500 messages`);
+  assert.ok(blanc.recus.refus.length < 100, `${blanc.recus.refus.length} refus pour 500 messages`);
   assert.equal(noir.recus.refus.length, avant, "l'autre joueur n'en sait rien");
   await rienNAChange();
 

@@ -44,8 +44,14 @@ export function portLibre() {
 /** Starts a process and waits for a line of its output matching `motif`. */
 function lancer(commande, args, motif, quoi) {
   const processus = spawn(commande, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+  // Never left behind, even by a run that fails on an uncaught error.
+  const tuer = () => processus.kill('SIGKILL');
+  process.once('exit', tuer);
   let sortie = '';
-  const fini = new Promise((r) => processus.once('exit', (code, signal) => r({ code, signal })));
+  const fini = new Promise((r) => processus.once('exit', (code, signal) => {
+    process.removeListener('exit', tuer);
+    r({ code, signal });
+  }));
   const pret = new Promise((resoudre, rejeter) => {
     const lire = (morceau) => {
       sortie += morceau;
