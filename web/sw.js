@@ -18,8 +18,14 @@ self.addEventListener('activate', (e) => {
 });
 
 // The game server's answers (is it there, its rooms) are never kept: they say what is true now.
+// Offline, the page's look for it is answered here: no server.
+const SANS_SERVEUR = JSON.stringify({ enLigne: false });
 self.addEventListener('fetch', (e) => {
-  if (e.request.method !== 'GET' || new URL(e.request.url).pathname.includes('/salons/')) return;
+  if (e.request.method !== 'GET') return;
+  if (new URL(e.request.url).pathname.endsWith('/salons/etat')) {
+    e.respondWith(fetch(e.request).catch(() => new Response(SANS_SERVEUR, { headers: { 'Content-Type': 'application/json' } })));
+    return;
+  }
   e.respondWith(caches.open(CACHE)
     .then((c) => c.match(e.request, { ignoreSearch: true }))
     .then((trouve) => trouve ?? fetch(e.request)));
