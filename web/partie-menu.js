@@ -61,7 +61,7 @@ export function creerPartieMenu(page) {
   function choisirNiveau(niveau) {
     stockage.garderNiveau(niveau);
     cocher(niveau);
-    page.demander('choisirNiveau', niveau);
+    return page.demander('choisirNiveau', niveau);
   }
 
   async function donnerConseil() {
@@ -183,8 +183,12 @@ export function creerPartieMenu(page) {
 
     /** Takes up the game kept (or a new one, saying why), then the game of the address. */
     async demarrer() {
+      // The level is kept as soon as it is chosen, the game after the engine's answer: a reload
+      // between the two keeps the level chosen.
+      const niveau = stockage.lireNiveau();
       const gardee = stockage.lirePartie();
       const refus = gardee === null ? 'aucune' : gardee.illisible ? 'illisible' : await reprendre(gardee.ligne);
+      if (!refus && page.jeu().niveau !== niveau) await choisirNiveau(niveau);
       if (refus) await page.nouvellePartie(0);
       else if (page.jeu().etat === ETAT.DONNER && gardee.choisie >= 0) await page.demander('choisirPiece', gardee.choisie);
       page.vue.flecheVisible = !refus && gardee.fleche;

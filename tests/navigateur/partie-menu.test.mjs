@@ -259,7 +259,7 @@ test('sans serveur de jeu, « Inviter un ami » est grisé et dit pourquoi ; le 
   const element = page.getByRole('menuitem', { name: /^Inviter un ami/ });
   assert.match(await element.getAttribute('aria-label') ?? await element.textContent(), /serveur de jeu/);
   const avant = (await lireJeu(page)).ligne;
-  await element.click();
+  await element.click({ force: true });  // greyed, yet a person can still click it: he is told why
   await attendreCalme(page);
   assert.match(await avis(page), /^Jouer en ligne : indisponible/);
   assert.equal(await page.locator('#invitation').isVisible(), false, 'no invitation without a server');
