@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the browser edition into build-web/site/: the page, the engine's module, the rules
+# Builds the browser edition into build-web/site/: the page, the engine's module, the game
+# server's browser client (for games online), the rules
 # document and the icons (drawn by the native build's tools), the manifest and the service
 # worker that keeps every file for offline play. The folder is the whole site.
 set -euo pipefail
@@ -15,11 +16,10 @@ cp "$racine"/web/{index.html,page.css,manifest.webmanifest} "$site/"
 cp "$racine"/web/{page,dessin,disposition,jumeau,menus,moteur,travailleur,partie-menu,revue,stockage,en-ligne,salon}.js "$site/"
 cp "$racine"/build-web/web/{zerodovez.js,zerodovez-web.js,zerodovez-web.wasm,credits.js,constantes.js} "$site/"
 cp "$racine/build/ui/Zerodovez - Règle du jeu.pdf" "$site/"
-# The game server's browser client, from the npm package the server's own version pins (served
-# from here, never from elsewhere), without its source map's reference.
-client=$racine/node_modules/colyseus.js/dist/colyseus.js
-[ -f "$client" ] || (cd "$racine" && npm ci --no-audit --no-fund >&2)
-sed '/^\/\/# sourceMappingURL=/d' "$client" > "$site/colyseus.js"
+# The game server's browser client, from the npm package that package.json pins beside the
+# server's (installed by dependances.sh; served from here, never from elsewhere), without its
+# source map's reference.
+sed '/^\/\/# sourceMappingURL=/d' "$racine/node_modules/colyseus.js/dist/colyseus.js" > "$site/colyseus.js"
 images=$(mktemp -d)
 trap 'rm -rf "$images"' EXIT
 QT_QPA_PLATFORM=offscreen "$racine/build/packaging/images_installation" "$images" 32 192 512
