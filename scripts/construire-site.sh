@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser edition into build-web/site/: the page, the engine's module, the game
-# server's browser client (for games online), the rules
-# document and the icons (drawn by the native build's tools), the manifest and the service
-# worker that keeps every file for offline play. The folder is the whole site.
+# server's browser client (for games online), the rules document and the icons (drawn by the
+# native build's tools), the manifest and the service worker that keeps every file for offline
+# play. The folder is the whole site.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/construire-web.sh"  # installs what is missing first
