@@ -1,6 +1,7 @@
 // The page: the window of the desktop game on a canvas, its menus, its about box, its text twin,
-// and the turn flow that sequences the engine's rules, run in their own thread (moteur.js), with
-// the drawing (dessin.js) laid out for the screen at hand (disposition.js).
+// and the turn as the engine's driver tells it from its own thread (moteur.js), against the
+// machine, between two people here or with one elsewhere (en-ligne.js), with the drawing
+// (dessin.js) laid out for the screen at hand (disposition.js).
 import { credits, lienContact } from './credits.js';
 import { ROUGE, VERT_CLIGNOTEMENT, images, peindre } from './dessin.js';
 import { disposer, fenetreTient } from './disposition.js';
