@@ -84,6 +84,14 @@ async function joueur(lien = '') {
 
 const attendreAvis = (page, motif, quoi) => attendre(page, (m) => new RegExp(m).test(document.getElementById('avis').textContent),
   motif.source, quoi);
+// Every notice the page shows from now on, however soon the next one replaces it.
+const noterAvis = (page) => page.evaluate(() => {
+  const avis = document.getElementById('avis');
+  window.__avis = [];
+  new MutationObserver(() => window.__avis.push(avis.textContent)).observe(avis, { childList: true, characterData: true, subtree: true });
+});
+const attendreNote = (page, motif, quoi) => attendre(page, (m) => window.__avis.some((t) => new RegExp(m).test(t)),
+  motif.source, quoi);
 
 // The host opens a room, playing `camp`; the friend opens its link. Both see the same new game.
 async function commencer(camp) {
@@ -179,17 +187,20 @@ test('un rechargement puis une coupure de chaque joueur : chacun revient à sa p
   for (; n < 3; ++n) await decider(joueurs, n);
   for (const [j, autre] of [[hote, ami], [ami, hote]]) {
     const camp = await j.camp();
+    await noterAvis(autre.page);
     await j.page.reload();
     await attendre(j.page, (k) => window.zerodovez?.enLigne.camp() === k && window.zerodovez.jeu?.nbDecisions > 0
       && !window.zerodovez.occupe(), camp, 'de retour après le rechargement');
-    await attendreAvis(autre.page, /Votre adversaire est revenu/, "l'autre averti du retour");
+    await attendreNote(autre.page, /Votre adversaire est revenu/, "l'autre averti du retour");
     await decider(joueurs, n++);
 
+    await noterAvis(autre.page);
+    await noterAvis(j.page);
     await j.couper();
-    await attendreAvis(autre.page, /Votre adversaire s'est déconnecté/, "l'autre averti de la coupure");
-    await attendreAvis(j.page, /De retour dans la partie/, 'de retour après la coupure');
+    await attendreNote(autre.page, /Votre adversaire s'est déconnecté/, "l'autre averti de la coupure");
+    await attendreNote(j.page, /De retour dans la partie/, 'de retour après la coupure');
     assert.equal(await j.camp(), camp);
-    await attendreAvis(autre.page, /Votre adversaire est revenu/, "l'autre averti du retour");
+    await attendreNote(autre.page, /Votre adversaire est revenu/, "l'autre averti du retour");
     await decider(joueurs, n++);
   }
   await hote.fermer();
