@@ -360,10 +360,12 @@ await enLigne.demarrer();
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 
 // One read-only door for the browser tests: the game as last drawn, what the window shows
-// besides, the layout, and whether the page still waits for the engine.
+// besides, the layout, whether the page still waits for the engine, and the colour this side
+// plays online (-1 watching, or not online).
 window.zerodovez = Object.freeze({
   get jeu() { return jeu; },
   get disposition() { return disposition; },
-  vue, moteur, enLigne,
+  vue, moteur,
   occupe: () => moteur.occupe() || tourEnCours,
+  campEnLigne: () => enLigne.camp(),
 });

@@ -72,7 +72,7 @@ async function joueur(lien = '') {
   await attendre(page, () => window.zerodovez !== undefined, null, 'la page se charge');
   return {
     page, contexte, erreurs,
-    camp: () => page.evaluate(() => window.zerodovez.enLigne.camp()),
+    camp: () => page.evaluate(() => window.zerodovez.campEnLigne()),
     couper: voie.couper,
     async fermer(tolerer = () => false) {
       assert.deepEqual(erreurs.filter((e) => !tolerer(e)), []);
@@ -110,7 +110,7 @@ async function commencer(camp) {
   assert.equal(await hote.page.evaluate(() => location.hash), new URL(lien).hash, 'a reload comes back to the room');
   const ami = await joueur(lien);
   for (const [j, c] of [[hote, camp], [ami, 1 - camp]]) {
-    await attendre(j.page, (k) => window.zerodovez.enLigne.camp() === k && window.zerodovez.jeu?.ligne === 'zerodovez 1 deux :'
+    await attendre(j.page, (k) => window.zerodovez.campEnLigne() === k && window.zerodovez.jeu?.ligne === 'zerodovez 1 deux :'
       && !window.zerodovez.occupe(), c, `le camp ${c} et la partie`);
   }
   await attendre(hote.page, () => !document.getElementById('invitation').open, null, "l'invitation fermée à l'arrivée de l'ami");
@@ -189,7 +189,7 @@ test('un rechargement puis une coupure de chaque joueur : chacun revient à sa p
     const camp = await j.camp();
     await noterAvis(autre.page);
     await j.page.reload();
-    await attendre(j.page, (k) => window.zerodovez?.enLigne.camp() === k && window.zerodovez.jeu?.nbDecisions > 0
+    await attendre(j.page, (k) => window.zerodovez?.campEnLigne() === k && window.zerodovez.jeu?.nbDecisions > 0
       && !window.zerodovez.occupe(), camp, 'de retour après le rechargement');
     await attendreNote(autre.page, /Votre adversaire est revenu/, "l'autre averti du retour");
     await decider(joueurs, n++);
@@ -211,7 +211,7 @@ test('un spectateur regarde sans pouvoir jouer', { timeout: 60000 }, async () =>
   const { hote, ami, lien } = await commencer(1);
   await decider([ami, hote], 0);
   const spectateur = await joueur(lien);
-  await attendre(spectateur.page, () => window.zerodovez.enLigne.camp() === -1 && window.zerodovez.jeu?.nbDecisions === 1
+  await attendre(spectateur.page, () => window.zerodovez.campEnLigne() === -1 && window.zerodovez.jeu?.nbDecisions === 1
     && !window.zerodovez.occupe(), null, 'le spectateur voit la partie');
   await attendreAvis(spectateur.page, /lecture seule/, 'le spectateur averti');
   // His clicks change nothing, here or there.
@@ -263,7 +263,7 @@ test('le serveur arrêté en pleine partie : les deux avertis, une nouvelle part
   await hote.page.click('#creer-salon');
   await attendre(hote.page, () => !document.getElementById('lien-salon').hidden, null, 'un nouveau lien');
   await ami.page.goto(new URL(new URL(await hote.page.inputValue('#adresse-salon')).hash, ami.page.url()).href);
-  await attendre(ami.page, () => window.zerodovez?.enLigne.camp() === 1 && window.zerodovez.jeu?.ligne === 'zerodovez 1 deux :',
+  await attendre(ami.page, () => window.zerodovez?.campEnLigne() === 1 && window.zerodovez.jeu?.ligne === 'zerodovez 1 deux :',
     null, 'la nouvelle partie');
   await decider([hote, ami], 0);
   await hote.fermer(serveurArrete);
