@@ -1,5 +1,7 @@
 // The browser's access to the game: one game of the game layer (engine/jeu), and the reads the
-// page needs to draw. The page only draws and sequences; every rule and turn step is asked here.
+// page needs to draw. The page only draws and asks: every rule is asked here, and the turn is
+// run by the engine's driver (zdv_conduire), which tells the page each step. The machine's turn
+// in its three steps stays callable for the node tests that play it step by step.
 //
 // Actions return 0 or a REFUS_* code of engine/partie (negative); a refused action changes
 // nothing. Pieces and columns are numbered from 0, colours are BLANC (0) and NOIR (1).
