@@ -1,0 +1,43 @@
+// The book's table of every board with one column full: how its entries are laid out, shared
+// by the book that reads it and the bench that writes it (engine/livre_table.cpp, generated).
+#pragma once
+
+#include "game/pieces.h"
+
+#include <cstdint>
+
+// A position of the table: the first gift `premiere` placed in `colonne` (0..9), `retournee`
+// (0 or 1), and `piece` (any other) in the hand of the side that gave it.
+
+// Its value, the same for the board's four images: one per first gift, column of the left
+// half and piece in hand, four bits each (value + 8), two to a byte.
+inline constexpr int NB_VALEURS_LIVRE = NB_PIECES * (NB_COLONNES / 2) * (NB_PIECES - 1);
+extern const std::uint8_t valeurs_livre[(NB_VALEURS_LIVRE + 1) / 2];
+
+// The move resoudre returns there, one byte per image: (2 * column + reversed) * 8 + the rank
+// of the gift among the eight pieces left. Pieces that read the same both ways have no
+// reversed images, and their entries there are 0.
+inline constexpr int NB_COUPS_LIVRE = NB_PIECES * NB_COLONNES * 2 * (NB_PIECES - 1);
+extern const std::uint8_t coups_livre[NB_COUPS_LIVRE];
+
+// The rank of `piece` among the pieces other than those of `exclues` (a bit per piece).
+inline int rang_parmi(int piece, std::uint32_t exclues)
+{
+    int rang = 0;
+    for (int q = 0; q < piece; ++q)
+        rang += !(exclues & (1u << q));
+    return rang;
+}
+
+inline int indice_valeur_livre(int premiere, int colonne, int piece)
+{
+    const int moitie = colonne < NB_COLONNES / 2 ? colonne : NB_COLONNES - 1 - colonne;
+    return (premiere * (NB_COLONNES / 2) + moitie) * (NB_PIECES - 1) + rang_parmi(piece, 1u << premiere);
+}
+
+inline int indice_coup_livre(int premiere, int colonne, int retournee, int piece)
+{
+    return ((premiere * NB_COLONNES + colonne) * 2 + retournee) * (NB_PIECES - 1) + rang_parmi(piece, 1u << premiere);
+}
+
+inline constexpr int DECALAGE_VALEUR_LIVRE = 8;
