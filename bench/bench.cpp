@@ -218,6 +218,68 @@ int livre()
     return 0;
 }
 
+// The book's gifts with two columns full: every entry of engine/livre_table.h's layout that a
+// board has, solved by workers sharing them out, each with its own solver.
+struct DonsDuLivre {
+    std::atomic<int> suivant{0};
+    std::atomic<int> faits{0};
+    std::uint8_t dons[NB_DONS_LIVRE] = {};
+    std::atomic<bool> accord{true};  // each board's entry is where the layout puts it
+};
+
+void resoudre_les_dons(DonsDuLivre& livre)
+{
+    Solveur* s = creer_solveur();
+    if (s == nullptr)
+        std::exit(1);
+    for (int k = livre.suivant++; k < NB_DONS_LIVRE; k = livre.suivant++) {
+        const int retournee = k % 2, droite = k / 2 % NB_PIECES, gauche = k / 20 % NB_PIECES;
+        if (gauche == droite || (retournee && !(retournable[gauche] && retournable[droite])))
+            continue;
+        int i = 0, j = k / 200 + 1;  // the pair of columns: (i, j), i < j, i + j <= 9
+        while (j > NB_COLONNES - 1 - 2 * i) {
+            j -= NB_COLONNES - 1 - 2 * i;
+            ++i;
+        }
+        j += i;
+        if (indice_don_livre({gauche, i, 0}, {droite, j, retournee}) != k)
+            livre.accord = false;
+        char plateau[NB_CASES + 1];
+        std::memset(plateau, CASE_VIDE, NB_CASES);
+        plateau[NB_CASES] = 0;
+        placer_piece(plateau, gauche, 0, i);
+        placer_piece(plateau, droite, retournee, j);
+        const Solution sol = resoudre_don(*s, plateau);
+        livre.dons[k] = static_cast<std::uint8_t>((sol.valeur + DECALAGE_VALEUR_LIVRE) | sol.coup.donnee << 4);
+        const int faits = ++livre.faits;
+        if (faits % 10 == 0)
+            std::fprintf(stderr, "\r%d", faits);
+    }
+    detruire_solveur(s);
+}
+
+int dons()
+{
+    DonsDuLivre livre;
+    const auto debut = std::chrono::steady_clock::now();
+    std::thread second(resoudre_les_dons, std::ref(livre));
+    resoudre_les_dons(livre);
+    second.join();
+    const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    std::fprintf(stderr, "\n%d boards, %.0f s\n", livre.faits.load(), secondes);
+    if (!livre.accord) {
+        std::fprintf(stderr, "Erreur : une entrée n'est pas où la table la cherche\n");
+        return 1;
+    }
+    std::printf("// Written by `zerodovez-bench dons` (%d boards, %.0f s on two threads): the exact solver's\n",
+                livre.faits.load(), secondes);
+    std::printf("// best gifts at every board with two columns full, laid out as engine/livre_table.h says.\n");
+    std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t dons_livre[NB_DONS_LIVRE] = {\n");
+    ecrire_octets(livre.dons, NB_DONS_LIVRE);
+    std::printf("};\n");
+    return 0;
+}
+
 // A board drawn at random with `nb_pleines` columns full, into `plateau`; returns a piece of the
 // pool for the side to place.
 int plateau_au_hasard(std::mt19937& hasard, int nb_pleines, char* plateau)
@@ -264,9 +326,9 @@ int pleines(int nb_pleines, int nombre)
     return 0;
 }
 
-// The hints a player gets, as the front ends ask them (book first, else a solve from a new
-// solver, the worst case): at each position the placement and its gift (coup_parfait), then,
-// on the board that placement leaves, the gift alone (don_parfait).
+// The hints a player gets, as the front ends ask them (the book first, else a solve from a new
+// solver, the worst case): with a piece in hand, the placement and its gift (coup_parfait); on
+// a board just placed, the gift alone (don_parfait).
 struct Temps {
     std::vector<double> placer, donner;
 };
@@ -283,55 +345,49 @@ void chronometrer(std::vector<double>& temps, Appel appel)
     detruire_solveur(s);
 }
 
-void conseiller(Temps& temps, const char* plateau, int piece)
-{
-    Solution sol;
-    chronometrer(temps.placer, [&](Solveur& s) { sol = coup_parfait(s, plateau, piece); });
-    char apres[NB_CASES + 1];
-    std::memcpy(apres, plateau, NB_CASES + 1);
-    placer_piece(apres, piece, sol.coup.retournee, sol.coup.colonne);
-    chronometrer(temps.donner, [&](Solveur& s) { don_parfait(s, apres); });
-}
-
 void resumer(const char* nom, std::vector<double> t)
 {
     std::sort(t.begin(), t.end());
     const std::size_t n = t.size();
-    std::printf("%-8s %5zu positions : pire %8.1f ms, 99e centile %8.1f ms, médiane %8.1f ms\n", nom, n, t[n - 1] * 1e3,
+    std::printf("%-8s %5zu positions : pire %9.3f ms, 99e centile %9.3f ms, médiane %9.3f ms\n", nom, n, t[n - 1] * 1e3,
                 t[(99 * n + 99) / 100 - 1] * 1e3, t[n / 2] * 1e3);
 }
 
-// `nb_pleines` columns full: every such position when it is 1 and `nombre` is 0, else
-// `nombre` drawn at random.
+// `nb_pleines` columns full: every such position when it is 1 and `nombre` is 0 (each board
+// with every piece in hand, and its gift), else `nombre` boards drawn at random, each with a
+// piece in hand, and its gift.
 int conseils(int nb_pleines, int nombre)
 {
     Temps temps;
     char plateau[NB_CASES + 1];
+    const auto placer = [&](int piece) { chronometrer(temps.placer, [&](Solveur& s) { coup_parfait(s, plateau, piece); }); };
+    const auto donner = [&] { chronometrer(temps.donner, [&](Solveur& s) { don_parfait(s, plateau); }); };
     if (nb_pleines == 1 && nombre == 0) {
         for (int premiere = 0; premiere < NB_PIECES; ++premiere)
             for (int c = 0; c < NB_COLONNES; ++c)
-                for (int r = 0; r <= retournable[premiere]; ++r)
-                    for (int piece = 0; piece < NB_PIECES; ++piece) {
-                        std::memset(plateau, CASE_VIDE, NB_CASES);
-                        plateau[NB_CASES] = 0;
-                        placer_piece(plateau, premiere, r, c);
+                for (int r = 0; r <= retournable[premiere]; ++r) {
+                    std::memset(plateau, CASE_VIDE, NB_CASES);
+                    plateau[NB_CASES] = 0;
+                    placer_piece(plateau, premiere, r, c);
+                    for (int piece = 0; piece < NB_PIECES; ++piece)
                         if (piece != premiere)
-                            conseiller(temps, plateau, piece);
-                    }
+                            placer(piece);
+                    donner();
+                }
     } else {
         std::mt19937 hasard(2025);
         for (int k = 0; k < nombre; ++k) {
-            const int piece = plateau_au_hasard(hasard, nb_pleines, plateau);
-            conseiller(temps, plateau, piece);
+            placer(plateau_au_hasard(hasard, nb_pleines, plateau));
+            donner();
             std::fprintf(stderr, "\r%d / %d", k + 1, nombre);
         }
         std::fprintf(stderr, "\n");
     }
     resumer("Placer", temps.placer);
     resumer("Donner", temps.donner);
-    Temps tout = temps;
-    tout.placer.insert(tout.placer.end(), temps.donner.begin(), temps.donner.end());
-    resumer("Conseil", tout.placer);
+    std::vector<double> tout = temps.placer;
+    tout.insert(tout.end(), temps.donner.begin(), temps.donner.end());
+    resumer("Conseil", tout);
     return 0;
 }
 
@@ -343,6 +399,8 @@ int main(int argc, char** argv)
         return solution();
     if (argc == 2 && std::strcmp(argv[1], "livre") == 0)
         return livre();
+    if (argc == 2 && std::strcmp(argv[1], "dons") == 0)
+        return dons();
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "pleines") == 0)
         return pleines(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 40);
     if (argc >= 2 && argc <= 4 && std::strcmp(argv[1], "conseil") == 0)
@@ -350,7 +408,7 @@ int main(int argc, char** argv)
     if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "echelle") == 0)
         return afficher_echelle(argc == 3 ? std::atoi(argv[2]) : 10);
     if (argc != 1) {
-        std::fprintf(stderr, "usage : zerodovez-bench [solution | livre | pleines N [nombre] | conseil [N [nombre]] | echelle [series]]\n");
+        std::fprintf(stderr, "usage : zerodovez-bench [solution | livre | dons | pleines N [nombre] | conseil [N [nombre]] | echelle [series]]\n");
         return 2;
     }
 

@@ -21,21 +21,31 @@ constexpr Solution reponses[NB_PIECES] = {
 // lowest of them.
 constexpr int VALEUR_DU_JEU = -1;
 
-// The only full column of `plateau`: its piece, column and way up; false unless exactly one
-// column is full.
-bool une_seule_colonne(const char* plateau, Coup& place)
+// The full columns of `plateau`, left to right, up to two: their number, or -1 when there are
+// more or one holds no piece.
+int colonnes_pleines(const char* plateau, ColonnePleine pleines[2])
 {
-    int pleines = 0;
+    int n = 0;
     for (int c = 0; c < NB_COLONNES; ++c) {
         const char* cases = plateau + debut_colonne[c];
         if (cases[0] == CASE_VIDE)
             continue;
         const int piece = numero_piece(cases);
-        if (piece < 0 || ++pleines > 1)
-            return false;
-        place = Coup{piece, c, std::memcmp(cases, motifs[piece], HAUTEUR) != 0, -1, 0};
+        if (piece < 0 || n == 2)
+            return -1;
+        pleines[n++] = ColonnePleine{piece, c, std::memcmp(cases, motifs[piece], HAUTEUR) != 0};
     }
-    return pleines == 1;
+    return n;
+}
+
+// The only full column of `plateau`; false unless exactly one column is full.
+bool une_seule_colonne(const char* plateau, Coup& place)
+{
+    ColonnePleine pleines[2];
+    if (colonnes_pleines(plateau, pleines) != 1)
+        return false;
+    place = Coup{pleines[0].piece, pleines[0].colonne, pleines[0].retournee, -1, 0};
+    return true;
 }
 
 // The value at a board of the table, for the side that places `piece`.
@@ -65,9 +75,17 @@ bool solution_du_livre(const char* plateau, int piece, Solution& s)
 
 bool don_apres_le_livre(const char* plateau, Solution& s)
 {
-    Coup place{};
-    if (!une_seule_colonne(plateau, place))
+    ColonnePleine pleines[2];
+    const int n = colonnes_pleines(plateau, pleines);
+    if (n == 2) {
+        const int code = dons_livre[indice_don_livre(pleines[0], pleines[1])];
+        const int valeur = (code & 0xF) - DECALAGE_VALEUR_LIVRE;
+        s = Solution{valeur, Coup{-1, -1, 0, code >> 4, valeur * 1000}};
+        return true;
+    }
+    if (n != 1)
         return false;
+    const Coup place{pleines[0].piece, pleines[0].colonne, pleines[0].retournee, -1, 0};
     s = Solution{-NB_CASES, Coup{-1, -1, 0, -1, 0}};  // below every score
     for (int g = 0; g < NB_PIECES; ++g)
         if (g != place.piece && -valeur_de_la_table(place, g) > s.valeur)

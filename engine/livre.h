@@ -1,6 +1,6 @@
 // The book: the first moves of a game, solved in advance by the exact solver, so that they are
-// instant. Two levels: the ten first gifts; every board with one column full, with any piece in
-// hand (engine/livre_table.h).
+// instant: the ten first gifts; every board with one column full, with any piece in hand; the
+// best gift at every board with two columns full (engine/livre_table.h).
 #pragma once
 
 #include "solveur.h"
@@ -18,6 +18,6 @@ Solution don_du_livre();
 // false on any other board.
 bool solution_du_livre(const char* plateau, int piece, Solution& s);
 
-// The best gift (the lowest of the best, as resoudre_don gives it) once a first gift has been
-// placed, anywhere; false on any other board.
+// The best gift (the lowest of the best, as resoudre_don gives it), with the giver's value, on
+// a board with one or two columns full; false on any other board.
 bool don_apres_le_livre(const char* plateau, Solution& s);

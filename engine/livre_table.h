@@ -41,3 +41,42 @@ inline int indice_coup_livre(int premiere, int colonne, int retournee, int piece
 }
 
 inline constexpr int DECALAGE_VALEUR_LIVRE = 8;
+
+// The book's gifts with two columns full (engine/livre_dons.cpp, generated): for each board,
+// the value for the side that has just placed and must give, and its best gift (the lowest of
+// the best, as resoudre_don gives it), one byte: value + 8 in the low four bits, the gift in
+// the high four. A board is kept under its image whose columns lie more to the left (the sum
+// of their numbers at most 9) and whose left piece is as written (or, when that piece reads
+// the same both ways, whose right piece is): 25 pairs of columns, the left piece, the right
+// piece, the right piece's way up. The value and the best gift are the same on the four images.
+inline constexpr int NB_PAIRES_LIVRE = 25;
+inline constexpr int NB_DONS_LIVRE = NB_PAIRES_LIVRE * NB_PIECES * NB_PIECES * 2;
+extern const std::uint8_t dons_livre[NB_DONS_LIVRE];
+
+// A full column: its piece and way up.
+struct ColonnePleine {
+    int piece;
+    int colonne;
+    int retournee;
+};
+
+// The entry of the board whose only full columns are `a` and `b` (a.colonne < b.colonne).
+inline int indice_don_livre(ColonnePleine a, ColonnePleine b)
+{
+    if (a.colonne + b.colonne > NB_COLONNES - 1) {  // mirrored: the right piece comes left
+        const ColonnePleine gauche{b.piece, NB_COLONNES - 1 - b.colonne, b.retournee};
+        b = ColonnePleine{a.piece, NB_COLONNES - 1 - a.colonne, a.retournee};
+        a = gauche;
+    }
+    const ColonnePleine& tete = retournable[a.piece] ? a : b;
+    if (tete.retournee) {  // turned upside down
+        a.retournee ^= retournable[a.piece];
+        b.retournee ^= retournable[b.piece];
+    }
+    // The pairs (i, j), i < j, i + j <= 9, in order of i then j.
+    int paire = 0;
+    for (int i = 0; i < a.colonne; ++i)
+        paire += NB_COLONNES - 1 - 2 * i;
+    paire += b.colonne - a.colonne - 1;
+    return ((paire * NB_PIECES + a.piece) * NB_PIECES + b.piece) * 2 + b.retournee;
+}

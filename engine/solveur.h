@@ -49,8 +49,8 @@ int valeur_exacte(Solveur& s, const char* plateau, int piece, Progres progres = 
 Solution resoudre_don(Solveur& s, const char* plateau, Progres progres = nullptr, void* contexte = nullptr);
 
 // What the front ends call: the answer comes at once from the book where it holds the position
-// (the first gifts, and every board with one column full: engine/livre.h), otherwise from a
-// solve, which reports its progress.
+// (the first gifts, every board with one column full, the gifts with two: engine/livre.h),
+// otherwise from a solve, which reports its progress.
 Solution coup_parfait(Solveur& s, const char* plateau, int piece, Progres progres = nullptr, void* contexte = nullptr);
 Solution don_parfait(Solveur& s, const char* plateau, Progres progres = nullptr, void* contexte = nullptr);
 // The value alone, from the book or valeur_exacte (a full board with `piece` -1 included).

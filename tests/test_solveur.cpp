@@ -450,3 +450,51 @@ TEST(Livre, AccordAvecLeSolveur)
         EXPECT_EQ(noeuds_solveur(*s), avant);
     }
 }
+
+// The best gift at every board with two columns full. After each move of the one-column table,
+// it is that move's gift with that move's value (the first best move in the order of the moves
+// gives, after its placement, the lowest best gift there); the four images of a board share its
+// entry; and, at every first gift, a board drawn at random solved whole gives the same.
+TEST(Livre, DonsADeuxColonnes)
+{
+    SolveurTest s = nouveau_solveur();
+    for (int premiere = 0; premiere < NB_PIECES; ++premiere)
+        for (int c = 0; c < NB_COLONNES; ++c)
+            for (int r = 0; r <= retournable[premiere]; ++r)
+                for (int g = 0; g < NB_PIECES; ++g) {
+                    const std::string b = avec(Coup{premiere, c, r, -1, 0});
+                    Solution l;
+                    if (g == premiere || !solution_du_livre(b.c_str(), g, l))
+                        continue;
+                    const std::string deux = apres(b, l.coup);
+                    SCOPED_TRACE(deux);
+                    const Solution don = don_parfait(*s, deux.c_str());
+                    EXPECT_EQ(don.valeur, l.valeur);
+                    EXPECT_EQ(don.coup.donnee, l.coup.donnee);
+                    for (int t = 1; t < 4; ++t) {
+                        const Solution d = don_parfait(*s, image(deux, t).c_str());
+                        EXPECT_EQ(d.valeur, don.valeur);
+                        EXPECT_EQ(d.coup.donnee, don.coup.donnee);
+                    }
+                }
+    EXPECT_EQ(noeuds_solveur(*s), 0u);
+
+    std::mt19937 hasard(23);
+#ifdef ZERODOVEZ_ECHANTILLON_REDUIT
+    constexpr int pas = 4;  // first gifts 0, 4 and 8
+#else
+    constexpr int pas = 1;
+#endif
+    for (int premiere = 0; premiere < NB_PIECES; premiere += pas) {
+        const int c = static_cast<int>(hasard() % NB_COLONNES);
+        const int seconde = (premiere + 1 + static_cast<int>(hasard() % (NB_PIECES - 1))) % NB_PIECES;
+        const int c2 = (c + 1 + static_cast<int>(hasard() % (NB_COLONNES - 1))) % NB_COLONNES;
+        const std::string b = apres(avec(Coup{premiere, c, static_cast<int>(hasard() % 2) & retournable[premiere], -1, 0}),
+                                    Coup{seconde, c2, static_cast<int>(hasard() % 2) & retournable[seconde], -1, 0});
+        SCOPED_TRACE(b);
+        const Solution livre = don_parfait(*s, b.c_str());
+        const Solution sol = resoudre_don(*nouveau_solveur(), b.c_str());
+        EXPECT_EQ(livre.valeur, sol.valeur);
+        EXPECT_EQ(livre.coup.donnee, sol.coup.donnee);
+    }
+}
