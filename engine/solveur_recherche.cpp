@@ -242,12 +242,13 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
     return n.meilleur;
 }
 
-int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece)
+int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece, int plancher)
 {
-    int bas = -INFINI_EXACT, haut = INFINI_EXACT;
+    int bas = plancher, haut = INFINI_EXACT;
     int v = 0;
     if (const EntreeSolveur* e = sonder(s.table, p.cles[symetrie_canonique(p)] ^ cle_de_la_main(piece)))
         v = e->bas > -INFINI_EXACT ? e->bas : e->haut;
+    v = std::max(v, bas);
     Avancement* a = s.avancement;
     for (int recherche = 0; bas < haut; ++recherche) {
         if (a != nullptr)

@@ -47,9 +47,10 @@ int chercher_placement(Solveur& s, const PlateauSolveur& p, int piece, int alpha
 int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta);
 
 // The exact value of either kind of node (`piece` -1: a gift), by null-window searches that
-// close in on it (MTD(f)), starting from what the table knows; its steps counted in
-// s.avancement when set (after them, 2 * par_recherche steps are done).
-int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece);
+// close in on it (MTD(f)), starting from what the table knows and from `plancher`, a value it
+// is known to reach; its steps counted in s.avancement when set (after them, 2 * par_recherche
+// steps are done).
+int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece, int plancher = -INFINI_EXACT);
 
 // The moves a node searches: the placements not equivalent under the board's symmetries, or
 // the gifts.

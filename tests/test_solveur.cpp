@@ -498,3 +498,20 @@ TEST(Livre, DonsADeuxColonnes)
         EXPECT_EQ(livre.coup.donnee, sol.coup.donnee);
     }
 }
+
+// With two columns full, coup_parfait and valeur_parfaite solve knowing from the book what the
+// side to place gets at least: the same value and move as a solve from nothing.
+TEST(Livre, PlancherDesDons)
+{
+    Record r = nouveau_record();
+    std::mt19937 hasard(24);
+    for (int k = 0; k < 4; ++k) {
+        const Position x = position_au_hasard(*r, hasard, 2);
+        SCOPED_TRACE(x.plateau + " piece " + std::to_string(x.piece));
+        const Solution sol = resoudre(*nouveau_solveur(), x.plateau.c_str(), x.piece);
+        const Solution parfait = coup_parfait(*nouveau_solveur(), x.plateau.c_str(), x.piece);
+        EXPECT_EQ(parfait.valeur, sol.valeur);
+        EXPECT_TRUE(meme_coup(parfait.coup, sol.coup));
+        EXPECT_EQ(valeur_parfaite(*nouveau_solveur(), x.plateau.c_str(), x.piece), sol.valeur);
+    }
+}
