@@ -23,8 +23,8 @@ struct Solution {
 
 // Called during long solves with the steps done out of a total fixed when the solve begins:
 // first with 0, last with the total, `fait` always growing. The steps are the root's moves
-// through the null-window searches that find the value (two of them at least, the later ones
-// sharing the second half), then, when a move is wanted, the moves tried in turn to pin it down.
+// through the null-window searches that find the value (the first in the first half, the later
+// ones sharing the second, which a single search skips), then, when a move is wanted, the moves tried in turn to pin it down.
 // May be null.
 using Progres = void (*)(void* contexte, int fait, int total);
 

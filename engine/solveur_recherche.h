@@ -12,9 +12,10 @@
 inline constexpr int INFINI_EXACT = 64;  // beyond every score (a chain has at most 20 cells)
 
 // A long solve's progress: steps done out of a total fixed at its start. A step is a move of
-// the root searched by a null-window search (the value takes two such searches at least: the
-// first counts in the first `par_recherche` steps, every later one in the next, from where the
-// earlier ones left off), then whatever the caller counts after the value.
+// the root searched by a null-window search (the first counts in the first `par_recherche`
+// steps, every later one in the next, from where the earlier ones left off; a value settled by
+// one search, from a known floor, skips the second half), then whatever the caller counts after
+// the value.
 struct Avancement {
     Progres progres;
     void* contexte;
