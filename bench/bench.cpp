@@ -1,12 +1,14 @@
 // Engine bench: the machine's move over a fixed suite of positions. The total node count is
 // the search's signature: a change that keeps the search keeps it. `solution` solves the game
-// instead: the ten first gifts, from scratch, with the exact solver; `livre` solves the
-// positions of the book's second and third levels and prints them as the book's tables;
-// `pleines N` solves random positions with N columns full; `echelle` plays the levels against
-// each other and against random play.
+// instead: the ten first gifts, from scratch, with the exact solver; `livre` solves every
+// board with one column full and prints the book's table (engine/livre_table.cpp); `pleines N`
+// solves random positions with N columns full; `conseil` times the hints at such positions, as
+// the front ends get them; `echelle` plays the levels against each other and against random
+// play.
 #include "echelle.h"
 #include "engine/cles.h"
 #include "engine/livre.h"
+#include "engine/livre_table.h"
 #include "engine/partie.h"
 #include "engine/reflexion.h"
 #include "engine/solveur.h"
@@ -21,6 +23,7 @@
 #include <cstring>
 #include <random>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -140,51 +143,53 @@ int solution()
     return 0;
 }
 
-// The book's second level: the first gift placed in column c, either way up (r), then gift g;
-// solved by workers sharing out the columns 0..4 and the gifts, each with its own solver and
-// each doing the four images of its board in turn (so that its table serves the three others).
+// The book's table: every board with one column full and a piece in hand. Workers share out
+// the classes of boards the symmetries make equivalent (a first gift in a column of the left
+// half, a piece in hand), each with its own solver, each solving the images of its class in
+// turn, so that its table serves the others.
 struct Livre {
     std::atomic<int> suivant{0};
-    Solution second[NB_COLONNES][2][NB_PIECES];
-    Solution troisieme[NB_PIECES];
+    std::atomic<int> faits{0};
+    int valeurs[NB_VALEURS_LIVRE];
+    std::uint8_t coups[NB_COUPS_LIVRE];
+    std::atomic<bool> accord{true};  // the images of each class share a value
 };
-
-void plateau_du_livre(char* plateau, const Coup& place)
-{
-    std::memset(plateau, CASE_VIDE, NB_CASES);
-    plateau[NB_CASES] = 0;
-    placer_piece(plateau, place.piece, place.retournee, place.colonne);
-}
 
 void resoudre_le_livre(Livre& livre)
 {
     Solveur* s = creer_solveur();
     if (s == nullptr)
         std::exit(1);
-    char plateau[NB_CASES + 1];
-    constexpr int moitie = NB_COLONNES / 2;
-    for (int k = livre.suivant++; k < moitie * NB_PIECES + NB_PIECES; k = livre.suivant++) {
-        if (k >= moitie * NB_PIECES) {  // the third level: the book's reply to each first gift
-            const Coup& reponse = reponse_du_livre(k - moitie * NB_PIECES).coup;
-            plateau_du_livre(plateau, reponse);
-            livre.troisieme[reponse.piece] = resoudre(*s, plateau, reponse.donnee);
-            continue;
-        }
-        const int don = k % NB_PIECES;
-        if (don == PREMIER_DON)
-            continue;
-        for (const int c : {k / NB_PIECES, NB_COLONNES - 1 - k / NB_PIECES})
-            for (int r = 0; r < 2; ++r) {
-                plateau_du_livre(plateau, Coup{PREMIER_DON, c, r, -1, 0});
-                livre.second[c][r][don] = resoudre(*s, plateau, don);
+    for (int k = livre.suivant++; k < NB_VALEURS_LIVRE; k = livre.suivant++) {
+        const int premiere = k / ((NB_COLONNES / 2) * (NB_PIECES - 1));
+        const int moitie = k / (NB_PIECES - 1) % (NB_COLONNES / 2);
+        int piece = k % (NB_PIECES - 1);
+        piece += piece >= premiere;
+        for (const int c : {moitie, NB_COLONNES - 1 - moitie})
+            for (int r = 0; r <= retournable[premiere]; ++r) {
+                char plateau[NB_CASES + 1];
+                std::memset(plateau, CASE_VIDE, NB_CASES);
+                plateau[NB_CASES] = 0;
+                placer_piece(plateau, premiere, r, c);
+                const Solution sol = resoudre(*s, plateau, piece);
+                if (c == moitie && r == 0)
+                    livre.valeurs[k] = sol.valeur;
+                if (sol.valeur != livre.valeurs[k])
+                    livre.accord = false;
+                const std::uint32_t pris = (1u << premiere) | (1u << piece);
+                livre.coups[indice_coup_livre(premiere, c, r, piece)] =
+                    static_cast<std::uint8_t>((2 * sol.coup.colonne + sol.coup.retournee) * 8 + rang_parmi(sol.coup.donnee, pris));
             }
+        std::fprintf(stderr, "\r%d / %d", ++livre.faits, NB_VALEURS_LIVRE);
     }
     detruire_solveur(s);
 }
 
-void ecrire_reponse(const Solution& s)
+// `nombre` bytes, twenty to a line.
+void ecrire_octets(const std::uint8_t* octets, int nombre)
 {
-    std::printf("{%d, %d, %d, %d}", s.valeur, s.coup.colonne, s.coup.retournee, s.coup.donnee);
+    for (int i = 0; i < nombre; ++i)
+        std::printf("%s%d,%s", i % 20 == 0 ? "    " : "", octets[i], i % 20 == 19 || i + 1 == nombre ? "\n" : " ");
 }
 
 int livre()
@@ -195,27 +200,99 @@ int livre()
     resoudre_le_livre(livre);
     second.join();
     const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-    std::printf("// Written by `zerodovez-bench livre` (%.0f s).\n", secondes);
-    std::printf("constexpr Reponse apres_le_premier_don[NB_COLONNES][2][NB_PIECES - 1] = {\n");
-    for (int c = 0; c < NB_COLONNES; ++c) {
-        std::printf("    {");
-        for (int r = 0; r < 2; ++r) {
-            std::printf(r == 0 ? "{" : ",\n     {");
-            for (int g = 0, n = 0; g < NB_PIECES; ++g)
-                if (g != PREMIER_DON) {
-                    std::printf(n++ ? ", " : "");
-                    ecrire_reponse(livre.second[c][r][g]);
-                }
-            std::printf("}");
-        }
-        std::printf("},\n");
+    std::fprintf(stderr, "\n%.0f s\n", secondes);
+    if (!livre.accord) {
+        std::fprintf(stderr, "Erreur : les images d'un plateau n'ont pas la même valeur\n");
+        return 1;
     }
-    std::printf("};\nconstexpr Reponse apres_la_reponse[NB_PIECES] = {\n    ");
-    for (int piece = 0; piece < NB_PIECES; ++piece) {
-        ecrire_reponse(livre.troisieme[piece]);
-        std::printf(piece + 1 < NB_PIECES ? ", " : "\n};\n");
-    }
+    std::uint8_t valeurs[(NB_VALEURS_LIVRE + 1) / 2] = {};
+    for (int k = 0; k < NB_VALEURS_LIVRE; ++k)
+        valeurs[k / 2] |= static_cast<std::uint8_t>((livre.valeurs[k] + DECALAGE_VALEUR_LIVRE) << (4 * (k % 2)));
+    std::printf("// Written by `zerodovez-bench livre` (%.0f s on two threads): the exact solver's answers at\n", secondes);
+    std::printf("// every board with one column full, laid out as engine/livre_table.h says.\n");
+    std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t valeurs_livre[(NB_VALEURS_LIVRE + 1) / 2] = {\n");
+    ecrire_octets(valeurs, (NB_VALEURS_LIVRE + 1) / 2);
+    std::printf("};\n\nconst std::uint8_t coups_livre[NB_COUPS_LIVRE] = {\n");
+    ecrire_octets(livre.coups, NB_COUPS_LIVRE);
+    std::printf("};\n");
     return 0;
+}
+
+// The book's gifts with two columns full: every entry of engine/livre_table.h's layout that a
+// board has, solved by workers sharing them out, each with its own solver.
+struct DonsDuLivre {
+    std::atomic<int> suivant{0};
+    std::atomic<int> faits{0};
+    std::uint8_t dons[NB_DONS_LIVRE] = {};
+    std::atomic<bool> accord{true};  // each board's entry is where the layout puts it
+};
+
+void resoudre_les_dons(DonsDuLivre& livre)
+{
+    Solveur* s = creer_solveur();
+    if (s == nullptr)
+        std::exit(1);
+    for (int k = livre.suivant++; k < NB_DONS_LIVRE; k = livre.suivant++) {
+        const int retournee = k % 2, droite = k / 2 % NB_PIECES, gauche = k / 20 % NB_PIECES;
+        if (gauche == droite || (retournee && !(retournable[gauche] && retournable[droite])))
+            continue;
+        int i = 0, j = k / 200 + 1;  // the pair of columns: (i, j), i < j, i + j <= 9
+        while (j > NB_COLONNES - 1 - 2 * i) {
+            j -= NB_COLONNES - 1 - 2 * i;
+            ++i;
+        }
+        j += i;
+        if (indice_don_livre({gauche, i, 0}, {droite, j, retournee}) != k)
+            livre.accord = false;
+        char plateau[NB_CASES + 1];
+        std::memset(plateau, CASE_VIDE, NB_CASES);
+        plateau[NB_CASES] = 0;
+        placer_piece(plateau, gauche, 0, i);
+        placer_piece(plateau, droite, retournee, j);
+        const Solution sol = resoudre_don(*s, plateau);
+        livre.dons[k] = static_cast<std::uint8_t>((sol.valeur + DECALAGE_VALEUR_LIVRE) | sol.coup.donnee << 4);
+        const int faits = ++livre.faits;
+        if (faits % 10 == 0)
+            std::fprintf(stderr, "\r%d", faits);
+    }
+    detruire_solveur(s);
+}
+
+int dons()
+{
+    DonsDuLivre livre;
+    const auto debut = std::chrono::steady_clock::now();
+    std::thread second(resoudre_les_dons, std::ref(livre));
+    resoudre_les_dons(livre);
+    second.join();
+    const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    std::fprintf(stderr, "\n%d boards, %.0f s\n", livre.faits.load(), secondes);
+    if (!livre.accord) {
+        std::fprintf(stderr, "Erreur : une entrée n'est pas où la table la cherche\n");
+        return 1;
+    }
+    std::printf("// Written by `zerodovez-bench dons` (%d boards, %.0f s on two threads): the exact solver's\n",
+                livre.faits.load(), secondes);
+    std::printf("// best gifts at every board with two columns full, laid out as engine/livre_table.h says.\n");
+    std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t dons_livre[NB_DONS_LIVRE] = {\n");
+    ecrire_octets(livre.dons, NB_DONS_LIVRE);
+    std::printf("};\n");
+    return 0;
+}
+
+// A board drawn at random with `nb_pleines` columns full, into `plateau`; returns a piece of the
+// pool for the side to place.
+int plateau_au_hasard(std::mt19937& hasard, int nb_pleines, char* plateau)
+{
+    std::memset(plateau, CASE_VIDE, NB_CASES);
+    plateau[NB_CASES] = 0;
+    int pieces[NB_PIECES] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    int colonnes[NB_COLONNES] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::shuffle(pieces, pieces + NB_PIECES, hasard);
+    std::shuffle(colonnes, colonnes + NB_COLONNES, hasard);
+    for (int i = 0; i < nb_pleines; ++i)
+        placer_piece(plateau, pieces[i], static_cast<int>(hasard() % 2) & retournable[pieces[i]], colonnes[i]);
+    return pieces[nb_pleines];
 }
 
 // Positions drawn at random with `pleines` columns full and a piece in hand, each solved from a
@@ -226,23 +303,16 @@ int pleines(int nb_pleines, int nombre)
     Mesure pire, somme;
     for (int k = 0; k < nombre; ++k) {
         char plateau[NB_CASES + 1];
-        std::memset(plateau, CASE_VIDE, NB_CASES);
-        plateau[NB_CASES] = 0;
-        int pieces[NB_PIECES] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-        int colonnes[NB_COLONNES] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-        std::shuffle(pieces, pieces + NB_PIECES, hasard);
-        std::shuffle(colonnes, colonnes + NB_COLONNES, hasard);
-        for (int i = 0; i < nb_pleines; ++i)
-            placer_piece(plateau, pieces[i], static_cast<int>(hasard() % 2) & retournable[pieces[i]], colonnes[i]);
+        const int piece = plateau_au_hasard(hasard, nb_pleines, plateau);
         Solveur* s = creer_solveur();
         if (s == nullptr)
             return 1;
         const auto debut = std::chrono::steady_clock::now();
-        const Solution sol = resoudre(*s, plateau, pieces[nb_pleines]);
+        const Solution sol = resoudre(*s, plateau, piece);
         const Mesure m{noeuds_solveur(*s),
                        std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count()};
         detruire_solveur(s);
-        std::printf("%s  piece %d : %s  %10" PRIu64 " noeuds  %7.3f s\n", plateau, pieces[nb_pleines], signee(sol.valeur),
+        std::printf("%s  piece %d : %s  %10" PRIu64 " noeuds  %7.3f s\n", plateau, piece, signee(sol.valeur),
                     m.noeuds, m.secondes);
         somme.noeuds += m.noeuds;
         somme.secondes += m.secondes;
@@ -256,6 +326,71 @@ int pleines(int nb_pleines, int nombre)
     return 0;
 }
 
+// The hints a player gets, as the front ends ask them (the book first, else a solve from a new
+// solver, the worst case): with a piece in hand, the placement and its gift (coup_parfait); on
+// a board just placed, the gift alone (don_parfait).
+struct Temps {
+    std::vector<double> placer, donner;
+};
+
+template <typename Appel>
+void chronometrer(std::vector<double>& temps, Appel appel)
+{
+    Solveur* s = creer_solveur();
+    if (s == nullptr)
+        std::exit(1);
+    const auto debut = std::chrono::steady_clock::now();
+    appel(*s);
+    temps.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+    detruire_solveur(s);
+}
+
+void resumer(const char* nom, std::vector<double> t)
+{
+    std::sort(t.begin(), t.end());
+    const std::size_t n = t.size();
+    std::printf("%-8s %5zu positions : pire %9.3f ms, 99e centile %9.3f ms, médiane %9.3f ms\n", nom, n, t[n - 1] * 1e3,
+                t[(99 * n + 99) / 100 - 1] * 1e3, t[n / 2] * 1e3);
+}
+
+// `nb_pleines` columns full: every such position when it is 1 and `nombre` is 0 (each board
+// with every piece in hand, and its gift), else `nombre` boards drawn at random, each with a
+// piece in hand, and its gift.
+int conseils(int nb_pleines, int nombre)
+{
+    Temps temps;
+    char plateau[NB_CASES + 1];
+    const auto placer = [&](int piece) { chronometrer(temps.placer, [&](Solveur& s) { coup_parfait(s, plateau, piece); }); };
+    const auto donner = [&] { chronometrer(temps.donner, [&](Solveur& s) { don_parfait(s, plateau); }); };
+    if (nb_pleines == 1 && nombre == 0) {
+        for (int premiere = 0; premiere < NB_PIECES; ++premiere)
+            for (int c = 0; c < NB_COLONNES; ++c)
+                for (int r = 0; r <= retournable[premiere]; ++r) {
+                    std::memset(plateau, CASE_VIDE, NB_CASES);
+                    plateau[NB_CASES] = 0;
+                    placer_piece(plateau, premiere, r, c);
+                    for (int piece = 0; piece < NB_PIECES; ++piece)
+                        if (piece != premiere)
+                            placer(piece);
+                    donner();
+                }
+    } else {
+        std::mt19937 hasard(2025);
+        for (int k = 0; k < nombre; ++k) {
+            placer(plateau_au_hasard(hasard, nb_pleines, plateau));
+            donner();
+            std::fprintf(stderr, "\r%d / %d", k + 1, nombre);
+        }
+        std::fprintf(stderr, "\n");
+    }
+    resumer("Placer", temps.placer);
+    resumer("Donner", temps.donner);
+    std::vector<double> tout = temps.placer;
+    tout.insert(tout.end(), temps.donner.begin(), temps.donner.end());
+    resumer("Conseil", tout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -264,12 +399,16 @@ int main(int argc, char** argv)
         return solution();
     if (argc == 2 && std::strcmp(argv[1], "livre") == 0)
         return livre();
+    if (argc == 2 && std::strcmp(argv[1], "dons") == 0)
+        return dons();
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "pleines") == 0)
         return pleines(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 40);
+    if (argc >= 2 && argc <= 4 && std::strcmp(argv[1], "conseil") == 0)
+        return conseils(argc >= 3 ? std::atoi(argv[2]) : 1, argc == 4 ? std::atoi(argv[3]) : 0);
     if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "echelle") == 0)
         return afficher_echelle(argc == 3 ? std::atoi(argv[2]) : 10);
     if (argc != 1) {
-        std::fprintf(stderr, "usage : zerodovez-bench [solution | livre | pleines N [nombre] | echelle [series]]\n");
+        std::fprintf(stderr, "usage : zerodovez-bench [solution | livre | dons | pleines N [nombre] | conseil [N [nombre]] | echelle [series]]\n");
         return 2;
     }
 

@@ -1,5 +1,7 @@
 #include "livre.h"
 
+#include "livre_table.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -19,63 +21,38 @@ constexpr Solution reponses[NB_PIECES] = {
 // lowest of them.
 constexpr int VALEUR_DU_JEU = -1;
 
-// A solved position of the second and third levels: the value for the side that places, and
-// the move resoudre returns (column 0..9, reversed, gift).
-struct Reponse {
-    std::int8_t valeur, colonne, retournee, donnee;
-};
-
-// Written by `zerodovez-bench livre`. The second level: PREMIER_DON placed in column c (0..9),
-// as written (r 0) or upside down (r 1), then each other gift in ascending order; the side that
-// gave first places it. The tests check the entries against the first level and the solver.
-constexpr Reponse apres_le_premier_don[NB_COLONNES][2][NB_PIECES - 1] = {
-    {{{1, 2, 0, 5}, {0, 2, 1, 5}, {1, 9, 0, 4}, {0, 9, 0, 5}, {0, 9, 0, 4}, {0, 1, 0, 5}, {0, 2, 1, 6}, {1, 9, 0, 4}, {3, 9, 0, 3}},
-     {{1, 2, 0, 5}, {0, 2, 0, 5}, {1, 9, 0, 4}, {0, 9, 0, 5}, {0, 9, 0, 4}, {0, 1, 0, 5}, {0, 2, 0, 6}, {1, 9, 0, 4}, {3, 9, 0, 3}}},
-    {{{2, 3, 0, 5}, {0, 2, 1, 4}, {1, 0, 0, 4}, {-1, 0, 0, 3}, {0, 0, 0, 6}, {-1, 0, 0, 3}, {0, 3, 1, 5}, {1, 0, 0, 4}, {3, 0, 0, 4}},
-     {{2, 3, 0, 5}, {0, 2, 0, 4}, {1, 0, 0, 4}, {-1, 0, 0, 3}, {0, 0, 0, 6}, {-1, 0, 0, 3}, {0, 3, 0, 5}, {1, 0, 0, 4}, {3, 0, 0, 4}}},
-    {{{2, 4, 0, 4}, {1, 3, 1, 4}, {1, 0, 1, 5}, {0, 9, 0, 5}, {0, 0, 0, 6}, {0, 1, 0, 4}, {0, 4, 0, 6}, {0, 0, 0, 4}, {3, 9, 0, 4}},
-     {{2, 4, 0, 4}, {1, 3, 0, 4}, {1, 0, 0, 5}, {0, 9, 0, 5}, {0, 0, 0, 6}, {0, 1, 0, 4}, {0, 4, 0, 6}, {0, 0, 0, 4}, {3, 9, 0, 4}}},
-    {{{3, 5, 0, 4}, {1, 4, 1, 4}, {1, 0, 1, 4}, {-1, 0, 0, 5}, {0, 0, 0, 4}, {0, 4, 0, 5}, {0, 4, 0, 5}, {0, 0, 0, 4}, {3, 9, 0, 4}},
-     {{3, 5, 0, 4}, {1, 4, 0, 4}, {1, 0, 0, 4}, {-1, 0, 0, 5}, {0, 0, 0, 4}, {0, 4, 0, 5}, {0, 4, 1, 5}, {0, 0, 0, 4}, {3, 9, 0, 4}}},
-    {{{2, 6, 0, 4}, {1, 3, 1, 4}, {1, 0, 0, 4}, {-1, 0, 0, 1}, {0, 0, 0, 6}, {0, 5, 0, 4}, {0, 2, 1, 4}, {1, 9, 0, 6}, {3, 0, 0, 4}},
-     {{2, 6, 0, 4}, {1, 3, 0, 4}, {1, 0, 0, 4}, {-1, 0, 0, 1}, {0, 0, 0, 6}, {0, 5, 0, 4}, {0, 2, 0, 4}, {1, 9, 0, 6}, {3, 0, 0, 4}}},
-    {{{2, 3, 0, 4}, {1, 4, 1, 4}, {1, 0, 0, 4}, {-1, 0, 1, 1}, {0, 0, 0, 6}, {0, 4, 0, 4}, {0, 3, 1, 4}, {1, 0, 0, 6}, {3, 0, 0, 4}},
-     {{2, 3, 0, 4}, {1, 4, 0, 4}, {1, 0, 0, 4}, {-1, 0, 0, 1}, {0, 0, 0, 6}, {0, 4, 0, 4}, {0, 3, 0, 4}, {1, 0, 0, 6}, {3, 0, 0, 4}}},
-    {{{3, 4, 0, 4}, {1, 4, 0, 4}, {1, 0, 0, 4}, {-1, 0, 0, 1}, {0, 0, 0, 6}, {0, 5, 0, 5}, {0, 3, 1, 4}, {0, 0, 0, 4}, {3, 0, 0, 4}},
-     {{3, 4, 0, 4}, {1, 4, 1, 4}, {1, 0, 0, 4}, {-1, 0, 0, 1}, {0, 0, 0, 6}, {0, 5, 0, 5}, {0, 3, 0, 4}, {0, 0, 0, 4}, {3, 0, 0, 4}}},
-    {{{2, 5, 0, 4}, {1, 5, 0, 6}, {1, 0, 0, 4}, {0, 0, 0, 5}, {0, 0, 0, 6}, {0, 5, 0, 5}, {0, 2, 0, 4}, {0, 0, 0, 4}, {3, 0, 0, 4}},
-     {{2, 5, 0, 4}, {1, 5, 1, 6}, {1, 0, 0, 4}, {0, 0, 0, 5}, {0, 0, 0, 6}, {0, 5, 0, 5}, {0, 2, 0, 4}, {0, 0, 0, 4}, {3, 0, 0, 4}}},
-    {{{2, 5, 0, 6}, {0, 3, 0, 4}, {1, 0, 0, 6}, {-1, 0, 0, 3}, {0, 9, 0, 6}, {-1, 0, 0, 4}, {0, 3, 0, 4}, {1, 9, 0, 4}, {3, 0, 0, 4}},
-     {{2, 5, 0, 6}, {0, 3, 0, 4}, {1, 0, 0, 6}, {-1, 0, 0, 3}, {0, 9, 0, 6}, {-1, 0, 0, 4}, {0, 3, 0, 4}, {1, 9, 0, 4}, {3, 0, 0, 4}}},
-    {{{1, 4, 0, 4}, {0, 2, 0, 5}, {1, 0, 0, 4}, {0, 0, 0, 5}, {0, 0, 0, 4}, {0, 5, 0, 4}, {0, 2, 0, 6}, {1, 0, 0, 4}, {3, 0, 0, 3}},
-     {{1, 4, 0, 4}, {0, 2, 0, 5}, {1, 0, 0, 4}, {0, 0, 0, 5}, {0, 0, 0, 4}, {0, 5, 0, 4}, {0, 2, 0, 6}, {1, 0, 0, 4}, {3, 0, 0, 3}}},
-};
-// The third level: after first gift P (0..9), the book's reply to it (the first level); the
-// side that gave first places the piece that reply gives.
-constexpr Reponse apres_la_reponse[NB_PIECES] = {
-    {-3, 1, 0, 2}, {-2, 1, 1, 3}, {-1, 0, 0, 3}, {-1, 0, 1, 1}, {-1, 1, 0, 2}, {-1, 0, 0, 1}, {-1, 1, 0, 3}, {-1, 3, 1, 4}, {-1, 0, 0, 4}, {-2, 2, 0, 4}
-};
-
-// The only full column of `plateau`: its piece, column and way up; false unless exactly one
-// column is full.
-bool une_seule_colonne(const char* plateau, Coup& place)
+// The full columns of `plateau`, left to right, up to two: their number, or -1 when there are
+// more or one holds no piece.
+int colonnes_pleines(const char* plateau, ColonnePleine pleines[2])
 {
-    int pleines = 0;
+    int n = 0;
     for (int c = 0; c < NB_COLONNES; ++c) {
         const char* cases = plateau + debut_colonne[c];
         if (cases[0] == CASE_VIDE)
             continue;
         const int piece = numero_piece(cases);
-        if (piece < 0 || ++pleines > 1)
-            return false;
-        place = Coup{piece, c, std::memcmp(cases, motifs[piece], HAUTEUR) != 0, -1, 0};
+        if (piece < 0 || n == 2)
+            return -1;
+        pleines[n++] = ColonnePleine{piece, c, std::memcmp(cases, motifs[piece], HAUTEUR) != 0};
     }
-    return pleines == 1;
+    return n;
 }
 
-Solution solution_de(const Reponse& r, int piece)
+// The only full column of `plateau`; false unless exactly one column is full.
+bool une_seule_colonne(const char* plateau, Coup& place)
 {
-    return {r.valeur, Coup{piece, r.colonne, r.retournee, r.donnee, r.valeur * 1000}};
+    ColonnePleine pleines[2];
+    if (colonnes_pleines(plateau, pleines) != 1)
+        return false;
+    place = Coup{pleines[0].piece, pleines[0].colonne, pleines[0].retournee, -1, 0};
+    return true;
+}
+
+// The value at a board of the table, for the side that places `piece`.
+int valeur_de_la_table(const Coup& place, int piece)
+{
+    const int k = indice_valeur_livre(place.piece, place.colonne, piece);
+    return (valeurs_livre[k / 2] >> (4 * (k % 2)) & 0xF) - DECALAGE_VALEUR_LIVRE;
 }
 
 }  // namespace
@@ -85,37 +62,34 @@ bool solution_du_livre(const char* plateau, int piece, Solution& s)
     Coup place{};
     if (piece < 0 || !une_seule_colonne(plateau, place) || piece == place.piece)
         return false;
-    if (place.piece == PREMIER_DON) {  // the reply to PREMIER_DON is found here too
-        s = solution_de(apres_le_premier_don[place.colonne][place.retournee][piece - (piece > PREMIER_DON)], piece);
-        return true;
-    }
-    const Coup& reponse = reponses[place.piece].coup;
-    if (place.colonne != reponse.colonne || place.retournee != reponse.retournee || piece != reponse.donnee)
-        return false;
-    s = solution_de(apres_la_reponse[place.piece], piece);
+    const int valeur = valeur_de_la_table(place, piece);
+    const int code = coups_livre[indice_coup_livre(place.piece, place.colonne, place.retournee, piece)];
+    const int rang = code % 8;
+    int donnee = 0;
+    for (int vus = -1; ; ++donnee)  // the gift of that rank among the pieces left
+        if (donnee != place.piece && donnee != piece && ++vus == rang)
+            break;
+    s = Solution{valeur, Coup{piece, code / 16, code / 8 % 2, donnee, valeur * 1000}};
     return true;
 }
 
 bool don_apres_le_livre(const char* plateau, Solution& s)
 {
-    Coup place{};
-    if (!une_seule_colonne(plateau, place))
-        return false;
-    const Solution& reponse = reponses[place.piece];
-    if (place.piece != PREMIER_DON) {
-        // The reply's own placement: its gift is the lowest best one there, since a lower one
-        // would come first in the order of the moves.
-        if (place.colonne != reponse.coup.colonne || place.retournee != reponse.coup.retournee)
-            return false;
-        s = Solution{reponse.valeur, Coup{-1, -1, 0, reponse.coup.donnee, reponse.coup.note}};
+    ColonnePleine pleines[2];
+    const int n = colonnes_pleines(plateau, pleines);
+    if (n == 2) {
+        const int code = dons_livre[indice_don_livre(pleines[0], pleines[1])];
+        const int valeur = (code & 0xF) - DECALAGE_VALEUR_LIVRE;
+        s = Solution{valeur, Coup{-1, -1, 0, code >> 4, valeur * 1000}};
         return true;
     }
+    if (n != 1)
+        return false;
+    const Coup place{pleines[0].piece, pleines[0].colonne, pleines[0].retournee, -1, 0};
     s = Solution{-NB_CASES, Coup{-1, -1, 0, -1, 0}};  // below every score
-    for (int g = 0; g < NB_PIECES; ++g) {
-        Solution l;
-        if (g != PREMIER_DON && solution_du_livre(plateau, g, l) && -l.valeur > s.valeur)
-            s = Solution{-l.valeur, Coup{-1, -1, 0, g, -l.valeur * 1000}};
-    }
+    for (int g = 0; g < NB_PIECES; ++g)
+        if (g != place.piece && -valeur_de_la_table(place, g) > s.valeur)
+            s = Solution{-valeur_de_la_table(place, g), Coup{-1, -1, 0, g, -valeur_de_la_table(place, g) * 1000}};
     return true;
 }
 

@@ -91,6 +91,41 @@ int premier_don_de_valeur(Solveur& s, const PlateauSolveur& p, int v)
     return -1;
 }
 
+// resoudre and valeur_exacte, knowing that the value reaches `plancher`.
+Solution resoudre_au_dessus(Solveur& s, const char* plateau, int piece, int plancher, Progres progres, void* contexte)
+{
+    PlateauSolveur p;
+    lire_plateau(p, plateau);
+    int dons[NB_PIECES];
+    Avancement a;
+    suivre(s, a, p, piece, p.nb_vides * dons_possibles(p, piece, dons) * (retournable[piece] ? 2 : 1), progres, contexte);
+    const int v = valeur_par_fenetres_nulles(s, p, piece, plancher);
+    const Coup coup = premier_coup_de_valeur(s, p, piece, v);
+    termine(s);
+    return {v, coup};
+}
+
+int valeur_au_dessus(Solveur& s, const char* plateau, int piece, int plancher, Progres progres, void* contexte)
+{
+    PlateauSolveur p;
+    lire_plateau(p, plateau);
+    if (piece < 0)  // a full board: the final score for the side that would place next
+        return ecart_des_chaines(p.mesure, camp_qui_place(p));
+    Avancement a;
+    suivre(s, a, p, piece, 0, progres, contexte);
+    const int v = valeur_par_fenetres_nulles(s, p, piece, plancher);
+    termine(s);
+    return v;
+}
+
+// What the side to place gets at least, whatever piece it was given: the book's best gift on
+// this board, turned round, where the book holds it.
+int plancher_du_livre(const char* plateau)
+{
+    Solution don;
+    return don_apres_le_livre(plateau, don) ? -don.valeur : -INFINI_EXACT;
+}
+
 }  // namespace
 
 Solveur* creer_solveur()
@@ -113,28 +148,12 @@ void detruire_solveur(Solveur* s)
 
 Solution resoudre(Solveur& s, const char* plateau, int piece, Progres progres, void* contexte)
 {
-    PlateauSolveur p;
-    lire_plateau(p, plateau);
-    int dons[NB_PIECES];
-    Avancement a;
-    suivre(s, a, p, piece, p.nb_vides * dons_possibles(p, piece, dons) * (retournable[piece] ? 2 : 1), progres, contexte);
-    const int v = valeur_par_fenetres_nulles(s, p, piece);
-    const Coup coup = premier_coup_de_valeur(s, p, piece, v);
-    termine(s);
-    return {v, coup};
+    return resoudre_au_dessus(s, plateau, piece, -INFINI_EXACT, progres, contexte);
 }
 
 int valeur_exacte(Solveur& s, const char* plateau, int piece, Progres progres, void* contexte)
 {
-    PlateauSolveur p;
-    lire_plateau(p, plateau);
-    if (piece < 0)  // a full board: the final score for the side that would place next
-        return ecart_des_chaines(p.mesure, camp_qui_place(p));
-    Avancement a;
-    suivre(s, a, p, piece, 0, progres, contexte);
-    const int v = valeur_par_fenetres_nulles(s, p, piece);
-    termine(s);
-    return v;
+    return valeur_au_dessus(s, plateau, piece, -INFINI_EXACT, progres, contexte);
 }
 
 Solution resoudre_don(Solveur& s, const char* plateau, Progres progres, void* contexte)
@@ -156,7 +175,7 @@ Solution coup_parfait(Solveur& s, const char* plateau, int piece, Progres progre
         return reponse_du_livre(piece);
     if (solution_du_livre(plateau, piece, l))
         return l;
-    return resoudre(s, plateau, piece, progres, contexte);
+    return resoudre_au_dessus(s, plateau, piece, plancher_du_livre(plateau), progres, contexte);
 }
 
 Solution don_parfait(Solveur& s, const char* plateau, Progres progres, void* contexte)
@@ -176,7 +195,7 @@ int valeur_parfaite(Solveur& s, const char* plateau, int piece, Progres progres,
         return reponse_du_livre(piece).valeur;
     if (solution_du_livre(plateau, piece, l))
         return l.valeur;
-    return valeur_exacte(s, plateau, piece, progres, contexte);
+    return valeur_au_dessus(s, plateau, piece, plancher_du_livre(plateau), progres, contexte);
 }
 
 std::uint64_t noeuds_solveur(const Solveur& s)

@@ -23,8 +23,8 @@ struct Solution {
 
 // Called during long solves with the steps done out of a total fixed when the solve begins:
 // first with 0, last with the total, `fait` always growing. The steps are the root's moves
-// through the null-window searches that find the value (two of them at least, the later ones
-// sharing the second half), then, when a move is wanted, the moves tried in turn to pin it down.
+// through the null-window searches that find the value (the first in the first half, the later
+// ones sharing the second, which a single search skips), then, when a move is wanted, the moves tried in turn to pin it down.
 // May be null.
 using Progres = void (*)(void* contexte, int fait, int total);
 
@@ -49,8 +49,8 @@ int valeur_exacte(Solveur& s, const char* plateau, int piece, Progres progres = 
 Solution resoudre_don(Solveur& s, const char* plateau, Progres progres = nullptr, void* contexte = nullptr);
 
 // What the front ends call: the answer comes at once from the book where it holds the position
-// (the first gifts, the first gift placed and any gift after it, the reply to each first gift:
-// engine/livre.h), otherwise from a solve, which reports its progress.
+// (the first gifts, every board with one column full, the gifts with two: engine/livre.h),
+// otherwise from a solve, which reports its progress.
 Solution coup_parfait(Solveur& s, const char* plateau, int piece, Progres progres = nullptr, void* contexte = nullptr);
 Solution don_parfait(Solveur& s, const char* plateau, Progres progres = nullptr, void* contexte = nullptr);
 // The value alone, from the book or valeur_exacte (a full board with `piece` -1 included).

@@ -45,7 +45,8 @@ std::uint32_t motif_couleur(int piece, int retournee, int couleur)
 
 bool lire_plateau(PlateauSolveur& p, const char* plateau)
 {
-    p = PlateauSolveur{{{0, 0}, {{0, 0}, {0, 0}}}, (1u << NB_COLONNES) - 1, (1u << NB_PIECES) - 1, NB_COLONNES, {0, 0, 0, 0}};
+    p = PlateauSolveur{{}, (1u << NB_COLONNES) - 1, (1u << NB_PIECES) - 1, NB_COLONNES, {0, 0, 0, 0}};
+    vider_mesure(p.mesure);
     for (int c = 0; c < NB_COLONNES; ++c) {
         const char* cases = plateau + debut_colonne[c];
         if (cases[0] == CASE_VIDE && cases[1] == CASE_VIDE && cases[2] == CASE_VIDE && cases[3] == CASE_VIDE)
@@ -58,10 +59,15 @@ bool lire_plateau(PlateauSolveur& p, const char* plateau)
     return true;
 }
 
+void mesurer_colonne(MesureSolveur& mesure, int piece, int retournee, int colonne)
+{
+    for (int couleur = 0; couleur < 2; ++couleur)
+        ajouter_colonne(mesure.couleurs[couleur], motif_couleur(piece, retournee, couleur), colonne);
+}
+
 void poser(PlateauSolveur& p, int piece, int retournee, int colonne)
 {
-    const Feuilles avant = p.mesure;
-    mesurer_apres(p.mesure, avant, Coup{piece, colonne, retournee, -1, 0});
+    mesurer_colonne(p.mesure, piece, retournee, colonne);
     const std::uint32_t blancs = motif_couleur(piece, retournee, BLANC);
     p.vides &= ~(1u << colonne);
     p.reserve &= ~(1u << piece);

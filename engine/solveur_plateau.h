@@ -1,9 +1,9 @@
-// The exact solver's own board: each colour's cells and largest chain, kept up to date a column
-// at a time as the search's leaves measure them, the empty columns, the pieces not yet placed,
-// and the board's key under each of the game's four symmetries.
+// The exact solver's own board: each colour's cells and chains, kept up to date a column at a
+// time, the empty columns, the pieces not yet placed, and the board's key under each of the
+// game's four symmetries.
 #pragma once
 
-#include "evaluation.h"
+#include "solveur_chaines.h"
 #include "game/pieces.h"
 
 #include <cstdint>
@@ -13,8 +13,11 @@
 // itself, and chains, empty columns and the moves available all go over to the image.
 inline constexpr int NB_SYMETRIES = 4;
 
+// The cells of colour `couleur` of a piece in a column, bottom row in bit 0.
+std::uint32_t motif_couleur(int piece, int retournee, int couleur);
+
 struct PlateauSolveur {
-    Feuilles mesure;                   // per colour (BLANC, NOIR): cells and a largest chain
+    MesureSolveur mesure;              // per colour (BLANC, NOIR): its cells and chains
     std::uint32_t vides;               // bit c: column c empty
     std::uint32_t reserve;             // bit q: piece q not on the board (the piece in hand included)
     std::int32_t nb_vides;
@@ -26,9 +29,6 @@ inline int camp_qui_place(const PlateauSolveur& p)
 {
     return (NB_COLONNES - p.nb_vides) % 2 == 0 ? NOIR : BLANC;
 }
-
-// The cells of colour `couleur` of a piece in a column, bottom row in bit 0.
-std::uint32_t motif_couleur(int piece, int retournee, int couleur);
 
 // Reads 40 cells; false when a column is neither empty nor a catalogue piece, or a piece is
 // there twice.
@@ -55,7 +55,17 @@ inline int retournee_image(int piece, int retournee, int t)
 }
 
 // Largest chain of `camp` minus the other colour's (the final score once the board is full).
-inline int ecart_des_chaines(const Feuilles& mesure, int camp)
+inline int ecart_des_chaines(const MesureSolveur& mesure, int camp)
 {
-    return mesure.plus_grande[camp].taille - mesure.plus_grande[1 - camp].taille;
+    return mesure.couleurs[camp].plus_grande - mesure.couleurs[1 - camp].plus_grande;
 }
+
+// The same once `piece` is placed at (colonne, retournee), without placing it.
+inline int ecart_apres(const MesureSolveur& mesure, int camp, int piece, int colonne, int retournee)
+{
+    return plus_grande_apres_colonne(mesure.couleurs[camp], motif_couleur(piece, retournee, camp), colonne) -
+           plus_grande_apres_colonne(mesure.couleurs[1 - camp], motif_couleur(piece, retournee, 1 - camp), colonne);
+}
+
+// Adds the cells of `piece` at (colonne, retournee) to the measure.
+void mesurer_colonne(MesureSolveur& mesure, int piece, int retournee, int colonne);

@@ -15,13 +15,6 @@ int orientations(int piece)
     return retournable[piece] ? 2 : 1;
 }
 
-Feuilles apres_placement(const Feuilles& avant, int piece, int colonne, int retournee)
-{
-    Feuilles apres;
-    mesurer_apres(apres, avant, Coup{piece, colonne, retournee, -1, 0});
-    return apres;
-}
-
 // The last one or two placements, played out on the chain measures alone: with two columns
 // left, the opponent's piece is the last of the pool and he chooses only its orientation.
 int placer_a_la_fin(Solveur& s, const PlateauSolveur& p, int piece, int camp, int beta)
@@ -34,15 +27,17 @@ int placer_a_la_fin(Solveur& s, const PlateauSolveur& p, int piece, int camp, in
         const int ici = k == 0 ? premiere_colonne : seconde_colonne;
         const int la = k == 0 ? seconde_colonne : premiere_colonne;
         for (int r = 0; r < orientations(piece); ++r) {
-            const Feuilles apres = apres_placement(p.mesure, piece, ici, r);
             int pire = INFINI_EXACT;
             if (derniere < 0) {
                 ++s.noeuds;
-                pire = ecart_des_chaines(apres, camp);
-            }
-            for (int r2 = 0; derniere >= 0 && r2 < orientations(derniere) && pire > meilleur; ++r2) {
-                ++s.noeuds;
-                pire = std::min(pire, ecart_des_chaines(apres_placement(apres, derniere, la, r2), camp));
+                pire = ecart_apres(p.mesure, camp, piece, ici, r);
+            } else {
+                MesureSolveur apres = p.mesure;
+                mesurer_colonne(apres, piece, r, ici);
+                for (int r2 = 0; r2 < orientations(derniere) && pire > meilleur; ++r2) {
+                    ++s.noeuds;
+                    pire = std::min(pire, ecart_apres(apres, camp, derniere, la, r2));
+                }
             }
             meilleur = std::max(meilleur, pire);
             if (meilleur >= beta)
@@ -247,12 +242,13 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
     return n.meilleur;
 }
 
-int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece)
+int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece, int plancher)
 {
-    int bas = -INFINI_EXACT, haut = INFINI_EXACT;
+    int bas = plancher, haut = INFINI_EXACT;
     int v = 0;
     if (const EntreeSolveur* e = sonder(s.table, p.cles[symetrie_canonique(p)] ^ cle_de_la_main(piece)))
         v = e->bas > -INFINI_EXACT ? e->bas : e->haut;
+    v = std::max(v, bas);
     Avancement* a = s.avancement;
     for (int recherche = 0; bas < haut; ++recherche) {
         if (a != nullptr)

@@ -12,9 +12,10 @@
 inline constexpr int INFINI_EXACT = 64;  // beyond every score (a chain has at most 20 cells)
 
 // A long solve's progress: steps done out of a total fixed at its start. A step is a move of
-// the root searched by a null-window search (the value takes two such searches at least: the
-// first counts in the first `par_recherche` steps, every later one in the next, from where the
-// earlier ones left off), then whatever the caller counts after the value.
+// the root searched by a null-window search (the first counts in the first `par_recherche`
+// steps, every later one in the next, from where the earlier ones left off; a value settled by
+// one search, from a known floor, skips the second half), then whatever the caller counts after
+// the value.
 struct Avancement {
     Progres progres;
     void* contexte;
@@ -47,9 +48,10 @@ int chercher_placement(Solveur& s, const PlateauSolveur& p, int piece, int alpha
 int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta);
 
 // The exact value of either kind of node (`piece` -1: a gift), by null-window searches that
-// close in on it (MTD(f)), starting from what the table knows; its steps counted in
-// s.avancement when set (after them, 2 * par_recherche steps are done).
-int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece);
+// close in on it (MTD(f)), starting from what the table knows and from `plancher`, a value it
+// is known to reach; its steps counted in s.avancement when set (after them, 2 * par_recherche
+// steps are done).
+int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece, int plancher = -INFINI_EXACT);
 
 // The moves a node searches: the placements not equivalent under the board's symmetries, or
 // the gifts.

@@ -340,54 +340,56 @@ void coup_legal(const Solution& l, int piece, const Coup& place)
     EXPECT_EQ(l.coup.note, 1000 * l.valeur);
 }
 
-// The second level: PREMIER_DON placed anywhere, then any gift. The best of these for the side
-// that places it, taken in the order of the moves, is the first level's reply to PREMIER_DON;
-// the four images of a board have one value; the best gift after each placement is the one
-// don_parfait gives at once.
-TEST(Livre, SecondNiveau)
+// Every board with one column full: each first gift placed anywhere, then any gift. For each
+// first gift, the best of these for the side that places it, taken in the order of the moves,
+// is the first level's reply; the four images of a board have one value; the best gift after
+// each placement is the one don_parfait gives at once.
+TEST(Livre, UneColonnePleine)
 {
     SolveurTest s = nouveau_solveur();
-    const Solution reponse = reponse_du_livre(PREMIER_DON);
-    Solution meilleure{-INFINI, {}};
-    for (int c = 0; c < NB_COLONNES; ++c) {
-        for (int g = 0; g < NB_PIECES; ++g) {
-            if (g == PREMIER_DON)
-                continue;
-            for (int r = 0; r < 2; ++r) {
-                const Coup place{PREMIER_DON, c, r, -1, 0};
-                const std::string b = avec(place);
-                SCOPED_TRACE(b + " piece " + std::to_string(g));
-                Solution l;
-                ASSERT_TRUE(solution_du_livre(b.c_str(), g, l));
-                coup_legal(l, g, place);
-                for (int t = 1; t < 4; ++t) {
-                    Solution image_l;
-                    ASSERT_TRUE(solution_du_livre(image(b, t).c_str(), g, image_l));
-                    EXPECT_EQ(image_l.valeur, l.valeur);
+    for (int premiere = 0; premiere < NB_PIECES; ++premiere) {
+        const Solution reponse = reponse_du_livre(premiere);
+        Solution meilleure{-INFINI, {}};
+        for (int c = 0; c < NB_COLONNES; ++c) {
+            for (int g = 0; g < NB_PIECES; ++g) {
+                if (g == premiere)
+                    continue;
+                for (int r = 0; r <= retournable[premiere]; ++r) {
+                    const Coup place{premiere, c, r, -1, 0};
+                    const std::string b = avec(place);
+                    SCOPED_TRACE(b + " piece " + std::to_string(g));
+                    Solution l;
+                    ASSERT_TRUE(solution_du_livre(b.c_str(), g, l));
+                    coup_legal(l, g, place);
+                    for (int t = 1; t < 4; ++t) {
+                        Solution image_l;
+                        ASSERT_TRUE(solution_du_livre(image(b, t).c_str(), g, image_l));
+                        EXPECT_EQ(image_l.valeur, l.valeur);
+                    }
+                    if (-l.valeur > meilleure.valeur)
+                        meilleure = Solution{-l.valeur, Coup{premiere, c, r, g, -1000 * l.valeur}};
                 }
-                if (-l.valeur > meilleure.valeur)
-                    meilleure = Solution{-l.valeur, Coup{PREMIER_DON, c, r, g, -1000 * l.valeur}};
+            }
+            for (int r = 0; r <= retournable[premiere]; ++r) {
+                const std::string b = avec(Coup{premiere, c, r, -1, 0});
+                const Solution don = don_parfait(*s, b.c_str());
+                Solution l;
+                ASSERT_TRUE(solution_du_livre(b.c_str(), don.coup.donnee, l));
+                EXPECT_EQ(don.valeur, -l.valeur);
+                for (int g = 0; g < don.coup.donnee; ++g)
+                    EXPECT_TRUE(g == premiere || (solution_du_livre(b.c_str(), g, l) && -l.valeur < don.valeur)) << g;
             }
         }
-        for (int r = 0; r < 2; ++r) {
-            const std::string b = avec(Coup{PREMIER_DON, c, r, -1, 0});
-            const Solution don = don_parfait(*s, b.c_str());
-            Solution l;
-            ASSERT_TRUE(solution_du_livre(b.c_str(), don.coup.donnee, l));
-            EXPECT_EQ(don.valeur, -l.valeur);
-            for (int g = 0; g < don.coup.donnee; ++g)
-                EXPECT_TRUE(g == PREMIER_DON || (solution_du_livre(b.c_str(), g, l) && -l.valeur < don.valeur)) << g;
-        }
+        EXPECT_EQ(meilleure.valeur, reponse.valeur) << premiere;
+        EXPECT_TRUE(meme_coup(meilleure.coup, reponse.coup)) << premiere;
     }
-    EXPECT_EQ(meilleure.valeur, reponse.valeur);
-    EXPECT_TRUE(meme_coup(meilleure.coup, reponse.coup));
     EXPECT_EQ(noeuds_solveur(*s), 0u);
 }
 
-// The third level: after each first gift and the book's reply, the value for the side that
-// gave first is the reply's turned round, and the reply's gift is what don_parfait gives after
-// its placement; other gifts there are not in the book.
-TEST(Livre, TroisiemeNiveau)
+// After each first gift and the book's reply, the value for the side that gave first is the
+// reply's turned round, and the reply's gift is what don_parfait gives after its placement;
+// the other gifts there are in the book too.
+TEST(Livre, ApresLaReponse)
 {
     SolveurTest s = nouveau_solveur();
     for (int piece = 0; piece < NB_PIECES; ++piece) {
@@ -401,25 +403,39 @@ TEST(Livre, TroisiemeNiveau)
         const Solution don = don_parfait(*s, b.c_str());
         EXPECT_EQ(don.valeur, reponse.valeur);
         EXPECT_EQ(don.coup.donnee, reponse.coup.donnee);
-        const int autre = reponse.coup.donnee == 0 ? 1 : 0;
-        EXPECT_EQ(solution_du_livre(b.c_str(), autre, l), piece == PREMIER_DON) << autre;
+        int autre = 0;  // the lowest piece neither placed nor given
+        while (autre == piece || autre == reponse.coup.donnee)
+            ++autre;
+        EXPECT_TRUE(solution_du_livre(b.c_str(), autre, l)) << autre;
     }
     EXPECT_EQ(noeuds_solveur(*s), 0u);
 }
 
-// The book against the solver: one entry solved whole (from a new solver, as the bench wrote
-// it), and the moves of a few more reaching their value; coup_parfait answers from the book.
+// The book against the solver: at every first gift, entries drawn at random solved whole (from
+// a new solver, as the bench wrote them), the same value and move; and the moves of a few more
+// reaching their value; coup_parfait answers from the book.
 TEST(Livre, AccordAvecLeSolveur)
 {
-    const Coup place{PREMIER_DON, 2, 0, -1, 0};
-    const std::string b = avec(place);
+    std::mt19937 hasard(22);
+#ifdef ZERODOVEZ_ECHANTILLON_REDUIT
+    constexpr int pas = 4;  // first gifts 0, 4 and 8
+#else
+    constexpr int pas = 1;
+#endif
     Solution l;
-    ASSERT_TRUE(solution_du_livre(b.c_str(), 5, l));
-    SolveurTest s = nouveau_solveur();
-    const Solution sol = resoudre(*s, b.c_str(), 5);
-    EXPECT_EQ(sol.valeur, l.valeur);
-    EXPECT_TRUE(meme_coup(sol.coup, l.coup));
+    for (int premiere = 0; premiere < NB_PIECES; premiere += pas) {
+        const Coup place{premiere, static_cast<int>(hasard() % NB_COLONNES),
+                         static_cast<int>(hasard() % 2) & retournable[premiere], -1, 0};
+        const int piece = (premiere + 1 + static_cast<int>(hasard() % (NB_PIECES - 1))) % NB_PIECES;
+        const std::string b = avec(place);
+        SCOPED_TRACE(b + " piece " + std::to_string(piece));
+        ASSERT_TRUE(solution_du_livre(b.c_str(), piece, l));
+        const Solution sol = resoudre(*nouveau_solveur(), b.c_str(), piece);
+        EXPECT_EQ(sol.valeur, l.valeur);
+        EXPECT_TRUE(meme_coup(sol.coup, l.coup));
+    }
 
+    SolveurTest s = nouveau_solveur();
     const struct {
         Coup place;
         int piece;
@@ -432,5 +448,70 @@ TEST(Livre, AccordAvecLeSolveur)
         const std::uint64_t avant = noeuds_solveur(*s);
         EXPECT_TRUE(meme_coup(coup_parfait(*s, x.c_str(), c.piece).coup, l.coup));
         EXPECT_EQ(noeuds_solveur(*s), avant);
+    }
+}
+
+// The best gift at every board with two columns full. After each move of the one-column table,
+// it is that move's gift with that move's value (the first best move in the order of the moves
+// gives, after its placement, the lowest best gift there); the four images of a board share its
+// entry; and, at every first gift, a board drawn at random solved whole gives the same.
+TEST(Livre, DonsADeuxColonnes)
+{
+    SolveurTest s = nouveau_solveur();
+    for (int premiere = 0; premiere < NB_PIECES; ++premiere)
+        for (int c = 0; c < NB_COLONNES; ++c)
+            for (int r = 0; r <= retournable[premiere]; ++r)
+                for (int g = 0; g < NB_PIECES; ++g) {
+                    const std::string b = avec(Coup{premiere, c, r, -1, 0});
+                    Solution l;
+                    if (g == premiere || !solution_du_livre(b.c_str(), g, l))
+                        continue;
+                    const std::string deux = apres(b, l.coup);
+                    SCOPED_TRACE(deux);
+                    const Solution don = don_parfait(*s, deux.c_str());
+                    EXPECT_EQ(don.valeur, l.valeur);
+                    EXPECT_EQ(don.coup.donnee, l.coup.donnee);
+                    for (int t = 1; t < 4; ++t) {
+                        const Solution d = don_parfait(*s, image(deux, t).c_str());
+                        EXPECT_EQ(d.valeur, don.valeur);
+                        EXPECT_EQ(d.coup.donnee, don.coup.donnee);
+                    }
+                }
+    EXPECT_EQ(noeuds_solveur(*s), 0u);
+
+    std::mt19937 hasard(23);
+#ifdef ZERODOVEZ_ECHANTILLON_REDUIT
+    constexpr int pas = 4;  // first gifts 0, 4 and 8
+#else
+    constexpr int pas = 1;
+#endif
+    for (int premiere = 0; premiere < NB_PIECES; premiere += pas) {
+        const int c = static_cast<int>(hasard() % NB_COLONNES);
+        const int seconde = (premiere + 1 + static_cast<int>(hasard() % (NB_PIECES - 1))) % NB_PIECES;
+        const int c2 = (c + 1 + static_cast<int>(hasard() % (NB_COLONNES - 1))) % NB_COLONNES;
+        const std::string b = apres(avec(Coup{premiere, c, static_cast<int>(hasard() % 2) & retournable[premiere], -1, 0}),
+                                    Coup{seconde, c2, static_cast<int>(hasard() % 2) & retournable[seconde], -1, 0});
+        SCOPED_TRACE(b);
+        const Solution livre = don_parfait(*s, b.c_str());
+        const Solution sol = resoudre_don(*nouveau_solveur(), b.c_str());
+        EXPECT_EQ(livre.valeur, sol.valeur);
+        EXPECT_EQ(livre.coup.donnee, sol.coup.donnee);
+    }
+}
+
+// With two columns full, coup_parfait and valeur_parfaite solve knowing from the book what the
+// side to place gets at least: the same value and move as a solve from nothing.
+TEST(Livre, PlancherDesDons)
+{
+    Record r = nouveau_record();
+    std::mt19937 hasard(24);
+    for (int k = 0; k < 4; ++k) {
+        const Position x = position_au_hasard(*r, hasard, 2);
+        SCOPED_TRACE(x.plateau + " piece " + std::to_string(x.piece));
+        const Solution sol = resoudre(*nouveau_solveur(), x.plateau.c_str(), x.piece);
+        const Solution parfait = coup_parfait(*nouveau_solveur(), x.plateau.c_str(), x.piece);
+        EXPECT_EQ(parfait.valeur, sol.valeur);
+        EXPECT_TRUE(meme_coup(parfait.coup, sol.coup));
+        EXPECT_EQ(valeur_parfaite(*nouveau_solveur(), x.plateau.c_str(), x.piece), sol.valeur);
     }
 }

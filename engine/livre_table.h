@@ -1,0 +1,82 @@
+// The book's table of every board with one column full: how its entries are laid out, shared
+// by the book that reads it and the bench that writes it (engine/livre_table.cpp, generated).
+#pragma once
+
+#include "game/pieces.h"
+
+#include <cstdint>
+
+// A position of the table: the first gift `premiere` placed in `colonne` (0..9), `retournee`
+// (0 or 1), and `piece` (any other) in the hand of the side that gave it.
+
+// Its value, the same for the board's four images: one per first gift, column of the left
+// half and piece in hand, four bits each (value + 8), two to a byte.
+inline constexpr int NB_VALEURS_LIVRE = NB_PIECES * (NB_COLONNES / 2) * (NB_PIECES - 1);
+extern const std::uint8_t valeurs_livre[(NB_VALEURS_LIVRE + 1) / 2];
+
+// The move resoudre returns there, one byte per image: (2 * column + reversed) * 8 + the rank
+// of the gift among the eight pieces left. Pieces that read the same both ways have no
+// reversed images, and their entries there are 0.
+inline constexpr int NB_COUPS_LIVRE = NB_PIECES * NB_COLONNES * 2 * (NB_PIECES - 1);
+extern const std::uint8_t coups_livre[NB_COUPS_LIVRE];
+
+// The rank of `piece` among the pieces other than those of `exclues` (a bit per piece).
+inline int rang_parmi(int piece, std::uint32_t exclues)
+{
+    int rang = 0;
+    for (int q = 0; q < piece; ++q)
+        rang += !(exclues & (1u << q));
+    return rang;
+}
+
+inline int indice_valeur_livre(int premiere, int colonne, int piece)
+{
+    const int moitie = colonne < NB_COLONNES / 2 ? colonne : NB_COLONNES - 1 - colonne;
+    return (premiere * (NB_COLONNES / 2) + moitie) * (NB_PIECES - 1) + rang_parmi(piece, 1u << premiere);
+}
+
+inline int indice_coup_livre(int premiere, int colonne, int retournee, int piece)
+{
+    return ((premiere * NB_COLONNES + colonne) * 2 + retournee) * (NB_PIECES - 1) + rang_parmi(piece, 1u << premiere);
+}
+
+inline constexpr int DECALAGE_VALEUR_LIVRE = 8;
+
+// The book's gifts with two columns full (engine/livre_dons.cpp, generated): for each board,
+// the value for the side that has just placed and must give, and its best gift (the lowest of
+// the best, as resoudre_don gives it), one byte: value + 8 in the low four bits, the gift in
+// the high four. A board is kept under its image whose columns lie more to the left (the sum
+// of their numbers at most 9) and whose left piece is as written (or, when that piece reads
+// the same both ways, whose right piece is): 25 pairs of columns, the left piece, the right
+// piece, the right piece's way up. The value and the best gift are the same on the four images.
+inline constexpr int NB_PAIRES_LIVRE = 25;
+inline constexpr int NB_DONS_LIVRE = NB_PAIRES_LIVRE * NB_PIECES * NB_PIECES * 2;
+extern const std::uint8_t dons_livre[NB_DONS_LIVRE];
+
+// A full column: its piece and way up.
+struct ColonnePleine {
+    int piece;
+    int colonne;
+    int retournee;
+};
+
+// The entry of the board whose only full columns are `a` and `b` (a.colonne < b.colonne).
+inline int indice_don_livre(ColonnePleine a, ColonnePleine b)
+{
+    if (a.colonne + b.colonne > NB_COLONNES - 1) {  // mirrored: the right piece comes left
+        const ColonnePleine gauche{b.piece, NB_COLONNES - 1 - b.colonne, b.retournee};
+        b = ColonnePleine{a.piece, NB_COLONNES - 1 - a.colonne, a.retournee};
+        a = gauche;
+    }
+    const ColonnePleine& tete = retournable[a.piece] ? a : b;
+    if (tete.retournee) {  // turned upside down
+        a.retournee ^= retournable[a.piece];
+        b.retournee ^= retournable[b.piece];
+    }
+    // The pairs (i, j), i < j, i + j <= 9, in order of i then j.
+    int paire = 0;
+    for (int i = 0; i < a.colonne; ++i)
+        paire += NB_COLONNES - 1 - 2 * i;
+    paire += b.colonne - a.colonne - 1;
+    return ((paire * NB_PIECES + a.piece) * NB_PIECES + b.piece) * 2 + b.retournee;
+}
