@@ -1,5 +1,6 @@
 #include "commandes.h"
 
+#include "engine/analyse.h"
 #include "engine/conduite.h"
 #include "engine/conseil.h"
 #include "engine/jeu_phrases.h"
@@ -28,6 +29,7 @@ constexpr const char* AIDE =
     "  annuler               reprendre votre dernier coup (le placement et son don)\n"
     "  refaire               rejouer le coup repris, et la réponse de la machine\n"
     "  conseil               le coup que conseille la machine, et où il mène\n"
+    "  analyse               chaque coup possible et sa valeur exacte, le meilleur d'abord\n"
     "  valeur                la valeur exacte de la partie pour vous, en cases\n"
     "  revoir                vos coups jugés, et celui qui a changé l'issue\n"
     "  partie                la partie sur une ligne, que « charger » relit\n"
@@ -238,12 +240,29 @@ std::string commandes_du_tour(const Coup& tour)
     return texte;
 }
 
+// "+3 (gagnant)", "0 (nul)", "-2 (perdant)".
+std::string texte_valeur(int v)
+{
+    return (v > 0 ? "+" : "") + std::to_string(v) + (v > 0 ? " (gagnant)" : v < 0 ? " (perdant)" : " (nul)");
+}
+
 void valeur(Console& c, std::ostream& sortie)
 {
     exiger_partie(*c.jeu);
     int v = 0;
     valeur_pour_humain(*c.jeu, v);
-    sortie << "Valeur : " << (v > 0 ? "+" : "") << v << (v > 0 ? " (gagnant)" : v < 0 ? " (perdant)" : " (nul)") << '\n';
+    sortie << "Valeur : " << texte_valeur(v) << '\n';
+}
+
+void analyser_console(Console& c, std::ostream& sortie)
+{
+    exiger_partie(*c.jeu);
+    Analyse a;
+    if (analyser(*c.jeu, a) != REFUS_AUCUN)
+        throw Refus{"commande possible seulement pendant une partie ; " + phrase_du_moment(*c.jeu)};
+    sortie << "Analyse pour les " << nom_du_camp(a.camp) << " :\n";
+    for (int k = 0; k < a.nb_coups; ++k)
+        sortie << "  " << commandes_du_tour(a.coups[k].coup) << " : " << texte_valeur(a.coups[k].valeur) << '\n';
 }
 
 void conseiller(Console& c, std::ostream& sortie)
@@ -376,8 +395,8 @@ bool jouer_commande(Console& c, const std::vector<std::string_view>& m, std::str
 // A command that only reads or sets up; false when the word names none.
 bool autre_commande(Console& c, const std::vector<std::string_view>& m, std::ostream& sortie)
 {
-    const bool sans_argument = m[0] == "valeur" || m[0] == "conseil" || m[0] == "revoir" || m[0] == "partie" ||
-                               m[0] == "plateau" || m[0] == "aide" || m[0] == "quitter";
+    const bool sans_argument = m[0] == "valeur" || m[0] == "conseil" || m[0] == "analyse" || m[0] == "revoir" ||
+                               m[0] == "partie" || m[0] == "plateau" || m[0] == "aide" || m[0] == "quitter";
     if (sans_argument)
         exiger_arguments(m, 0, 0);
     if (m[0] == "profondeur")
@@ -388,6 +407,8 @@ bool autre_commande(Console& c, const std::vector<std::string_view>& m, std::ost
         valeur(c, sortie);
     else if (m[0] == "conseil")
         conseiller(c, sortie);
+    else if (m[0] == "analyse")
+        analyser_console(c, sortie);
     else if (m[0] == "revoir")
         revue(c, sortie);
     else if (m[0] == "partie")
