@@ -5,6 +5,7 @@
 // `pleines N` solves random positions with N columns full; `echelle` plays the levels against
 // each other and against random play.
 #include "echelle.h"
+#include "problemes.h"
 #include "engine/cles.h"
 #include "engine/livre.h"
 #include "engine/partie.h"
@@ -268,6 +269,8 @@ int main(int argc, char** argv)
         return pleines(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 40);
     if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "echelle") == 0)
         return afficher_echelle(argc == 3 ? std::atoi(argv[2]) : 10);
+    if (argc == 3 && std::strcmp(argv[1], "problemes") == 0)
+        return tirer_problemes(std::atoi(argv[2]));
     if (argc != 1) {
         std::fprintf(stderr, "usage : zerodovez-bench [solution | livre | pleines N [nombre] | echelle [series]]\n");
         return 2;
