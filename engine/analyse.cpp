@@ -1,5 +1,7 @@
 #include "analyse.h"
 
+#include "coups.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -80,6 +82,16 @@ void analyser_position(Solveur& s, const char* plateau, int piece, Analyse& a, P
     }
     std::stable_sort(a.coups, a.coups + a.nb_coups,
                      [](const CoupAnalyse& x, const CoupAnalyse& y) { return x.valeur > y.valeur; });
+}
+
+int valeur_du_placement(const Analyse& a, int colonne, int retournee)
+{
+    for (int k = 0; k < a.nb_coups; ++k) {
+        const Coup& m = a.coups[k].coup;
+        if (m.colonne == colonne && m.retournee == retournee)
+            return a.coups[k].valeur;
+    }
+    return INFINI;
 }
 
 int analyser(Jeu& j, Analyse& a)

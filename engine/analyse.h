@@ -36,6 +36,10 @@ int camp_a_jouer(const char* plateau, int piece);
 void analyser_position(Solveur& s, const char* plateau, int piece, Analyse& a, Progres progres = nullptr,
                        void* contexte = nullptr);
 
+// What a placement is worth with the best gift after it (the board's column halves): the first
+// of its moves in the analysis; INFINI when the analysis holds no such placement.
+int valeur_du_placement(const Analyse& a, int colonne, int retournee);
+
 // The position of the game now, for whoever is to play (a person, either side of a game between
 // two, or the machine while it thinks), reporting through the game's machine; REFUS_ETAT when
 // nobody is to play (before a game, at its end).

@@ -1,5 +1,6 @@
 #include "engine/analyse.h"
 #include "engine/conseil.h"
+#include "engine/coups.h"
 #include "engine/jeu_texte.h"
 #include "game/chaines.h"
 #include "outils_jeu.h"
@@ -80,6 +81,18 @@ TEST(Analyse, ChaqueCoupASaValeur)
         EXPECT_EQ(a.coups[0].coup.colonne, conseil.coup.colonne);
         EXPECT_EQ(a.coups[0].coup.retournee, conseil.coup.retournee);
         EXPECT_EQ(a.coups[0].coup.donnee, conseil.coup.donnee);
+
+        // Each placement is worth its best gift, which the solver finds.
+        for (int k = 0; k < a.nb_coups && qui.quoi == A_PLACER; ++k) {
+            const Coup& m = a.coups[k].coup;
+            char plateau[NB_CASES];
+            std::copy(j->p->plateau, j->p->plateau + NB_CASES, plateau);
+            placer_piece(plateau, m.piece, m.retournee, m.colonne);
+            if (m.donnee >= 0) {
+                EXPECT_EQ(valeur_du_placement(a, m.colonne, m.retournee), don_parfait(s, plateau).valeur) << k;
+            }
+        }
+        EXPECT_EQ(valeur_du_placement(a, qui.quoi == A_PLACER ? NB_COLONNES : 0, 0), INFINI);
 
         for (int k = 0; k < a.nb_coups; ++k) {
             const Coup& m = a.coups[k].coup;
