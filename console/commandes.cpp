@@ -246,7 +246,10 @@ std::string commandes_du_tour(const Coup& tour)
 // "+3 (gagnant)", "0 (nul)", "-2 (perdant)".
 std::string texte_valeur(int v)
 {
-    return (v > 0 ? "+" : "") + std::to_string(v) + (v > 0 ? " (gagnant)" : v < 0 ? " (perdant)" : " (nul)");
+    std::string texte = v > 0 ? "+" : "";
+    texte += std::to_string(v);
+    texte += v > 0 ? " (gagnant)" : v < 0 ? " (perdant)" : " (nul)";
+    return texte;
 }
 
 void valeur(Console& c, std::ostream& sortie)
