@@ -6,6 +6,7 @@
 // the front ends get them; `echelle` plays the levels against each other and against random
 // play.
 #include "echelle.h"
+#include "problemes.h"
 #include "engine/cles.h"
 #include "engine/livre.h"
 #include "engine/livre_table.h"
@@ -407,6 +408,8 @@ int main(int argc, char** argv)
         return conseils(argc >= 3 ? std::atoi(argv[2]) : 1, argc == 4 ? std::atoi(argv[3]) : 0);
     if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "echelle") == 0)
         return afficher_echelle(argc == 3 ? std::atoi(argv[2]) : 10);
+    if (argc == 3 && std::strcmp(argv[1], "problemes") == 0)
+        return tirer_problemes(std::atoi(argv[2]));
     if (argc != 1) {
         std::fprintf(stderr, "usage : zerodovez-bench [solution | livre | dons | pleines N [nombre] | conseil [N [nombre]] | echelle [series]]\n");
         return 2;

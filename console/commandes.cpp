@@ -1,5 +1,6 @@
 #include "commandes.h"
 
+#include "engine/analyse.h"
 #include "engine/conduite.h"
 #include "engine/conseil.h"
 #include "engine/jeu_phrases.h"
@@ -7,6 +8,7 @@
 #include "game/chaines.h"
 
 #include <algorithm>
+#include <ctime>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -28,8 +30,11 @@ constexpr const char* AIDE =
     "  annuler               reprendre votre dernier coup (le placement et son don)\n"
     "  refaire               rejouer le coup repris, et la réponse de la machine\n"
     "  conseil               le coup que conseille la machine, et où il mène\n"
+    "  analyse               chaque coup possible et sa valeur exacte, le meilleur d'abord\n"
     "  valeur                la valeur exacte de la partie pour vous, en cases\n"
     "  revoir                vos coups jugés, et celui qui a changé l'issue\n"
+    "  probleme [AAAA-MM-JJ] le problème du jour (d'aujourd'hui, ou de la date) : le\n"
+    "                        coup qui seul garde l'issue, à jouer par « donner » ou « placer »\n"
     "  partie                la partie sur une ligne, que « charger » relit\n"
     "  charger LIGNE         reprendre la partie qu'écrit « partie »\n"
     "  plateau               afficher la réserve, le plateau et les chaînes\n"
@@ -238,12 +243,32 @@ std::string commandes_du_tour(const Coup& tour)
     return texte;
 }
 
+// "+3 (gagnant)", "0 (nul)", "-2 (perdant)".
+std::string texte_valeur(int v)
+{
+    std::string texte = v > 0 ? "+" : "";
+    texte += std::to_string(v);
+    texte += v > 0 ? " (gagnant)" : v < 0 ? " (perdant)" : " (nul)";
+    return texte;
+}
+
 void valeur(Console& c, std::ostream& sortie)
 {
     exiger_partie(*c.jeu);
     int v = 0;
     valeur_pour_humain(*c.jeu, v);
-    sortie << "Valeur : " << (v > 0 ? "+" : "") << v << (v > 0 ? " (gagnant)" : v < 0 ? " (perdant)" : " (nul)") << '\n';
+    sortie << "Valeur : " << texte_valeur(v) << '\n';
+}
+
+void analyser_console(Console& c, std::ostream& sortie)
+{
+    exiger_partie(*c.jeu);
+    Analyse a;
+    if (analyser(*c.jeu, a) != REFUS_AUCUN)
+        throw Refus{"commande possible seulement pendant une partie ; " + phrase_du_moment(*c.jeu)};
+    sortie << "Analyse pour les " << nom_du_camp(a.camp) << " :\n";
+    for (int k = 0; k < a.nb_coups; ++k)
+        sortie << "  " << commandes_du_tour(a.coups[k].coup) << " : " << texte_valeur(a.coups[k].valeur) << '\n';
 }
 
 void conseiller(Console& c, std::ostream& sortie)
@@ -292,6 +317,76 @@ void charger(Console& c, std::string_view ligne, std::ostream& sortie)
     if (!erreur.empty())
         throw Refus{erreur};
     conduire_console(c, sortie);
+}
+
+// "AAAA-MM-JJ", or today's date when none is given; the problem's number.
+int numero_de_la_date(const std::vector<std::string_view>& m, std::string& date)
+{
+    if (m.size() == 1) {
+        const std::time_t maintenant = std::time(nullptr);
+        std::tm jour{};
+        localtime_r(&maintenant, &jour);
+        char texte[32];
+        std::snprintf(texte, sizeof texte, "%04d-%02d-%02d", jour.tm_year + 1900, jour.tm_mon + 1, jour.tm_mday);
+        date = texte;
+    } else {
+        date = m[1];
+    }
+    const std::string_view d = date;
+    const bool forme = d.size() == 10 && d[4] == '-' && d[7] == '-';
+    const auto annee = forme ? nombre(d.substr(0, 4), 1, 9999) : std::nullopt;
+    const auto mois = forme ? nombre(d.substr(5, 2), 1, 12) : std::nullopt;
+    const auto jour = forme ? nombre(d.substr(8, 2), 1, 31) : std::nullopt;
+    const int n = annee && mois && jour ? numero_du_jour(*annee, *mois, *jour) : -1;
+    if (n < 0)
+        throw Refus{"date invalide « " + date + " » : AAAA-MM-JJ, par exemple 2026-03-14"};
+    return n;
+}
+
+void poser(Console& c, const std::vector<std::string_view>& m, std::ostream& sortie)
+{
+    exiger_arguments(m, 0, 1);
+    std::string date;
+    const Probleme p = probleme_numero(numero_de_la_date(m, date));
+    c.probleme.debut = poser_probleme(*c.jeu, p);
+    analyser(*c.jeu, c.probleme.analyse);
+    c.probleme.actif = true;
+    sortie << "Problème du " << date << " : " << enonce(p, c.probleme.analyse.coups[0].valeur) << '\n';
+    if (!c.interactif)
+        dessiner_plateau(*c.jeu->p, sortie);
+}
+
+// Once the answer is whole: whether it solves the problem, the solution, what every other
+// decision leads to at best, and best play from the solution to the end.
+void juger(Console& c, std::ostream& sortie)
+{
+    ProblemeEnCours& e = c.probleme;
+    if (c.jeu->nb_decisions < e.debut)
+        e.actif = false;  // taken back past its position: the problem is left
+    Coup reponse;
+    if (!e.actif || !reponse_du_probleme(*c.jeu, e.debut, reponse))
+        return;
+    e.actif = false;
+    const Analyse& a = e.analyse;
+    const int v = valeur_de_la_reponse(a, reponse);
+    if (reponse_juste(a, v))
+        sortie << "Bravo : c'est la solution.\n";
+    else
+        sortie << "Ce n'est pas la solution : " << commandes_du_tour(reponse) << " mène à " << texte_valeur(v) << ".\n";
+    const Coup& solution = a.coups[0].coup;
+    sortie << "Solution : " << commandes_du_tour(solution) << " : " << texte_valeur(a.coups[0].valeur) << '\n';
+    sortie << "Tout autre coup : au mieux " << texte_valeur(a.coups[1].valeur) << '\n';
+    char plateau[NB_CASES];
+    plateau_apres(*c.jeu, e.debut, plateau);
+    if (solution.colonne >= 0)
+        placer_piece(plateau, solution.piece, solution.retournee, solution.colonne);
+    if (solution.donnee < 0)
+        return;
+    Coup suite[NB_PIECES];
+    const int n = suite_parfaite(solveur_du_jeu(*c.jeu), plateau, solution.donnee, suite);
+    sortie << "Suite au mieux :\n";
+    for (int k = 0; k < n; ++k)
+        sortie << "  " << nom_du_camp((a.camp + 1 + k) % 2) << " : " << commandes_du_tour(suite[k]) << '\n';
 }
 
 }  // namespace
@@ -356,17 +451,24 @@ bool jouer_commande(Console& c, const std::vector<std::string_view>& m, std::str
 {
     Jeu& j = *c.jeu;
     if (m[0] == "nouvelle") {
+        c.probleme.actif = false;
         nouvelle(c, m, sortie);
+    } else if (m[0] == "probleme") {
+        poser(c, m, sortie);
     } else if (m[0] == "donner") {
         donner(c, m, sortie);
+        juger(c, sortie);
     } else if (m[0] == "placer") {
         placer(c, m, sortie);
+        juger(c, sortie);
     } else if (m[0] == "annuler" || m[0] == "refaire") {
         exiger_arguments(m, 0, 0);
         if ((m[0] == "annuler" ? annuler(j) : refaire(j)) != REFUS_AUCUN)
             throw Refus{m[0] == "annuler" ? "rien à annuler" : "rien à refaire"};
+        juger(c, sortie);
     } else if (m[0] == "charger") {
         charger(c, ligne, sortie);
+        c.probleme.actif = false;
     } else {
         return false;
     }
@@ -376,8 +478,8 @@ bool jouer_commande(Console& c, const std::vector<std::string_view>& m, std::str
 // A command that only reads or sets up; false when the word names none.
 bool autre_commande(Console& c, const std::vector<std::string_view>& m, std::ostream& sortie)
 {
-    const bool sans_argument = m[0] == "valeur" || m[0] == "conseil" || m[0] == "revoir" || m[0] == "partie" ||
-                               m[0] == "plateau" || m[0] == "aide" || m[0] == "quitter";
+    const bool sans_argument = m[0] == "valeur" || m[0] == "conseil" || m[0] == "analyse" || m[0] == "revoir" ||
+                               m[0] == "partie" || m[0] == "plateau" || m[0] == "aide" || m[0] == "quitter";
     if (sans_argument)
         exiger_arguments(m, 0, 0);
     if (m[0] == "profondeur")
@@ -388,6 +490,8 @@ bool autre_commande(Console& c, const std::vector<std::string_view>& m, std::ost
         valeur(c, sortie);
     else if (m[0] == "conseil")
         conseiller(c, sortie);
+    else if (m[0] == "analyse")
+        analyser_console(c, sortie);
     else if (m[0] == "revoir")
         revue(c, sortie);
     else if (m[0] == "partie")

@@ -1,7 +1,7 @@
 // The console's command language: one line in, replies out, one game per session.
 #pragma once
 
-#include "engine/jeu.h"
+#include "engine/problemes.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -11,11 +11,19 @@
 
 inline constexpr std::size_t LONGUEUR_MAX_LIGNE = 256;
 
+// The problem of the day being answered: judged once its decision is whole.
+struct ProblemeEnCours {
+    bool actif = false;
+    int debut = 0;  // the decisions that set it up; the answer comes after
+    Analyse analyse;
+};
+
 struct Console {
     Jeu* jeu;
     bool interactif = false;  // a person at a terminal: show the board after each change
     std::FILE* trace = nullptr;  // where the machine's iterations are shown as they complete
     bool fini = false;      // "quitter" was read
+    ProblemeEnCours probleme{};
 };
 
 // Runs one line. Replies go to `sortie`; a refused line writes one "Erreur : ..." line to

@@ -1,0 +1,105 @@
+#include "analyse.h"
+
+#include "coups.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+int colonnes_pleines(const char* plateau)
+{
+    int n = 0;
+    for (int c = 0; c < NB_COLONNES; ++c)
+        n += plateau[debut_colonne[c]] != CASE_VIDE;
+    return n;
+}
+
+// The decisions in the solver's order, not yet valued.
+int lister(const char* plateau, int piece, CoupAnalyse* coups)
+{
+    bool libre[NB_PIECES];
+    std::fill(libre, libre + NB_PIECES, true);
+    for (int c = 0; c < NB_COLONNES; ++c)
+        if (plateau[debut_colonne[c]] != CASE_VIDE)
+            libre[numero_piece(plateau + debut_colonne[c])] = false;
+    if (piece >= 0)
+        libre[piece] = false;
+    int dons[NB_PIECES];
+    int nb_dons = 0;
+    for (int g = 0; g < NB_PIECES; ++g)
+        if (libre[g])
+            dons[nb_dons++] = g;
+    int n = 0;
+    if (piece < 0) {
+        for (int k = 0; k < nb_dons; ++k)
+            coups[n++].coup = Coup{-1, -1, 0, dons[k], 0};
+        return n;
+    }
+    if (nb_dons == 0)
+        dons[nb_dons++] = -1;
+    for (int c = 0; c < NB_COLONNES; ++c) {
+        if (plateau[debut_colonne[c]] != CASE_VIDE)
+            continue;
+        for (int k = 0; k < nb_dons; ++k)
+            for (int r = 0; r <= retournable[piece]; ++r)
+                coups[n++].coup = Coup{piece, c, r, dons[k], 0};
+    }
+    return n;
+}
+
+// The value of a decision for the side that makes it: the other side then places the gift, or
+// (the board full) the final score, which the solver gives for the side that would place next.
+int valeur_du_coup(Solveur& s, const char* plateau, const Coup& m)
+{
+    char apres[NB_CASES];
+    std::memcpy(apres, plateau, NB_CASES);
+    if (m.colonne >= 0)
+        placer_piece(apres, m.piece, m.retournee, m.colonne);
+    return -valeur_parfaite(s, apres, m.donnee);
+}
+
+}  // namespace
+
+int camp_a_jouer(const char* plateau, int piece)
+{
+    const int pleines = colonnes_pleines(plateau);
+    if (piece >= 0)
+        return pleines % 2 == 0 ? NOIR : BLANC;
+    return pleines % 2 == 1 ? NOIR : BLANC;
+}
+
+void analyser_position(Solveur& s, const char* plateau, int piece, Analyse& a, Progres progres, void* contexte)
+{
+    a.camp = camp_a_jouer(plateau, piece);
+    a.nb_coups = lister(plateau, piece, a.coups);
+    if (progres != nullptr)
+        progres(contexte, 0, a.nb_coups);
+    for (int k = 0; k < a.nb_coups; ++k) {
+        a.coups[k].valeur = valeur_du_coup(s, plateau, a.coups[k].coup);
+        if (progres != nullptr)
+            progres(contexte, k + 1, a.nb_coups);
+    }
+    std::stable_sort(a.coups, a.coups + a.nb_coups,
+                     [](const CoupAnalyse& x, const CoupAnalyse& y) { return x.valeur > y.valeur; });
+}
+
+int valeur_du_placement(const Analyse& a, int colonne, int retournee)
+{
+    for (int k = 0; k < a.nb_coups; ++k) {
+        const Coup& m = a.coups[k].coup;
+        if (m.colonne == colonne && m.retournee == retournee)
+            return a.coups[k].valeur;
+    }
+    return INFINI;
+}
+
+int analyser(Jeu& j, Analyse& a)
+{
+    const Attente qui = attente(j);
+    if (qui.quoi == A_FINI)
+        return REFUS_ETAT;
+    analyser_position(solveur_du_jeu(j), j.p->plateau, qui.quoi == A_PLACER ? qui.piece : -1, a, j.machine.progres,
+                      j.machine.contexte_progres);
+    return REFUS_AUCUN;
+}
