@@ -411,7 +411,7 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "problemes") == 0)
         return tirer_problemes(std::atoi(argv[2]));
     if (argc != 1) {
-        std::fprintf(stderr, "usage : zerodovez-bench [solution | livre | dons | pleines N [nombre] | conseil [N [nombre]] | echelle [series]]\n");
+        std::fprintf(stderr, "usage : zerodovez-bench [solution | livre | dons | pleines N [nombre] | conseil [N [nombre]] | problemes N | echelle [series]]\n");
         return 2;
     }
 
