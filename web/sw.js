@@ -6,17 +6,23 @@ const VERSION = '@VERSION@';
 const FICHIERS = @FICHIERS@;
 // Kept the first time the page asks for them, online: the rules document (opened by few, and
 // then kept for offline reading) and the game server's client (online play needs the network).
-const A_LA_DEMANDE = new Set(@A_LA_DEMANDE@.map((f) => new URL(f, self.registration.scope).href));
+// Each with its content's SHA-256 too: a copy kept by an older version passes to the new one
+// when it is the same.
+const A_LA_DEMANDE = @A_LA_DEMANDE@;
+const ADRESSES_A_LA_DEMANDE = new Set(A_LA_DEMANDE.map(([f]) => new URL(f, self.registration.scope).href));
 const CACHE = `zerodovez-${VERSION}`;
 
 const hexadecimal = (octets) => Array.from(new Uint8Array(octets), (o) => o.toString(16).padStart(2, '0')).join('');
+async function empreinte(reponse) {
+  return hexadecimal(await crypto.subtle.digest('SHA-256', await reponse.clone().arrayBuffer()));
+}
 
 // The page has just loaded these files: the browser's HTTP cache holds them, and taking them
 // from there downloads nothing twice. A copy whose content is not this version's (a file kept
 // in that cache from an older site) is fetched again from the server.
-async function garder(cache, [fichier, empreinte]) {
+async function garder(cache, [fichier, attendue]) {
   let reponse = await fetch(new Request(fichier, { cache: 'force-cache' }));
-  if (!reponse.ok || hexadecimal(await crypto.subtle.digest('SHA-256', await reponse.clone().arrayBuffer())) !== empreinte) {
+  if (!reponse.ok || await empreinte(reponse) !== attendue) {
     reponse = await fetch(new Request(fichier, { cache: 'reload' }));
     if (!reponse.ok) throw new Error(`${fichier} : ${reponse.status}`);
   }
@@ -25,9 +31,15 @@ async function garder(cache, [fichier, empreinte]) {
   await cache.put(fichier, reponse);
 }
 
+// A file kept on demand by the version before, the same in this one, is kept again.
+async function reprendre(cache, [fichier, attendue]) {
+  const ancienne = await caches.match(fichier);
+  if (ancienne && await empreinte(ancienne) === attendue) await cache.put(fichier, ancienne);
+}
+
 self.addEventListener('install', (e) => {
   e.waitUntil(caches.open(CACHE)
-    .then((c) => Promise.all(FICHIERS.map((f) => garder(c, f))))
+    .then((c) => Promise.all([...FICHIERS.map((f) => garder(c, f)), ...A_LA_DEMANDE.map((f) => reprendre(c, f))]))
     .then(() => self.skipWaiting()));
 });
 
@@ -58,5 +70,5 @@ self.addEventListener('fetch', (e) => {
   adresse.search = '';
   e.respondWith(caches.open(CACHE)
     .then((c) => c.match(e.request, { ignoreSearch: true }))
-    .then((trouve) => trouve ?? (A_LA_DEMANDE.has(adresse.href) ? chercherEtGarder(e.request) : fetch(e.request))));
+    .then((trouve) => trouve ?? (ADRESSES_A_LA_DEMANDE.has(adresse.href) ? chercherEtGarder(e.request) : fetch(e.request))));
 });

@@ -45,7 +45,7 @@ export function versionner(site, modele) {
   const texte = readFileSync(modele, 'utf8')
     .replace('@VERSION@', versionDuSite(site))
     .replace('@FICHIERS@', JSON.stringify(gardes))
-    .replace('@A_LA_DEMANDE@', JSON.stringify(fichiers.filter(aLaDemande).map(adresse)));
+    .replace('@A_LA_DEMANDE@', JSON.stringify(fichiers.filter(aLaDemande).map((f) => [adresse(f), sha256(join(site, f))])));
   writeFileSync(join(site, SERVICE), texte);
 }
 

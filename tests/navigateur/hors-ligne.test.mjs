@@ -111,13 +111,14 @@ test('hors ligne : chaque fichier du site est gardé, la règle une fois ouverte
   await contexte.close();
 });
 
-test('une nouvelle version du site remplace la copie gardée', async () => {
+test('une nouvelle version du site remplace la copie gardée, la règle déjà gardée comprise', async () => {
   const copie = mkdtempSync(join(tmpdir(), 'zerodovez-site-'));
   cpSync(site, copie, { recursive: true });
   const serveur = await servir(copie);
   try {
     const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url);
     await attendreCopie(page);
+    assert.equal(await ouvrirRegle(page), 200);
     const avant = await page.evaluate(() => caches.keys());
     // The next version: another page title, the same files' names; its worker written by the build's step.
     const index = join(copie, 'index.html');
@@ -134,6 +135,8 @@ test('une nouvelle version du site remplace la copie gardée', async () => {
     await attendreCaches(page, [`zerodovez-${suivante}`]);
     await page.reload();
     assert.equal(await page.title(), 'Zerodovez 2');
+    // The rules, the same in both versions, kept by the first, are kept by the next.
+    assert.ok(await page.evaluate((f) => caches.match(encodeURI(f)).then(Boolean), REGLE), 'the rules kept by the new version');
     assert.equal(avant.length, 1);
     assert.deepEqual(erreurs, []);
     await contexte.close();
