@@ -1,16 +1,47 @@
 // Figures of the browser edition, on the loopback address in Debian's Chromium: the first
-// paint, what the page transfers (the rules document is fetched only when asked for), each
-// search of a whole game as the page waits for it (asked of the engine's thread, answered), and
-// the page's long tasks meanwhile; then every move of the machine at "Parfait" over whole games,
-// each side beginning, the player's choices varied.
+// visit (the bytes the server sends before the game can be played, and in all once the service
+// worker has kept the site; the rules document and the online client only when asked for), the
+// first paint of a fresh visit served by the game server, each run of the game's driver (the
+// machine's turn, its searches included) in a whole game as the page waits for it (asked of the
+// engine's thread, answered), and the page's long tasks
+// meanwhile; then every move of the machine at "Parfait" over whole games, each side beginning,
+// the player's choices varied.
 //   node bench/mesurer-page.mjs   (after scripts/construire-site.sh)
-import { readdirSync, statSync } from 'node:fs';
-import { join } from 'node:path';
-import { lancerNavigateur, servir, site } from '../tests/navigateur/outils.mjs';
+import { lancerNavigateur, servirAvecServeur, servirEnComptant } from '../tests/navigateur/outils.mjs';
 
-const serveur = await servir();
 const navigateur = await lancerNavigateur();
+const ko = (requetes) => (requetes.reduce((s, r) => s + r.octets, 0) / 1024).toFixed(1);
+
+// The first visit, counted by the server (the engine's thread fetches the module and the .wasm,
+// which the page's own timings do not see).
+{
+  const comptant = await servirEnComptant();
+  const contexte = await navigateur.newContext();
+  const page = await contexte.newPage();
+  await page.goto(comptant.url);
+  await page.waitForFunction(() => window.zerodovez !== undefined && !window.zerodovez.occupe());
+  const avant = comptant.requetes.filter((r) => r.statut === 200);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const tout = comptant.requetes.filter((r) => r.statut === 200);
+  console.log(`première visite : ${ko(avant)} Ko en ${avant.length} fichiers avant de pouvoir jouer,`
+    + ` ${ko(tout)} Ko en ${tout.length} fichiers une fois le site gardé hors ligne`);
+  await contexte.close();
+  comptant.arreter();
+}
+
+const serveur = await servirAvecServeur();
 try {
+  // The first paint of five fresh visits (each its own context: nothing cached).
+  const peintures = [];
+  for (let i = 0; i < 5; ++i) {
+    const contexte = await navigateur.newContext({ serviceWorkers: 'block' });
+    const page = await contexte.newPage();
+    await page.goto(serveur.url);
+    await page.waitForFunction(() => window.zerodovez !== undefined);
+    peintures.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime));
+    await contexte.close();
+  }
   const contexte = await navigateur.newContext({ serviceWorkers: 'block' });
   await contexte.addInitScript(() => {
     window.__taches = [];
@@ -20,24 +51,14 @@ try {
   const page = await contexte.newPage();
   await page.goto(serveur.url);
   await page.waitForFunction(() => window.zerodovez !== undefined);
-  const chargement = await page.evaluate(() => {
-    const ressources = performance.getEntriesByType('resource');
-    const navigation = performance.getEntriesByType('navigation')[0];
-    const peinture = performance.getEntriesByName('first-contentful-paint')[0];
-    return {
-      premierePeinture: peinture?.startTime,
-      octets: navigation.transferSize + ressources.reduce((s, r) => s + r.transferSize, 0),
-      fichiers: ressources.length + 1,
-    };
-  });
-  // Each search timed from the page's question to the thread's answer.
+  // Each run of the driver timed from the page's question to the thread's answer.
   await page.evaluate(() => {
     const { travailleur } = window.zerodovez.moteur;
     const envoyer = travailleur.postMessage.bind(travailleur);
     const debuts = new Map();
     window.__recherches = [];
     travailleur.postMessage = (message) => {
-      if (message.appel === 'chercherCoup') debuts.set(message.numero, performance.now());
+      if (message.appel === 'conduire') debuts.set(message.numero, performance.now());
       envoyer(message);
     };
     travailleur.addEventListener('message', ({ data }) => {
@@ -74,16 +95,12 @@ try {
     await jouerPartie(aLaFin);
     parfaites.push(...await recherchesFaites());
   }
-  console.log(`première peinture : ${chargement.premierePeinture?.toFixed(0)} ms`);
-  console.log(`transfert de la page : ${(chargement.octets / 1024).toFixed(1)} Ko en ${chargement.fichiers} fichiers`);
-  const fichiers = readdirSync(site).filter((f) => !f.endsWith('.pdf'));
-  const total = fichiers.reduce((s, f) => s + statSync(join(site, f)).size, 0);
-  console.log(`le site entier sans la règle (gardé hors ligne) : ${(total / 1024).toFixed(1)} Ko en ${fichiers.length} fichiers`);
-  console.log(`recherches de la machine (prof 4, question et réponse) : ${recherches.map((t) => t.toFixed(1)).join(', ')} ms`);
+  console.log(`première peinture (5 visites) : ${peintures.map((t) => t?.toFixed(0)).join(', ')} ms`);
+  console.log(`tours conduits par le moteur (prof 4, question et réponse) : ${recherches.map((t) => t.toFixed(1)).join(', ')} ms`);
   console.log(`coups de la machine au niveau Parfait (4 parties, ${parfaites.length} coups) : le plus long ${Math.max(...parfaites).toFixed(0)} ms,`
     + ` médiane ${parfaites.sort((a, b) => a - b)[parfaites.length >> 1].toFixed(0)} ms`);
   console.log(`tâches longues (> 50 ms) pendant la partie : ${taches.length ? taches.map((t) => t.toFixed(0)).join(', ') + ' ms' : 'aucune'}`);
 } finally {
   await navigateur.close();
-  serveur.arreter();
+  await serveur.arreter();
 }

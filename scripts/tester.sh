@@ -17,10 +17,10 @@ tester_dans build
 
 # The WebAssembly build under node (the console against the native one, the bench signature,
 # the page's interface to the engine), the site in Debian's Chromium, and the game server with
-# its referee (on 127.0.0.1 only, with a Redis of its own for the test of several processes).
+# its referee (on 127.0.0.1 only, with a Redis of its own for the test of several processes):
+# ctest's tests of build-web/, a file of node's tests each (labels wasm, navigateur, serveur).
 "$racine/scripts/construire-site.sh"
-(cd "$racine" && node --test tests/web/ tests/navigateur/ tests/serveur/) | tee "$racine/build-web/node-test.log"
-passes=$((passes + $(sed -n 's/^# pass \([0-9]*\)$/\1/p' "$racine/build-web/node-test.log")))
+tester_dans build-web
 
 "$racine/scripts/construire.sh" build-asan -DZERODOVEZ_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 tester_dans build-asan

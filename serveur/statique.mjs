@@ -44,6 +44,14 @@ async function fichierDe(site, chemin) {
   }
 }
 
+/** Whether the request's copy of the file (its ETag, else its date, to the second) is the file as it is. */
+function inchange(req, etiquette, date) {
+  const etiquettes = req.headers['if-none-match'];
+  if (etiquettes !== undefined) return etiquettes.split(',').some((e) => e.trim().replace(/^W\//, '') === etiquette);
+  const depuis = Date.parse(req.headers['if-modified-since'] ?? '');
+  return !Number.isNaN(depuis) && Math.floor(date.getTime() / 1000) * 1000 <= depuis;
+}
+
 /** Answers a request for a file of `site` (an absolute, real path). */
 export async function servirFichier(site, req, res, chemin) {
   if (req.method !== 'GET' && req.method !== 'HEAD') {
@@ -56,12 +64,24 @@ export async function servirFichier(site, req, res, chemin) {
     repondreErreur(res, 404, 'Introuvable');
     return;
   }
+  const etiquette = `"${fichier.taille.toString(36)}-${Math.floor(fichier.date.getTime()).toString(36)}"`;
+  const entetes = {
+    'Last-Modified': fichier.date.toUTCString(),
+    ETag: etiquette,
+    'Cache-Control': 'no-cache',  // the service worker keeps the site; it must see new versions
+    'X-Content-Type-Options': 'nosniff',
+  };
+  // The browser asks again for what it holds (no-cache): a file unchanged is not sent twice,
+  // as when the page and the engine's thread both import one.
+  if (inchange(req, etiquette, fichier.date)) {
+    res.writeHead(304, entetes);
+    res.end();
+    return;
+  }
   res.writeHead(200, {
     'Content-Type': TYPES[extname(fichier.chemin).toLowerCase()] ?? 'application/octet-stream',
     'Content-Length': fichier.taille,
-    'Last-Modified': fichier.date.toUTCString(),
-    'Cache-Control': 'no-cache',  // the service worker keeps the site; it must see new versions
-    'X-Content-Type-Options': 'nosniff',
+    ...entetes,
   });
   if (req.method === 'HEAD') {
     res.end();

@@ -1,5 +1,6 @@
-// The service worker of a built site: the list of its files and a version drawn from their
-// names and contents, written into the worker's model (web/sw.js) as the site's sw.js.
+// The service worker of a built site: the list of its files with their contents' fingerprints,
+// and a version drawn from their names and contents, written into the worker's model
+// (web/sw.js) as the site's sw.js.
 //   node web/versionner-site.mjs SITE MODELE
 import { createHash } from 'node:crypto';
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
@@ -17,6 +18,12 @@ export function fichiersDuSite(site) {
     .sort();
 }
 
+/**
+ * Files kept only once the page asks for them, not at install: documents (the rules, which few
+ * open, 265 KB) and the game server's client (400 KB, and online play needs the network anyway).
+ */
+export const aLaDemande = (f) => f.endsWith('.pdf') || f === 'colyseus.js';
+
 /** Sixteen hexadecimal digits that change with any file's name or content. */
 export function versionDuSite(site) {
   const empreinte = createHash('sha256');
@@ -24,10 +31,21 @@ export function versionDuSite(site) {
   return empreinte.digest('hex').slice(0, 16);
 }
 
-/** Writes the site's worker: its version, and every file to keep ('./' for the page itself). */
+const adresse = (f) => f.split('/').map(encodeURIComponent).join('/');
+const sha256 = (chemin) => createHash('sha256').update(readFileSync(chemin)).digest('hex');
+
+/**
+ * Writes the site's worker: its version, the files kept at install ('./' for the page itself,
+ * kept under both its names from the one request the page made), those kept on demand.
+ */
 export function versionner(site, modele) {
-  const liste = JSON.stringify(['./', ...fichiersDuSite(site).map((f) => f.split('/').map(encodeURIComponent).join('/'))]);
-  const texte = readFileSync(modele, 'utf8').replace('@VERSION@', versionDuSite(site)).replace('@FICHIERS@', liste);
+  const fichiers = fichiersDuSite(site);
+  const gardes = [['./', sha256(join(site, 'index.html'))],
+    ...fichiers.filter((f) => f !== 'index.html' && !aLaDemande(f)).map((f) => [adresse(f), sha256(join(site, f))])];
+  const texte = readFileSync(modele, 'utf8')
+    .replace('@VERSION@', versionDuSite(site))
+    .replace('@FICHIERS@', JSON.stringify(gardes))
+    .replace('@A_LA_DEMANDE@', JSON.stringify(fichiers.filter(aLaDemande).map((f) => [adresse(f), sha256(join(site, f))])));
   writeFileSync(join(site, SERVICE), texte);
 }
 

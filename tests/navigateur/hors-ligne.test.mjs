@@ -1,12 +1,14 @@
-// Installable and offline: after one visit the game loads and plays with the network cut; a
-// new version of the site replaces the kept one at the next visit.
+// Installable and offline: the first visit light (each file downloaded once, the rules and the
+// online client only when asked for); after it the game loads and plays with the network cut,
+// and the rules open if they were opened once; a new version of the site replaces the kept one
+// at the next visit.
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { C, attendreCalme, attendreEtat, lancerNavigateur, lireJeu, ouvrirPage, servir, site } from './outils.mjs';
-import { fichiersDuSite, versionDuSite, versionner } from '../../web/versionner-site.mjs';
+import { C, attendreCalme, attendreEtat, lancerNavigateur, lireJeu, ouvrirPage, servir, servirEnComptant, site } from './outils.mjs';
+import { aLaDemande, fichiersDuSite, versionDuSite, versionner } from '../../web/versionner-site.mjs';
 
 const modele = join(import.meta.dirname, '..', '..', 'web', 'sw.js');
 
@@ -52,21 +54,50 @@ test('le manifeste : nom, langue, icônes', async () => {
   }
 });
 
-test('hors ligne : chaque fichier du site est gardé, et la page revient et se joue sans réseau', async () => {
-  const serveur = await servir();
+const REGLE = fichiersDuSite(site).find((f) => f.endsWith('.pdf'));
+const ko = (requetes) => requetes.reduce((s, r) => s + r.octets, 0) / 1024;
+
+test('la première visite : chaque fichier une fois, ni la règle ni le client en ligne, 250 Ko avant de jouer et 350 en tout', async () => {
+  const serveur = await servirEnComptant();
+  try {
+    const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url);
+    const avantDeJouer = ko(serveur.requetes);
+    await attendreCopie(page);
+    const chemins = serveur.requetes.filter((r) => r.statut === 200).map((r) => r.chemin);
+    assert.deepEqual(chemins.filter((c, i) => chemins.indexOf(c) !== i), [], 'files downloaded twice');
+    assert.deepEqual(chemins.filter((c) => aLaDemande(c.slice(1))), [], 'files fetched that the page did not ask for');
+    assert.ok(avantDeJouer <= 250, `${avantDeJouer.toFixed(1)} Ko before the game can be played`);
+    assert.ok(ko(serveur.requetes) <= 350, `${ko(serveur.requetes).toFixed(1)} Ko at the first visit`);
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  } finally {
+    serveur.arreter();
+  }
+});
+
+// Asks for the rules document as the page's "Règle du jeu" does (through the service worker): its status.
+const ouvrirRegle = (page) => page.evaluate((f) => fetch(encodeURI(f)).then((r) => r.status), REGLE);
+
+test('hors ligne : chaque fichier du site est gardé, la règle une fois ouverte, et la page revient et se joue sans réseau', async () => {
+  const serveur = await servirEnComptant();
   const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url);
   await attendreCopie(page);
-  // The worker's own copy, not the browser's HTTP cache: every file of the site, the page itself.
+  // The worker's own copy, not the browser's HTTP cache: every file of the site but those kept
+  // on demand, the page itself.
+  const fichiers = ['./', ...fichiersDuSite(site).filter((f) => !aLaDemande(f))];
   const manquants = await page.evaluate(async (fichiers) => {
     const absents = [];
     for (const f of fichiers) if (!(await caches.match(f.split('/').map(encodeURIComponent).join('/')))) absents.push(f);
     return absents;
-  }, ['./', ...fichiersDuSite(site)]);
+  }, fichiers);
   assert.deepEqual(manquants, [], 'files the worker does not keep');
+  assert.equal(await ouvrirRegle(page), 200);
+  assert.equal(serveur.requetes.filter((r) => r.chemin === `/${REGLE}`).length, 1);
   await contexte.setOffline(true);
   serveur.arreter();
   await page.reload();
   await page.waitForFunction(() => window.zerodovez !== undefined);
+  assert.equal(await ouvrirRegle(page), 200, 'the rules, opened once, offline');
   await attendreEtat(page, C.ETAT.DONNER);
   await page.locator('#donner').click();
   await attendreEtat(page, C.ETAT.PLACER);
@@ -80,13 +111,14 @@ test('hors ligne : chaque fichier du site est gardé, et la page revient et se j
   await contexte.close();
 });
 
-test('une nouvelle version du site remplace la copie gardée', async () => {
+test('une nouvelle version du site remplace la copie gardée, la règle déjà gardée comprise', async () => {
   const copie = mkdtempSync(join(tmpdir(), 'zerodovez-site-'));
   cpSync(site, copie, { recursive: true });
   const serveur = await servir(copie);
   try {
     const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url);
     await attendreCopie(page);
+    assert.equal(await ouvrirRegle(page), 200);
     const avant = await page.evaluate(() => caches.keys());
     // The next version: another page title, the same files' names; its worker written by the build's step.
     const index = join(copie, 'index.html');
@@ -103,6 +135,8 @@ test('une nouvelle version du site remplace la copie gardée', async () => {
     await attendreCaches(page, [`zerodovez-${suivante}`]);
     await page.reload();
     assert.equal(await page.title(), 'Zerodovez 2');
+    // The rules, the same in both versions, kept by the first, are kept by the next.
+    assert.ok(await page.evaluate((f) => caches.match(encodeURI(f)).then(Boolean), REGLE), 'the rules kept by the new version');
     assert.equal(avant.length, 1);
     assert.deepEqual(erreurs, []);
     await contexte.close();

@@ -3,6 +3,8 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { realpathSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, afterEach, before, beforeEach } from 'node:test';
@@ -38,6 +40,33 @@ export async function servir(dossier = site) {
   return {
     url: `http://127.0.0.1:${port}/`,
     arreter: () => { serveur.kill(); },
+  };
+}
+
+/**
+ * Serves the site (or another folder) as the game server serves it (serveur/statique.mjs), on a
+ * free loopback port, recording every answer: { url, requetes: [{ chemin, statut, octets }],
+ * arreter() }, `octets` being the body's length as announced.
+ */
+export async function servirEnComptant(dossier = site) {
+  const { servirFichier } = await import('../../serveur/statique.mjs');
+  const racineSite = realpathSync(dossier);
+  const requetes = [];
+  const serveur = createServer((req, res) => {
+    const chemin = new URL(req.url, 'http://x').pathname;
+    const ecrire = res.writeHead.bind(res);
+    res.writeHead = (statut, entetes) => {
+      requetes.push({ chemin: decodeURIComponent(chemin), statut, octets: Number(entetes?.['Content-Length'] ?? 0) });
+      return ecrire(statut, entetes);
+    };
+    servirFichier(racineSite, req, res, chemin);
+  });
+  serveur.listen(0, '127.0.0.1');
+  await once(serveur, 'listening');
+  return {
+    url: `http://127.0.0.1:${serveur.address().port}/`,
+    requetes,
+    arreter: () => { serveur.closeAllConnections(); serveur.close(); },
   };
 }
 

@@ -4,7 +4,7 @@ import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 import { join } from 'node:path';
 import { Client } from 'colyseus.js';
-import { racine } from '../web/outils.mjs';
+import { racine } from '../wasm/outils.mjs';
 
 export { racine };
 export const ATTENTE = 8000;  // ms: anything the server owes arrives well within this

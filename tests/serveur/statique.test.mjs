@@ -36,6 +36,28 @@ test('chaque fichier du site, tel quel et de son type', async () => {
   assert.equal(Number(tete.headers.get('content-length')), readFileSync(join(site, 'index.html')).length);
 });
 
+test('un fichier que le navigateur a déjà, inchangé, sans son contenu (304) ; une autre copie, en entier', async () => {
+  const premier = await fetch(`${serveur.url}/index.html`);
+  const etiquette = premier.headers.get('etag'), date = premier.headers.get('last-modified');
+  assert.ok(etiquette && date);
+  const cas = [
+    [{ 'If-None-Match': etiquette }, 304],
+    [{ 'If-None-Match': `W/${etiquette}` }, 304],
+    [{ 'If-None-Match': '"autre", ' + etiquette }, 304],
+    [{ 'If-None-Match': '"autre"' }, 200],
+    [{ 'If-None-Match': '"autre"', 'If-Modified-Since': date }, 200],  // the tag decides when there is one
+    [{ 'If-Modified-Since': date }, 304],
+    [{ 'If-Modified-Since': new Date(Date.parse(date) - 1000).toUTCString() }, 200],
+    [{ 'If-Modified-Since': 'pas une date' }, 200],
+  ];
+  for (const [entetes, statut] of cas) {
+    const r = await fetch(`${serveur.url}/index.html`, { headers: entetes });
+    assert.equal(r.status, statut, JSON.stringify(entetes));
+    const corps = Buffer.from(await r.arrayBuffer());
+    assert.equal(corps.length, statut === 304 ? 0 : readFileSync(join(site, 'index.html')).length, JSON.stringify(entetes));
+  }
+});
+
 test('le jeu en ligne est là', async () => {
   const r = await fetch(`${serveur.url}/salons/etat`);
   assert.equal(r.status, 200);
