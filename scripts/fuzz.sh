@@ -8,13 +8,14 @@ secondes=${1:-60}
 CC=clang CXX=clang++ "$racine/scripts/construire.sh" build-fuzz -DZERODOVEZ_FUZZ=ON -DZERODOVEZ_FENETRE=OFF \
   -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cd "$racine/build-fuzz"
-mkdir -p corpus/moteur corpus/console
+mkdir -p corpus/moteur corpus/console corpus/partie
 cp "$racine"/tests/console/*.txt corpus/console/  # the console scripts as seeds
 cp "$racine"/tests/fuzz/graines-moteur/* corpus/moteur/  # whole games
+cp "$racine"/tests/fuzz/graines-partie/* corpus/partie/  # real game lines, of every kind
 # An input of the engine's target is a game, a byte a step: 32 bytes hold the longest.
-for cible in moteur console; do
+for cible in moteur console partie; do
   echo "== fuzz_$cible, $secondes s"
-  longueur=$([ "$cible" = moteur ] && echo 32 || echo 4096)
+  case $cible in moteur) longueur=32 ;; partie) longueur=512 ;; *) longueur=4096 ;; esac
   if ! ./tests/fuzz/fuzz_$cible -max_total_time="$secondes" -timeout=20 -rss_limit_mb=4096 -max_len="$longueur" \
       -print_final_stats=1 corpus/$cible > fuzz_$cible.log 2>&1; then
     tail -n 60 fuzz_$cible.log

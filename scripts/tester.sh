@@ -25,8 +25,8 @@ tester_dans build-web
 "$racine/scripts/construire.sh" build-asan -DZERODOVEZ_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 tester_dans build-asan
 
-# The engine and the console's reader under libFuzzer, a minute each.
+# The engine, the console's reader and the game line's reader under libFuzzer, a minute each.
 "$racine/scripts/fuzz.sh" 60
-passes=$((passes + 2))
+passes=$((passes + 3))
 
 echo "tests: $passes passed, 0 failed"

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     while (!c.fini && lire_ligne(entree, ligne, trop_longue)) {
         // Deep searches and exact solves would only slow the run down: the reader is under test.
         const bool resout = ligne.find("valeur") != std::string::npos || ligne.find("conseil") != std::string::npos ||
-                            ligne.find("revoir") != std::string::npos;
+                            ligne.find("revoir") != std::string::npos || ligne.find("analyse") != std::string::npos;
         if (!trop_longue && !resout)
             executer_ligne(c, ligne, sortie, erreurs);
         Machine& machine = c.jeu->machine;
