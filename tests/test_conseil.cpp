@@ -120,6 +120,50 @@ TEST(Revue, NommeLeCoupQuiAChangeLIssue)
     }
 }
 
+namespace {
+
+int classe_de(int valeur)
+{
+    return (valeur > 0) - (valeur < 0);
+}
+
+}  // namespace
+
+// The review of a beginner's games, the human playing at random against "fort": the turning point
+// is the first turn that changes the outcome, never a turn that only loses cells (white, who
+// begins, starts lost: his first bad turns lose more cells of a lost game); and when the human
+// places the last piece, his last turn is judged on the full board, from his own side.
+TEST(Revue, LeTournantChangeLIssueEtLeDernierPlacementSeJugeSurLePlateauPlein)
+{
+    bool perte_sans_changer_l_issue = false;
+    bool fin_non_nulle = false;
+    for (const int graine : {5, 8}) {  // no turning point; a turning point after a loss of cells
+        JeuTest j = nouveau_jeu();
+        std::mt19937 hasard(graine);
+        partie_au_hasard(*j, 0, hasard);
+        Revue r;
+        revoir(*j, r);
+        ASSERT_EQ(r.nb_tours, 6);  // his first gift, then five placements and their gifts
+        const int fin = r.tournant < 0 ? r.nb_tours : r.tournant;
+        for (int k = 0; k < fin; ++k) {
+            const Jugement& t = r.tours[k];
+            EXPECT_GE(classe_de(t.apres), classe_de(t.avant)) << graine << ", tour " << k;
+            perte_sans_changer_l_issue |= t.apres < t.avant;
+        }
+        if (r.tournant >= 0) {
+            EXPECT_LT(classe_de(r.tours[r.tournant].apres), classe_de(r.tours[r.tournant].avant));
+        }
+        const Jugement& dernier = r.tours[r.nb_tours - 1];
+        ASSERT_GE(dernier.tour.colonne, 0);
+        EXPECT_EQ(dernier.tour.donnee, -1);
+        EXPECT_EQ(dernier.apres, score_final_humain(*j)) << graine;
+        fin_non_nulle |= score_final_humain(*j) != 0;
+    }
+    // The games above must show both: else they would not tell the faults apart.
+    EXPECT_TRUE(perte_sans_changer_l_issue);
+    EXPECT_TRUE(fin_non_nulle);
+}
+
 // "parfait" never loses, whatever it plays against: beginning with its own first gift (the
 // book's), or replying to the first gifts of the other level; and against itself the game ends
 // on the value the book gives each first gift.

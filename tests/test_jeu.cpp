@@ -10,17 +10,18 @@
 
 namespace {
 
-// What a player sees of a game, and what the machine's next search reads.
+// What a player sees of a game (the machine's last column is marked on the board), and what the
+// machine's next search reads.
 struct Instantane {
     std::string plateau;
     std::vector<int> disponible;
-    int etat, piece_a_placer, piece_choisie, coups_joues, cumul_blanc, cumul_noir;
+    int etat, piece_a_placer, piece_choisie, coups_joues, cumul_blanc, cumul_noir, colonne_machine;
 
-    explicit Instantane(const TPirlette& p)
-        : plateau(p.plateau, NB_CASES), disponible(p.disponible, p.disponible + NB_PIECES), etat(p.etat),
-          piece_a_placer(p.etat == ETAT_PLACER ? p.piece_a_placer : -1),
-          piece_choisie(p.etat == ETAT_DONNER ? p.piece_choisie : -1), coups_joues(p.coups_joues),
-          cumul_blanc(p.cumuls[BLANC]), cumul_noir(p.cumuls[NOIR])
+    explicit Instantane(const Jeu& j)
+        : plateau(j.p->plateau, NB_CASES), disponible(j.p->disponible, j.p->disponible + NB_PIECES), etat(j.p->etat),
+          piece_a_placer(j.p->etat == ETAT_PLACER ? j.p->piece_a_placer : -1),
+          piece_choisie(j.p->etat == ETAT_DONNER ? j.p->piece_choisie : -1), coups_joues(j.p->coups_joues),
+          cumul_blanc(j.p->cumuls[BLANC]), cumul_noir(j.p->cumuls[NOIR]), colonne_machine(derniere_colonne_machine(j))
     {
     }
     bool operator==(const Instantane&) const = default;
@@ -29,7 +30,7 @@ struct Instantane {
 std::ostream& operator<<(std::ostream& o, const Instantane& i)
 {
     return o << i.plateau << " etat " << i.etat << " a placer " << i.piece_a_placer << " choisie " << i.piece_choisie
-             << " tours " << i.coups_joues;
+             << " tours " << i.coups_joues << " colonne de la machine " << i.colonne_machine;
 }
 
 // A game played at random to its end, with what the player saw at each start of his turns.
@@ -42,7 +43,7 @@ std::vector<Instantane> jouer_en_notant(Jeu& j, int premier, unsigned graine)
     std::vector<Instantane> debuts;
     while (j.p->etat != ETAT_FIN) {
         if (j.p->etat == ETAT_PLACER || j.nb_decisions == 0)
-            debuts.push_back(Instantane(*j.p));
+            debuts.push_back(Instantane(j));
         decision_au_hasard(j, hasard);
     }
     return debuts;
@@ -58,19 +59,19 @@ TEST(Jeu, AnnulerEtRefairePassentParChaqueDebutDeTour)
         JeuTest j = nouveau_jeu();
         j->machine.profondeur = 2;
         const std::vector<Instantane> debuts = jouer_en_notant(*j, premier, 11 + premier);
-        const Instantane fin(*j->p);
+        const Instantane fin(*j);
         for (auto k = debuts.rbegin(); k != debuts.rend(); ++k) {
             ASSERT_EQ(annuler(*j), REFUS_AUCUN);
-            EXPECT_EQ(Instantane(*j->p), *k);
+            EXPECT_EQ(Instantane(*j), *k);
         }
         EXPECT_EQ(annuler(*j), REFUS_ETAT);
-        EXPECT_EQ(Instantane(*j->p), debuts.front());
+        EXPECT_EQ(Instantane(*j), debuts.front());
         for (std::size_t k = 1; k < debuts.size(); ++k) {
             ASSERT_EQ(refaire(*j), REFUS_AUCUN);
-            EXPECT_EQ(Instantane(*j->p), debuts[k]);
+            EXPECT_EQ(Instantane(*j), debuts[k]);
         }
         ASSERT_EQ(refaire(*j), REFUS_AUCUN);
-        EXPECT_EQ(Instantane(*j->p), fin);
+        EXPECT_EQ(Instantane(*j), fin);
         EXPECT_EQ(refaire(*j), REFUS_ETAT);
     }
 }
@@ -85,25 +86,25 @@ TEST(Jeu, AnnulerAuxBordsDuTour)
     EXPECT_FALSE(peut_annuler(*j));
     tour_machine(*j, 5);
     EXPECT_EQ(annuler(*j), REFUS_ETAT);  // the machine's first gift is not the human's to take back
-    const Instantane placer(*j->p);
+    const Instantane placer(*j);
     ASSERT_EQ(placer_jeu(*j, 3, 1), REFUS_AUCUN);
     ASSERT_EQ(j->p->etat, ETAT_DONNER);
     ASSERT_EQ(annuler(*j), REFUS_AUCUN);
-    EXPECT_EQ(Instantane(*j->p), placer);
+    EXPECT_EQ(Instantane(*j), placer);
     ASSERT_EQ(refaire(*j), REFUS_AUCUN);
     EXPECT_EQ(j->p->etat, ETAT_DONNER);
     EXPECT_EQ(std::string(j->p->plateau + 12, 4), "BNNB");  // piece 5, placed again
 
     const int tour = commencer_tour_machine(*j);
-    const Instantane pendant(*j->p);
+    const Instantane pendant(*j);
     EXPECT_EQ(annuler(*j), REFUS_ETAT);
     EXPECT_EQ(refaire(*j), REFUS_ETAT);
-    EXPECT_EQ(Instantane(*j->p), pendant);
+    EXPECT_EQ(Instantane(*j), pendant);
     chercher_coup_jeu(*j, tour);
     jouer_coup_machine(*j, tour);
 
     ASSERT_EQ(annuler(*j), REFUS_AUCUN);
-    EXPECT_EQ(Instantane(*j->p), placer);
+    EXPECT_EQ(Instantane(*j), placer);
     ASSERT_EQ(placer_jeu(*j, 0, 0), REFUS_AUCUN);
     EXPECT_FALSE(peut_refaire(*j));
     EXPECT_EQ(refaire(*j), REFUS_ETAT);
@@ -144,7 +145,7 @@ TEST(TexteDePartie, AllerEtRetour)
             const std::string texte = texte_partie(*j);
             ASSERT_EQ(charger_partie(*lu, texte), "") << texte;
             EXPECT_EQ(texte_partie(*lu), texte);
-            EXPECT_EQ(Instantane(*lu->p), Instantane(*j->p)) << texte;
+            EXPECT_EQ(Instantane(*lu), Instantane(*j)) << texte;
             EXPECT_EQ(lu->machine.niveau, j->machine.niveau);
             // The position as the game's history rebuilds it, for a review.
             char plateau[NB_CASES];
@@ -175,7 +176,7 @@ TEST(TexteDePartie, LaPartieRepriseSePoursuitCommeLOriginale)
         while (original->p->etat != ETAT_FIN) {
             decision_au_hasard(*original, hasard);
             decision_au_hasard(*repris, hasard_repris);
-            ASSERT_EQ(Instantane(*repris->p), Instantane(*original->p)) << texte_partie(*original);
+            ASSERT_EQ(Instantane(*repris), Instantane(*original)) << texte_partie(*original);
         }
         EXPECT_EQ(texte_partie(*repris), texte_partie(*original));
     }
@@ -219,12 +220,12 @@ TEST(TexteDePartie, LignesRefusees)
     for (int k = 0; k < 3; ++k)
         decision_au_hasard(*j, hasard);
     const std::string avant = texte_partie(*j);
-    const Instantane vu(*j->p);
+    const Instantane vu(*j);
     for (const auto& k : cas) {
         const std::string erreur = charger_partie(*j, k.ligne);
         EXPECT_EQ(erreur.rfind(k.erreur, 0), 0u) << k.ligne << " : " << erreur;
         EXPECT_EQ(texte_partie(*j), avant);
-        EXPECT_EQ(Instantane(*j->p), vu);
+        EXPECT_EQ(Instantane(*j), vu);
     }
 }
 
