@@ -42,10 +42,12 @@ inline Coup coup_au_hasard(const TPirlette& p, int piece, std::mt19937& hasard)
 
 // A whole game on `p` (its table kept from game to game): white gives `premier_don` first,
 // then the players place and give in turn; with `ouverture`, the first two placements are
-// drawn from it, so that the same players meet in other games. Returns white's largest chain
-// minus black's.
-inline int partie_entre(TPirlette& p, const Joueur& blanc, const Joueur& noir, int premier_don,
-                        std::mt19937* ouverture = nullptr)
+// drawn from it, so that the same players meet in other games. `voir(plateau, piece)` is shown
+// each decision before it is made: a piece to place, then (piece -1) a gift to choose. Returns
+// white's largest chain minus black's.
+template <typename Voir>
+int partie_entre(TPirlette& p, const Joueur& blanc, const Joueur& noir, int premier_don, std::mt19937* ouverture,
+                 Voir voir)
 {
     nouvelle_partie(p, 1);
     p.coups_joues = 1;
@@ -53,15 +55,24 @@ inline int partie_entre(TPirlette& p, const Joueur& blanc, const Joueur& noir, i
     for (int placement = 1; piece >= 0; ++placement) {
         const int camp = placement % 2 ? NOIR : BLANC;
         const Joueur& j = camp == BLANC ? blanc : noir;
+        voir(p.plateau, piece);
         std::mt19937* hasard = ouverture && placement <= 2 ? ouverture : j.hasard;
         const Coup m = hasard ? echelle::coup_au_hasard(p, piece, *hasard)
                               : coup_du_niveau(p, j.machine, piece, camp, -1, nullptr);
         jouer_coup(p, m);
+        if (m.donnee >= 0)
+            voir(p.plateau, -1);
         p.coups_joues += 1;
         piece = m.donnee;
     }
     const Couleurs c = masques_couleurs(p.plateau);
     return plus_grande_chaine(c.blancs).taille - plus_grande_chaine(c.noirs).taille;
+}
+
+inline int partie_entre(TPirlette& p, const Joueur& blanc, const Joueur& noir, int premier_don,
+                        std::mt19937* ouverture = nullptr)
+{
+    return partie_entre(p, blanc, noir, premier_don, ouverture, [](const char*, int) {});
 }
 
 // Games of `a` against `b`, each first gift 0..9 with each of them white (their first two

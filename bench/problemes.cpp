@@ -40,21 +40,7 @@ std::vector<std::string> problemes_d_une_partie(TPirlette& p, Solveur& s, const 
         if (un_seul_bon_coup(a))
             trouves.push_back(coder_probleme(plateau, piece));
     };
-    nouvelle_partie(p, 1);
-    p.coups_joues = 1;
-    int piece = premier_don;
-    for (int placement = 1; piece >= 0; ++placement) {
-        const int camp = placement % 2 ? NOIR : BLANC;
-        const Joueur& j = camp == BLANC ? blanc : noir;
-        examiner(p.plateau, piece);
-        const Coup m = placement <= 2 ? echelle::coup_au_hasard(p, piece, ouverture)
-                                      : coup_du_niveau(p, j.machine, piece, camp, -1, nullptr);
-        jouer_coup(p, m);
-        if (m.donnee >= 0)
-            examiner(p.plateau, -1);
-        p.coups_joues += 1;
-        piece = m.donnee;
-    }
+    partie_entre(p, blanc, noir, premier_don, &ouverture, examiner);
     return trouves;
 }
 
