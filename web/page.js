@@ -10,14 +10,14 @@ import { creerJumeau } from './jumeau.js';
 import { activerMenus } from './menus.js';
 import { lancerMoteur } from './moteur.js';
 import { creerPartieMenu } from './partie-menu.js';
-import { lireNiveau } from './stockage.js';
+import { garderAgrandi, lireAgrandi, lireNiveau } from './stockage.js';
 import { ETAT, MOTIFS, HAUTEUR, REFUS, SIEGE } from './constantes.js';
 
+const ECHEC_CHARGEMENT = "Le moteur du jeu n'a pas pu se charger : vérifiez la connexion, puis réessayez.";
 const PAUSE_CLIGNOTEMENT_MS = 100;
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second
 const REGLE = 'Zerodovez - Règle du jeu.pdf';
 const BLEU_LIEN = 'rgb(0,0,255)';
-const AGRANDI = 'zerodovez-agrandi';  // the player's choice of size, kept for the next visit
 
 const toile = document.getElementById('client');
 const g = toile.getContext('2d');
@@ -36,7 +36,7 @@ const vue = {
   // The author's name is a link only when the build names a contact.
   lien: credits.auteurIdee, estUnLien: lienContact !== '', couleurLien: lienContact ? BLEU_LIEN : '#000',
 };
-let agrandi = localStorage.getItem(AGRANDI) === 'oui';
+let agrandi = lireAgrandi();  // the player's choice of size, kept for the next visit
 let disposition = null;
 let ratio = 0;
 let im = null;
@@ -52,6 +52,10 @@ const moteur = lancerMoteur((avancement) => {
 }, (nouvelle) => {
   const partie = numeroPartie;
   nouvelles = nouvelles.then(() => numeroPartie === partie && montrerNouvelle(nouvelle, partie));
+}, {
+  surPret: () => { document.getElementById('chargement').hidden = true; },
+  surPanne: ({ chargement, raison }) => (chargement ? alerter(ECHEC_CHARGEMENT, 'Réessayer', () => location.reload(), raison)
+    : reprendreApresPanne(raison)),
 });
 // The driver's news, shown one after the other: a blink holds what follows until it is over.
 let nouvelles = Promise.resolve();
@@ -289,6 +293,54 @@ const partieMenu = creerPartieMenu({
   },
 });
 
+// What cannot go on is said in one sentence, with the one thing to do; why, for whoever looks.
+function alerter(texte, bouton, agir, raison) {
+  console.warn(`Zerodovez : ${raison}`);
+  document.getElementById('chargement').hidden = true;
+  document.getElementById('texte-alerte').textContent = texte;
+  const b = document.getElementById('bouton-alerte');
+  b.textContent = bouton;
+  b.onclick = () => {
+    document.getElementById('alerte').hidden = true;
+    agir();
+  };
+  document.getElementById('alerte').hidden = false;
+  b.focus();
+}
+
+// A dead engine thread: a fresh one takes the game up from its record (the level, the line,
+// the piece chosen) and runs it on; if that cannot be, a new game is offered.
+let enReprise = false;
+async function reprendreApresPanne(raison) {
+  if (enReprise || !jeu) {
+    enReprise = false;
+    alerter("Le moteur du jeu s'est arrêté et la partie n'a pas pu être reprise.", 'Nouvelle partie', () => {
+      moteur.relancer();
+      nouvellePartie(0);
+    }, raison);
+    return;
+  }
+  enReprise = true;
+  const avant = jeu;
+  const camp = enLigne.camp();
+  abandonnerTour();
+  moteur.relancer();
+  const partie = numeroPartie;
+  await demander('choisirNiveau', avant.niveau);
+  const refus = enLigne.actif() ? await demander('reprendreEnLigne', avant.ligne, camp)
+    : await demander('reprendrePartie', avant.ligne);
+  if (refus) {
+    reprendreApresPanne(refus);
+    return;
+  }
+  if (jeu.etat === ETAT.DONNER && avant.pieceChoisie >= 0) await demander('choisirPiece', avant.pieceChoisie);
+  enReprise = false;
+  if (partie !== numeroPartie) return;
+  console.warn(`Zerodovez : ${raison}`);
+  partieMenu.aviser('Le moteur du jeu s\'est arrêté : il a été relancé, et la partie reprend où elle en était.');
+  conduire();
+}
+
 // The game online: the server's record loaded into this page's engine, this side's seat "here"
 // and the other's "elsewhere" (-1, watching: both elsewhere), the player's icon beside his colour.
 const enLigne = creerEnLigne({
@@ -316,7 +368,7 @@ activerMenus(document.getElementById('menus'), {
 const boutonAgrandir = document.getElementById('agrandir');
 boutonAgrandir.addEventListener('click', () => {
   agrandi = !agrandi;
-  localStorage.setItem(AGRANDI, agrandi ? 'oui' : 'non');
+  garderAgrandi(agrandi);
   ajuster();
 });
 
