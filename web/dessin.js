@@ -350,6 +350,14 @@ function bouton(g, libelle, enfonce, { x, y, l, h }, taille) {
   texte(g, libelle, x + l / 2, y + (h - taille) / 2, { align: 'center', taille });
 }
 
+/**
+ * The sentence as shown: where the layout draws no arrows under the board (phones, tablets, small
+ * windows), it says what to touch instead.
+ */
+export const phraseMontree = (jeu, compact) => (compact
+  ? jeu.phrase.replace(/ en cliquant les flèches du tableau du dessous$/, " : en haut d'une colonne telle quelle, en bas retournée")
+  : jeu.phrase);
+
 /** How long the machine has been thinking, and what it last reported. */
 export const texteAttente = ({ secondes, avancement }) => `${secondes} s${avancement?.texte ? ` – ${avancement.texte}` : ''}`;
 
@@ -358,7 +366,7 @@ export const texteAttente = ({ secondes, avancement }) => `${secondes} s${avance
 function peindreMilieu(g, im, jeu, vue, m) {
   const { x, y, largeur, taille, interligne, lignesMax } = m.phrase;
   g.font = police({ taille });
-  couper(g, jeu.phrase, largeur).slice(0, lignesMax)
+  couper(g, phraseMontree(jeu, m.compact), largeur).slice(0, lignesMax)
     .forEach((ligne, i) => texte(g, ligne, x, y + i * interligne, { align: 'center', taille }));
   if (jeu.etat === ETAT.DONNER && !vue.inactif) bouton(g, LIBELLE_BOUTON, vue.boutonEnfonce, m.bouton, m.tailleBouton);
   if (jeu.etat !== ETAT.REFLEXION) return;
@@ -431,7 +439,7 @@ export function peindre(g, im, jeu, vue, d, dpr) {
   g.fillRect(0, 0, d.largeur, d.hauteur);
   dans(g, dpr, d.reserve, () => peindreReserve(g, im, jeu, vue));
   dans(g, dpr, d.plateau, () => peindrePlateau(g, im, jeu, vue));
-  dans(g, dpr, d.milieu, () => peindreMilieu(g, im, jeu, vue, d.milieu));
+  dans(g, dpr, d.milieu, () => peindreMilieu(g, im, jeu, vue, { ...d.milieu, compact: d.compact }));
   dans(g, dpr, d.haut, () => peindreHaut(g, im, jeu, vue, d.haut.src.l));
   dans(g, dpr, d.credits, () => peindreCredits(g, vue, d.credits));
 }

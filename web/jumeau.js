@@ -2,7 +2,7 @@
 // ARIA grids laid over their drawing (each piece and each column one cell, one tab stop per
 // grid, arrows moving among the cells that can act), the give button over its drawing, the
 // credit link, and the game told in words: the sentence, the scores, the machine's move.
-import { geometrie, texteAttente } from './dessin.js';
+import { geometrie, phraseMontree, texteAttente } from './dessin.js';
 import { versToile } from './disposition.js';
 import { BLANC, ETAT, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR, SIEGE } from './constantes.js';
 
@@ -112,11 +112,13 @@ export function creerJumeau(actions, lireJeu) {
   }
 
   const dans = (g) => g.element.contains(document.activeElement);
+  let compact = false;
   return {
     reserve, plateau, bouton, lien,
 
     /** Lays the targets over their drawing. */
     placer(d, lienVisible) {
+      compact = d.compact;
       const poser = (element, { x, y, l, h }) => Object.assign(element.style,
         { left: `${x}px`, top: `${y}px`, width: `${l}px`, height: `${h}px` });
       reserve.cellules.forEach((c, q) => poser(c, versToile(d.reserve, geometrie.zonePiece(q))));
@@ -159,7 +161,7 @@ export function creerJumeau(actions, lireJeu) {
         return jeu.sieges[couleur] === SIEGE.ICI ? ' (vous)' : ' (adversaire)';
       };
       const score = (couleur, nom) => `${nom}${qui(couleur)} : ${jeu.chaines[couleur].taille}`;
-      document.getElementById('phrase').textContent = jeu.phrase;
+      document.getElementById('phrase').textContent = phraseMontree(jeu, compact);
       document.getElementById('scores').textContent = `${score(BLANC, 'Blancs')}, ${score(NOIR, 'noirs')}`;
       document.getElementById('attente').textContent = vue.attente ? `La machine réfléchit depuis ${texteAttente(vue.attente)}` : '';
     },

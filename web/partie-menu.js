@@ -252,7 +252,9 @@ export function creerPartieMenu(page) {
     placer(d) {
       const poser = (element, { x, y, l, h }) => Object.assign(element.style,
         { left: `${x}px`, top: `${y}px`, width: `${l}px`, height: `${h}px` });
-      poser(avis, versToile(d.credits, { x: 0, y: 0, l: d.credits.src.l, h: d.credits.barre.hauteur }));
+      const barre = versToile(d.credits, { x: 0, y: 0, l: d.credits.src.l, h: d.credits.barre.hauteur });
+      Object.assign(avis.style, { left: `${barre.x}px`, width: `${barre.l}px`, top: 'auto',
+        bottom: `${d.hauteur - barre.y - barre.h}px`, minHeight: `${barre.h}px` });
       poser(fin, versToile(d.reserve, d.reserve.src));
     },
   };
