@@ -2,7 +2,7 @@
 // and the turn as the engine's driver tells it from its own thread (moteur.js), against the
 // machine, between two people here or with one elsewhere (en-ligne.js), with the drawing
 // (dessin.js) laid out for the screen at hand (disposition.js).
-import { credits, lienContact } from './credits.js';
+import { credits, lienContact, version } from './credits.js';
 import { ROUGE, VERT_CLIGNOTEMENT, images, peindre } from './dessin.js';
 import { disposer, fenetreTient } from './disposition.js';
 import { creerEnLigne } from './en-ligne.js';
@@ -32,7 +32,7 @@ const vue = {
   boutonEnfonce: false,
   focus: null,    // the keyboard's place in pool or board, when the keyboard put it there
   attente: null,  // {secondes, avancement} once the machine has thought for a second
-  credit: `Version 1.1, programmé par ${credits.programmeur}, idée de`,
+  credit: `Version ${version}, programmé par ${credits.programmeur}, idée de`,
   // The author's name is a link only when the build names a contact.
   lien: credits.auteurIdee, estUnLien: lienContact !== '', couleurLien: lienContact ? BLEU_LIEN : '#000',
 };
@@ -373,6 +373,7 @@ boutonAgrandir.addEventListener('click', () => {
 });
 
 // The about box: its lines come from the build's credits.
+document.getElementById('version').textContent = `Version ${version}`;
 document.getElementById('version-programmation').textContent =
   `Programmation : ${credits.programmeur}${credits.site ? ` - ${credits.site}` : ''}`;
 const lien = document.getElementById('lien-contact');

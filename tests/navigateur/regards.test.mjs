@@ -1,0 +1,114 @@
+// What a player sees, where faults went unnoticed before: the hint's frame gone after the move
+// that follows it, the canvas back on the game once the review closes, the board clear of the
+// credit bar on tall phones, a draw counted as a draw, and taps at the edges of their targets.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import { C, attendre, attendreCalme, attendreEtat, cliquer, POINTS, lireJeu, lireToile, ouvrirPage, pageParTest,
+  siteEtNavigateur } from './outils.mjs';
+
+const { ETAT, MOTIFS } = C;
+const env = siteEtNavigateur();
+const doigt = (l, h) => ({ viewport: { width: l, height: h }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+
+// The canvas's pixels of the hint's green.
+const pixelsVerts = (page) => page.evaluate(() => {
+  const toile = document.getElementById('client');
+  const { data } = toile.getContext('2d').getImageData(0, 0, toile.width, toile.height);
+  let n = 0;
+  for (let i = 0; i < data.length; i += 4) if (data[i] < 40 && data[i + 1] > 120 && data[i + 1] < 180 && data[i + 2] < 100) ++n;
+  return n;
+});
+
+describe('au bureau', () => {
+  const t = pageParTest(env);
+
+  test('le cadre vert du conseil s\'en va avec le coup qui le suit', async () => {
+    const { page } = t;
+    const sans = await pixelsVerts(page);
+    await page.keyboard.press('h');
+    await attendre(page, () => /^Conseil/.test(document.getElementById('avis').textContent), null, 'le conseil');
+    assert.ok(await pixelsVerts(page) > sans + 20, 'le conseil est encadré');
+    await cliquer(page, ...POINTS.bouton);
+    await attendreEtat(page, ETAT.PLACER);
+    assert.ok(await pixelsVerts(page) <= sans, 'plus de cadre après le coup');
+  });
+
+  test('la revue fermée, la toile montre la partie, et la suit', async () => {
+    const { page } = t;
+    await cliquer(page, ...POINTS.bouton);
+    await attendreEtat(page, ETAT.PLACER);
+    await cliquer(page, ...POINTS.colonne((await lireJeu(page)).cases.indexOf('.') >> 2));
+    await attendreEtat(page, ETAT.DONNER);
+    await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
+    await page.click('#revoir');
+    await attendre(page, () => document.getElementById('revue').open, null, 'la revue');
+    await attendreCalme(page);
+    await page.click('#revue-debut');
+    assert.equal((await lireToile(page)).cases, '.'.repeat(40), 'la revue montre le début');
+    await page.click('#revue-fermer');
+    assert.equal((await lireToile(page)).cases, (await lireJeu(page)).cases);
+    await cliquer(page, ...POINTS.bouton);
+    await attendreEtat(page, ETAT.PLACER);
+    assert.equal((await lireToile(page)).cases, (await lireJeu(page)).cases);
+  });
+
+  test('les statistiques comptent une partie nulle comme nulle', async () => {
+    const { page } = t;
+    await page.evaluate(async () => {
+      const { compterPartie } = await import('./stockage.js');
+      compterPartie(0, 2);
+      compterPartie(0, 0);
+      compterPartie(0, 0);
+      compterPartie(0, -1);
+    });
+    await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
+    await page.click('#statistiques-menu');
+    assert.deepEqual(await page.locator('#statistiques tbody tr').first().locator('td').allTextContents(), ['1', '2', '1']);
+  });
+});
+
+describe('sur un téléphone', () => {
+  for (const [l, h] of [[360, 800], [412, 915], [390, 1000]]) {
+    test(`${l} × ${h} : le plateau au-dessus de la barre des crédits`, async () => {
+      const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, doigt(l, h));
+      const { plateau, milieu, credits } = await page.evaluate(() => window.zerodovez.disposition);
+      const bas = (p) => p.y + p.k * p.src.h;
+      assert.ok(bas(plateau) <= credits.y + 0.5, JSON.stringify({ plateau, credits }));
+      assert.ok(bas(milieu) <= plateau.y + 0.5 || bas(plateau) <= milieu.y + 0.5, 'le milieu ne couvre pas le plateau');
+      assert.deepEqual(erreurs, []);
+      await contexte.close();
+    });
+  }
+
+  test('des touches au bord des cibles : pièce, haut et bas de colonne', async () => {
+    const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, doigt(360, 740));
+    const boiteDe = (selecteur) => page.locator(selecteur).boundingBox();
+    const toucher = async (b, coin) => {
+      const [fx, fy] = coin;
+      await page.touchscreen.tap(b.x + (fx ? b.width - 2 : 2), b.y + (fy ? b.height - 2 : 2));
+      await attendreCalme(page);
+    };
+    // A piece by two opposite corners of its target.
+    for (const coin of [[0, 0], [1, 1]]) {
+      const q = coin[0] ? 7 : 3;
+      await toucher(await boiteDe(`#reserve [data-index="${q}"]`), coin);
+      assert.equal((await lireJeu(page)).pieceChoisie, q);
+    }
+    // A column's upper half at its top corner places as written; its lower half at its bottom
+    // corner, upside down.
+    for (const coin of [[0, 0], [1, 1]]) {
+      await page.locator('#donner').tap();
+      await attendreEtat(page, ETAT.PLACER);
+      const { pieceAPlacer: p, cases } = await lireJeu(page);
+      const vides = [...Array(10).keys()].filter((k) => cases[4 * k] === '.');
+      const c = coin[0] ? vides.at(-1) : vides[0];
+      await toucher(await boiteDe(`#plateau [data-index="${c}"]`), coin);
+      const posee = (await lireJeu(page)).cases.slice(4 * c, 4 * c + 4);
+      const retournee = [...MOTIFS[p]].reverse().join('');
+      assert.equal(posee, coin[1] ? retournee : MOTIFS[p], `pièce ${p} en colonne ${c + 1}`);
+      await attendreEtat(page, ETAT.DONNER);
+    }
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+});
