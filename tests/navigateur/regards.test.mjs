@@ -95,18 +95,26 @@ describe('sur un téléphone', () => {
       assert.equal((await lireJeu(page)).pieceChoisie, q);
     }
     // A column's upper half at its top corner places as written; its lower half at its bottom
-    // corner, upside down.
+    // corner, upside down (told apart on a piece that is not the same both ways).
     for (const coin of [[0, 0], [1, 1]]) {
-      await page.locator('#donner').tap();
-      await attendreEtat(page, ETAT.PLACER);
-      const { pieceAPlacer: p, cases } = await lireJeu(page);
-      const vides = [...Array(10).keys()].filter((k) => cases[4 * k] === '.');
-      const c = coin[0] ? vides.at(-1) : vides[0];
-      await toucher(await boiteDe(`#plateau [data-index="${c}"]`), coin);
-      const posee = (await lireJeu(page)).cases.slice(4 * c, 4 * c + 4);
-      const retournee = [...MOTIFS[p]].reverse().join('');
-      assert.equal(posee, coin[1] ? retournee : MOTIFS[p], `pièce ${p} en colonne ${c + 1}`);
-      await attendreEtat(page, ETAT.DONNER);
+      for (let essai = 0; ; ++essai) {
+        assert.ok(essai < 8, 'une pièce qui n\'est pas la même dans les deux sens');
+        await page.locator('#donner').tap();
+        await attendreEtat(page, ETAT.PLACER);
+        const { pieceAPlacer: p, cases } = await lireJeu(page);
+        const vides = [...Array(10).keys()].filter((k) => cases[4 * k] === '.');
+        const c = coin[0] ? vides.at(-1) : vides[0];
+        const retournee = [...MOTIFS[p]].reverse().join('');
+        const boite = await boiteDe(`#plateau [data-index="${c}"]`);
+        if (retournee === MOTIFS[p]) await page.touchscreen.tap(boite.x + boite.width / 2, boite.y + boite.height / 4);
+        else await toucher(boite, coin);
+        await attendre(page, (e) => e.includes(window.zerodovez.jeu.etat) && !window.zerodovez.occupe(),
+          [ETAT.DONNER, ETAT.FIN], 'la pièce posée');
+        if (retournee === MOTIFS[p]) continue;
+        const posee = (await lireJeu(page)).cases.slice(4 * c, 4 * c + 4);
+        assert.equal(posee, coin[1] ? retournee : MOTIFS[p], `pièce ${p} en colonne ${c + 1}`);
+        break;
+      }
     }
     assert.deepEqual(erreurs, []);
     await contexte.close();
