@@ -282,8 +282,11 @@ function peindreReserve(g, im, jeu, vue) {
     const { x, y } = geometrie.piece(q);
     for (let k = 0; k < HAUTEUR; ++k) poser(g, MOTIFS[q][k] === 'N' ? im.noire : im.blanche, x, y + k * S);
   }
-  if (vue.flecheVisible) {
-    const { x, y } = geometrie.flecheSous(vue.flecheSous);
+  // The piece "Donner la pièce" would give shows its arrow before it is chosen, unlike the
+  // window's, which shows it once chosen.
+  const donnable = jeu.etat === ETAT.DONNER && jeu.pieceChoisie >= 0 && !vue.inactif;
+  if (vue.flecheVisible || donnable) {
+    const { x, y } = geometrie.flecheSous(vue.flecheVisible ? vue.flecheSous : jeu.pieceChoisie);
     poser(g, im.flecheH, x, y);
   }
   if (vue.focus?.grille === 'reserve') focus(g, geometrie.zonePiece(vue.focus.index));

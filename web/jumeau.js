@@ -11,10 +11,14 @@ const COULEUR = { B: 'blanc', N: 'noir' };
 const nomPiece = (q, jeu) => `pièce ${q} : ${[...MOTIFS[q]].map((c) => COULEUR[c]).join(', ')}`
   + (jeu.etat === ETAT.PLACER && q === jeu.pieceAPlacer ? ', à placer' : '');
 
+/** Column c's cells as a player sees them, from the top: "blanc, noir, noir, blanc". */
+export const casesDuHaut = (jeu, c) => [...jeu.cases.slice(HAUTEUR * c, HAUTEUR * c + HAUTEUR)].reverse()
+  .map((x) => COULEUR[x]).join(', ');
+
 // Its four cells from the top, or "vide"; the machine's latest placement said as such.
 function nomColonne(c, jeu) {
   const cases = jeu.cases.slice(HAUTEUR * c, HAUTEUR * c + HAUTEUR);
-  return `colonne ${c + 1} : ${cases[0] === '.' ? 'vide' : [...cases].reverse().map((x) => COULEUR[x]).join(', ')}`
+  return `colonne ${c + 1} : ${cases[0] === '.' ? 'vide' : casesDuHaut(jeu, c)}`
     + (cases[0] !== '.' && c === jeu.derniereColonneMachine ? ', dernier coup de la machine' : '');
 }
 

@@ -6,12 +6,12 @@ import { credits, lienContact, version } from './credits.js';
 import { ROUGE, VERT_CLIGNOTEMENT, images, peindre } from './dessin.js';
 import { disposer, fenetreTient } from './disposition.js';
 import { creerEnLigne } from './en-ligne.js';
-import { creerJumeau } from './jumeau.js';
+import { casesDuHaut, creerJumeau } from './jumeau.js';
 import { activerMenus } from './menus.js';
 import { lancerMoteur } from './moteur.js';
 import { creerPartieMenu } from './partie-menu.js';
 import { garderAgrandi, lireAgrandi, lireNiveau } from './stockage.js';
-import { ETAT, MOTIFS, HAUTEUR, REFUS, SIEGE } from './constantes.js';
+import { ETAT, REFUS, SIEGE } from './constantes.js';
 
 const ECHEC_CHARGEMENT = "Le moteur du jeu n'a pas pu se charger : vérifiez la connexion, puis réessayez.";
 const PAUSE_CLIGNOTEMENT_MS = 100;
@@ -152,14 +152,14 @@ async function clignoter(colonne, partieDuTour) {
   vue.colonneClignotee = -1;
 }
 
-// What the machine did, in words: the piece it placed (the one the human gave), where and how,
+// What the machine did, in words: the piece it placed (the one the human gave), where, the
+// column as it then stands from the top (as the board shows it, whichever way the piece went),
 // and the piece it gives.
 function annonceDuCoup(piece, colonne) {
   const donne = jeu.etat === ETAT.PLACER ? `vous donne la pièce ${jeu.pieceAPlacer}` : '';
   if (colonne < 0) return `La machine commence et ${donne}.`;
-  const envers = jeu.cases.slice(HAUTEUR * colonne, HAUTEUR * colonne + HAUTEUR) !== MOTIFS[piece];
-  return `La machine place la pièce ${piece} en colonne ${colonne + 1}${envers ? ", à l'envers," : ''}`
-    + `${donne ? ` et ${donne}` : ''}.`;
+  return `La machine place la pièce ${piece} en colonne ${colonne + 1}, de haut en bas ${casesDuHaut(jeu, colonne)}`
+    + `${donne ? `, et ${donne}` : ''}.`;
 }
 
 // What the driver tells, with the game as it stood then: the machine thinking (drawn, its

@@ -3,10 +3,10 @@
 // credit bar on tall phones, a draw counted as a draw, and taps at the edges of their targets.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { C, attendre, attendreCalme, attendreEtat, cliquer, POINTS, lireJeu, lireToile, ouvrirPage, pageParTest,
+import { C, attendre, attendreCalme, attendreEtat, cliquer, POINTS, lireJeu, lireToile, ouvrirPage, pageParTest, pixel,
   siteEtNavigateur } from './outils.mjs';
 
-const { ETAT, MOTIFS } = C;
+const { ETAT, GEOMETRIE: G, MOTIFS } = C;
 const env = siteEtNavigateur();
 const doigt = (l, h) => ({ viewport: { width: l, height: h }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
 
@@ -50,6 +50,14 @@ describe('au bureau', () => {
     await cliquer(page, ...POINTS.bouton);
     await attendreEtat(page, ETAT.PLACER);
     assert.equal((await lireToile(page)).cases, (await lireJeu(page)).cases);
+  });
+
+  test('la flèche montre la pièce que « Donner la pièce » donnerait, avant tout choix', async () => {
+    const { page } = t;
+    const { pieceChoisie: q, etat } = await lireJeu(page);
+    assert.equal(etat, ETAT.DONNER);
+    const [r, g, b] = await pixel(page, G.GAUCHE + G.PAS * q + G.DECALAGE_FLECHE + 8, G.HAUT_FLECHE_SOUS + 9);
+    assert.ok(r > 150 && g < 80 && b < 80, `flèche sous la pièce ${q}`);
   });
 
   test('les statistiques comptent une partie nulle comme nulle', async () => {
