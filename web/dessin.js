@@ -275,7 +275,14 @@ export function disposerCredits(g, credit, lien, largeur, taille) {
   return { hauteur: y + interligne + 6, taille, lignes, lien: { x: aLaSuite ? finCredit : 8, y, l, h: interligne } };
 }
 
-function peindreReserve(g, im, jeu, vue) {
+// The numbers the hint and the review name: pieces 0 to 9 under the pool, columns 1 to 10 under the board.
+function numeros(g, y, premier) {
+  for (let i = 0; i < NB_PIECES; ++i)
+    texte(g, String(i + premier), G.GAUCHE + G.PAS * i + G.PAS / 2, y, { align: 'center', taille: 11, couleur: '#333' });
+}
+
+function peindreReserve(g, im, jeu, vue, avecNumeros) {
+  if (avecNumeros) numeros(g, G.HAUT_FLECHE_SOUS + G.FLECHE + 2, 0);
   // A played piece leaves its slot empty.
   for (let q = 0; q < NB_PIECES; ++q) {
     if (!jeu.disponibles[q]) continue;
@@ -312,7 +319,8 @@ function marques(g, jeu, vue) {
   }
 }
 
-function peindrePlateau(g, im, jeu, vue) {
+function peindrePlateau(g, im, jeu, vue, avecNumeros) {
+  if (avecNumeros) numeros(g, G.BAS_PLATEAU + S + 3, 1);
   // Outlines of empty cells, and both arrows of every empty column while placing.
   for (let i = 0; i < NB_COLONNES * HAUTEUR; ++i) {
     const c = Math.floor(i / HAUTEUR), r = i % HAUTEUR;
@@ -440,8 +448,8 @@ export function peindre(g, im, jeu, vue, d, dpr) {
   g.setTransform(dpr, 0, 0, dpr, 0, 0);
   g.fillStyle = FOND;
   g.fillRect(0, 0, d.largeur, d.hauteur);
-  dans(g, dpr, d.reserve, () => peindreReserve(g, im, jeu, vue));
-  dans(g, dpr, d.plateau, () => peindrePlateau(g, im, jeu, vue));
+  dans(g, dpr, d.reserve, () => peindreReserve(g, im, jeu, vue, d.numeros));
+  dans(g, dpr, d.plateau, () => peindrePlateau(g, im, jeu, vue, d.numeros));
   dans(g, dpr, d.milieu, () => peindreMilieu(g, im, jeu, vue, { ...d.milieu, compact: d.compact }));
   dans(g, dpr, d.haut, () => peindreHaut(g, im, jeu, vue, d.haut.src.l));
   dans(g, dpr, d.credits, () => peindreCredits(g, vue, d.credits));

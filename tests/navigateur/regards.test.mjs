@@ -88,6 +88,36 @@ describe('sur un téléphone', () => {
     });
   }
 
+  for (const [l, h] of [[360, 740], [740, 360]]) {
+    test(`${l} × ${h} : les numéros des pièces sous la réserve et des colonnes sous le plateau, dessinés`, async () => {
+      const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, doigt(l, h));
+      // Each number's box, read from the canvas: its dark pixels, as a pattern.
+      const motifs = await page.evaluate((G) => {
+        const d = window.zerodovez.disposition;
+        const toile = document.getElementById('client');
+        const dpr = toile.width / d.largeur;
+        const g = toile.getContext('2d');
+        const lire = (p, i, y) => {
+          const x = p.x + p.k * (G.GAUCHE + G.PAS * i + 6 - p.src.x), yy = p.y + p.k * (y - p.src.y);
+          const { data } = g.getImageData(Math.round(x * dpr), Math.round(yy * dpr), Math.round(28 * p.k * dpr), Math.round(13 * p.k * dpr));
+          let motif = '';
+          for (let j = 0; j < data.length; j += 4) motif += data[j] + data[j + 1] + data[j + 2] < 400 ? '#' : '.';
+          return motif;
+        };
+        return {
+          pieces: [...Array(10).keys()].map((q) => lire(d.reserve, q, G.HAUT_FLECHE_SOUS + G.FLECHE + 2)),
+          colonnes: [...Array(10).keys()].map((c) => lire(d.plateau, c, G.BAS_PLATEAU + G.PIERRE + 3)),
+        };
+      }, G);
+      for (const liste of [motifs.pieces, motifs.colonnes]) {
+        for (const m of liste) assert.ok((m.match(/#/g) ?? []).length > 5, 'un numéro dessiné');
+        assert.equal(new Set(liste).size, 10, 'dix numéros différents');
+      }
+      assert.deepEqual(erreurs, []);
+      await contexte.close();
+    });
+  }
+
   test('des touches au bord des cibles : pièce, haut et bas de colonne', async () => {
     const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, doigt(360, 740));
     const boiteDe = (selecteur) => page.locator(selecteur).boundingBox();
