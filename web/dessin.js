@@ -275,14 +275,15 @@ export function disposerCredits(g, credit, lien, largeur, taille) {
   return { hauteur: y + interligne + 6, taille, lignes, lien: { x: aLaSuite ? finCredit : 8, y, l, h: interligne } };
 }
 
-// The numbers the hint and the review name: pieces 0 to 9 under the pool, columns 1 to 10 under the board.
-function numeros(g, y, premier) {
+// The numbers the hint and the review name: each piece's (0 to 9) in its arrow's row, right of
+// the arrow; each column's (1 to 10) under the board.
+function numeros(g, y, premier, dx) {
   for (let i = 0; i < NB_PIECES; ++i)
-    texte(g, String(i + premier), G.GAUCHE + G.PAS * i + G.PAS / 2, y, { align: 'center', taille: 11, couleur: '#333' });
+    texte(g, String(i + premier), G.GAUCHE + G.PAS * i + dx, y, { align: 'center', taille: 11, couleur: '#333' });
 }
 
 function peindreReserve(g, im, jeu, vue, avecNumeros) {
-  if (avecNumeros) numeros(g, G.HAUT_FLECHE_SOUS + G.FLECHE + 2, 0);
+  if (avecNumeros) numeros(g, G.HAUT_FLECHE_SOUS + 2, 0, G.DECALAGE_FLECHE + G.FLECHE + 7);
   // A played piece leaves its slot empty.
   for (let q = 0; q < NB_PIECES; ++q) {
     if (!jeu.disponibles[q]) continue;
@@ -298,6 +299,19 @@ function peindreReserve(g, im, jeu, vue, avecNumeros) {
   }
   if (vue.focus?.grille === 'reserve') focus(g, geometrie.zonePiece(vue.focus.index));
   if (vue.conseil?.donnee >= 0) focus(g, geometrie.zonePiece(vue.conseil.donnee), VERT_CONSEIL);
+}
+
+// The piece to place drawn faded where the pointer, the keyboard or a finger held shows, as it
+// would stand there: as written, its first cell at the bottom; upside down, at the top.
+function apercu(g, im, jeu, a) {
+  if (!a || jeu.etat !== ETAT.PLACER || jeu.pieceAPlacer < 0 || jeu.cases[HAUTEUR * a.colonne] !== '.') return;
+  const motif = MOTIFS[jeu.pieceAPlacer];
+  g.globalAlpha = 0.45;
+  for (let r = 0; r < HAUTEUR; ++r) {
+    const { x, y } = geometrie.cellule(a.colonne, r);
+    poser(g, motif[a.retournee ? HAUTEUR - 1 - r : r] === 'N' ? im.noire : im.blanche, x, y);
+  }
+  g.globalAlpha = 1;
 }
 
 // The hint's column, framed, with a ring about the arrow that places its way up; the machine's
@@ -320,7 +334,7 @@ function marques(g, jeu, vue) {
 }
 
 function peindrePlateau(g, im, jeu, vue, avecNumeros) {
-  if (avecNumeros) numeros(g, G.BAS_PLATEAU + S + 3, 1);
+  if (avecNumeros) numeros(g, G.BAS_PLATEAU + S + 3, 1, G.PAS / 2);
   // Outlines of empty cells, and both arrows of every empty column while placing.
   for (let i = 0; i < NB_COLONNES * HAUTEUR; ++i) {
     const c = Math.floor(i / HAUTEUR), r = i % HAUTEUR;
@@ -338,6 +352,7 @@ function peindrePlateau(g, im, jeu, vue, avecNumeros) {
     }
   }
   if (vue.colonneClignotee >= 0) contours(g, vue.colonneClignotee, vue.couleurClignotement);
+  apercu(g, im, jeu, vue.apercu);
   marques(g, jeu, vue);
   // Rings around both largest chains, one pixel beyond their stones; at the end, the loser's apart.
   const [blanche, noire] = jeu.chaines;

@@ -105,6 +105,17 @@ export function creerJumeau(actions, lireJeu) {
   });
   bouton.addEventListener('click', () => actions.donner());
 
+  // The placement shown before it is made: under a mouse over a column's half, or a finger
+  // held on it; gone when it leaves.
+  const moitie = (e) => {
+    const cellule = e.target.closest('[role=gridcell]');
+    if (!cellule) return null;
+    const r = cellule.getBoundingClientRect();
+    return { colonne: Number(cellule.dataset.index), retournee: e.clientY >= r.top + r.height / 2 };
+  };
+  for (const quand of ['pointerover', 'pointermove', 'pointerdown']) plateau.element.addEventListener(quand, (e) => actions.apercu(moitie(e)));
+  for (const quand of ['pointerleave', 'pointercancel']) plateau.element.addEventListener(quand, () => actions.apercu(null));
+
   // The keyboard's place is drawn on the canvas, when the keyboard put it there.
   for (const [nom, g] of [['reserve', reserve], ['plateau', plateau]]) {
     g.element.addEventListener('focusin', (e) => {

@@ -31,6 +31,8 @@ const vue = {
   colonneClignotee: -1, couleurClignotement: ROUGE,
   boutonEnfonce: false,
   focus: null,    // the keyboard's place in pool or board, when the keyboard put it there
+  apercu: null,   // {colonne, retournee}: the placement shown before it is made (pointer first, then keyboard)
+  apercuSouris: null, apercuClavier: null,
   attente: null,  // {secondes, avancement} once the machine has thought for a second
   credit: `Version ${version}, programmé par ${credits.programmeur}, idée de`,
   // The author's name is a link only when the build names a contact.
@@ -248,6 +250,15 @@ const actions = {
   },
   focus(grille, index) {
     vue.focus = grille ? { grille, index } : null;
+    // The keyboard's column shows the piece as Enter would place it.
+    vue.apercuClavier = grille === 'plateau' ? { colonne: index, retournee: false } : null;
+    vue.apercu = vue.apercuSouris ?? vue.apercuClavier;
+    repeindre();
+  },
+  apercu(a) {
+    if (vue.apercuSouris?.colonne === a?.colonne && vue.apercuSouris?.retournee === a?.retournee) return;
+    vue.apercuSouris = a;
+    vue.apercu = a ?? vue.apercuClavier;
     repeindre();
   },
 };

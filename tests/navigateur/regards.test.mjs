@@ -44,8 +44,12 @@ describe('au bureau', () => {
     await attendre(page, () => document.getElementById('revue').open, null, 'la revue');
     await attendreCalme(page);
     await page.click('#revue-debut');
+    await attendre(page, () => window.zerodovez.vue.revue?.nbDecisions >= 0 && !window.zerodovez.occupe()
+      && document.getElementById('revue-etat').textContent.startsWith('Revue : position 0'), null, 'le début de la revue');
     assert.equal((await lireToile(page)).cases, '.'.repeat(40), 'la revue montre le début');
     await page.click('#revue-fermer');
+    // The dialog's close event comes a task later: the review's position let go then.
+    await attendre(page, () => window.zerodovez.vue.revue === null, null, 'la revue fermée', 3000);
     assert.equal((await lireToile(page)).cases, (await lireJeu(page)).cases);
     await cliquer(page, ...POINTS.bouton);
     await attendreEtat(page, ETAT.PLACER);
@@ -58,6 +62,35 @@ describe('au bureau', () => {
     assert.equal(etat, ETAT.DONNER);
     const [r, g, b] = await pixel(page, G.GAUCHE + G.PAS * q + G.DECALAGE_FLECHE + 8, G.HAUT_FLECHE_SOUS + 9);
     assert.ok(r > 150 && g < 80 && b < 80, `flèche sous la pièce ${q}`);
+  });
+
+  test('l\'aperçu : la pièce dessinée pâle dans la colonne sous la souris, comme elle y serait posée', async () => {
+    const { page } = t;
+    await cliquer(page, ...POINTS.bouton);
+    await attendreEtat(page, ETAT.PLACER);
+    const { pieceAPlacer: p, cases } = await lireJeu(page);
+    const c = cases.indexOf('.') >> 2;
+    // Each cell of column c from the bottom: dark where a black stone shows, even faded.
+    const sombres = async () => {
+      const vu = [];
+      for (let r = 0; r < 4; ++r) {
+        const [R, V, B] = await pixel(page, G.GAUCHE + G.PAS * c + 9, G.BAS_PLATEAU - G.PIERRE * r + 19);
+        vu.push(R + V + B < 550 ? 'N' : 'B');
+      }
+      return vu.join('');
+    };
+    const bouger = async (x, y) => {
+      const r = await page.locator('#client').boundingBox();
+      await page.mouse.move(r.x + x * r.width / 459, r.y + y * r.width / 459);
+    };
+    assert.equal(await sombres(), 'BBBB', 'rien avant');
+    await bouger(...POINTS.colonne(c));
+    assert.equal(await sombres(), MOTIFS[p], 'telle quelle : sa première case en bas');
+    await bouger(...POINTS.colonne(c, true));
+    assert.equal(await sombres(), [...MOTIFS[p]].reverse().join(''), 'retournée');
+    await bouger(5, 5);
+    assert.equal(await sombres(), 'BBBB', 'rien une fois la souris partie');
+    assert.equal((await lireJeu(page)).cases, cases, 'rien de joué');
   });
 
   test('les statistiques comptent une partie nulle comme nulle', async () => {
@@ -89,7 +122,7 @@ describe('sur un téléphone', () => {
   }
 
   for (const [l, h] of [[360, 740], [740, 360]]) {
-    test(`${l} × ${h} : les numéros des pièces sous la réserve et des colonnes sous le plateau, dessinés`, async () => {
+    test(`${l} × ${h} : les numéros des pièces et des colonnes, dessinés`, async () => {
       const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, doigt(l, h));
       // Each number's box, read from the canvas: its dark pixels, as a pattern.
       const motifs = await page.evaluate((G) => {
@@ -97,16 +130,17 @@ describe('sur un téléphone', () => {
         const toile = document.getElementById('client');
         const dpr = toile.width / d.largeur;
         const g = toile.getContext('2d');
-        const lire = (p, i, y) => {
-          const x = p.x + p.k * (G.GAUCHE + G.PAS * i + 6 - p.src.x), yy = p.y + p.k * (y - p.src.y);
-          const { data } = g.getImageData(Math.round(x * dpr), Math.round(yy * dpr), Math.round(28 * p.k * dpr), Math.round(13 * p.k * dpr));
+        const lire = (p, i, y, dx, l) => {
+          const x = p.x + p.k * (G.GAUCHE + G.PAS * i + dx - p.src.x), yy = p.y + p.k * (y - p.src.y);
+          const { data } = g.getImageData(Math.round(x * dpr), Math.round(yy * dpr), Math.round(l * p.k * dpr), Math.round(13 * p.k * dpr));
           let motif = '';
           for (let j = 0; j < data.length; j += 4) motif += data[j] + data[j + 1] + data[j + 2] < 400 ? '#' : '.';
           return motif;
         };
         return {
-          pieces: [...Array(10).keys()].map((q) => lire(d.reserve, q, G.HAUT_FLECHE_SOUS + G.FLECHE + 2)),
-          colonnes: [...Array(10).keys()].map((c) => lire(d.plateau, c, G.BAS_PLATEAU + G.PIERRE + 3)),
+          // The pieces' right of their arrows' place, the columns' under their cells.
+          pieces: [...Array(10).keys()].map((q) => lire(d.reserve, q, G.HAUT_FLECHE_SOUS + 2, G.DECALAGE_FLECHE + G.FLECHE + 1, 12)),
+          colonnes: [...Array(10).keys()].map((c) => lire(d.plateau, c, G.BAS_PLATEAU + G.PIERRE + 3, 6, 28)),
         };
       }, G);
       for (const liste of [motifs.pieces, motifs.colonnes]) {
