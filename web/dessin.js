@@ -301,15 +301,20 @@ function peindreReserve(g, im, jeu, vue, avecNumeros) {
   if (vue.conseil?.donnee >= 0) focus(g, geometrie.zonePiece(vue.conseil.donnee), VERT_CONSEIL);
 }
 
-// The piece to place drawn faded where the pointer, the keyboard or a finger held shows, as it
-// would stand there: as written, its first cell at the bottom; upside down, at the top.
-function apercu(g, im, jeu, a) {
-  if (!a || jeu.etat !== ETAT.PLACER || jeu.pieceAPlacer < 0 || jeu.cases[HAUTEUR * a.colonne] !== '.') return;
+// The piece to place drawn faded and smaller, where the pointer, the keyboard or a finger held
+// shows, as it would stand there: as written, its first cell at the bottom; upside down, at the
+// top. Nothing while another decides.
+const TAILLE_APERCU = 0.6;
+function apercu(g, im, jeu, vue) {
+  const a = vue.apercu;
+  if (!a || vue.inactif || jeu.etat !== ETAT.PLACER || jeu.pieceAPlacer < 0 || jeu.cases[HAUTEUR * a.colonne] !== '.') return;
   const motif = MOTIFS[jeu.pieceAPlacer];
-  g.globalAlpha = 0.45;
+  const d = S * TAILLE_APERCU;
+  g.globalAlpha = 0.5;
   for (let r = 0; r < HAUTEUR; ++r) {
     const { x, y } = geometrie.cellule(a.colonne, r);
-    poser(g, motif[a.retournee ? HAUTEUR - 1 - r : r] === 'N' ? im.noire : im.blanche, x, y);
+    const image = motif[a.retournee ? HAUTEUR - 1 - r : r] === 'N' ? im.noire : im.blanche;
+    g.drawImage(image.image, x + (S - d) / 2, y + (S - d) / 2, d, d);
   }
   g.globalAlpha = 1;
 }
@@ -352,7 +357,7 @@ function peindrePlateau(g, im, jeu, vue, avecNumeros) {
     }
   }
   if (vue.colonneClignotee >= 0) contours(g, vue.colonneClignotee, vue.couleurClignotement);
-  apercu(g, im, jeu, vue.apercu);
+  apercu(g, im, jeu, vue);
   marques(g, jeu, vue);
   // Rings around both largest chains, one pixel beyond their stones; at the end, the loser's apart.
   const [blanche, noire] = jeu.chaines;
