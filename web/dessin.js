@@ -275,19 +275,48 @@ export function disposerCredits(g, credit, lien, largeur, taille) {
   return { hauteur: y + interligne + 6, taille, lignes, lien: { x: aLaSuite ? finCredit : 8, y, l, h: interligne } };
 }
 
-function peindreReserve(g, im, jeu, vue) {
+// The numbers the hint and the review name: each piece's (0 to 9) in its arrow's row, right of
+// the arrow; each column's (1 to 10) under the board.
+function numeros(g, y, premier, dx) {
+  for (let i = 0; i < NB_PIECES; ++i)
+    texte(g, String(i + premier), G.GAUCHE + G.PAS * i + dx, y, { align: 'center', taille: 11, couleur: '#333' });
+}
+
+function peindreReserve(g, im, jeu, vue, avecNumeros) {
+  if (avecNumeros) numeros(g, G.HAUT_FLECHE_SOUS + 2, 0, G.DECALAGE_FLECHE + G.FLECHE + 7);
   // A played piece leaves its slot empty.
   for (let q = 0; q < NB_PIECES; ++q) {
     if (!jeu.disponibles[q]) continue;
     const { x, y } = geometrie.piece(q);
     for (let k = 0; k < HAUTEUR; ++k) poser(g, MOTIFS[q][k] === 'N' ? im.noire : im.blanche, x, y + k * S);
   }
-  if (vue.flecheVisible) {
-    const { x, y } = geometrie.flecheSous(vue.flecheSous);
+  // The piece "Donner la pièce" would give shows its arrow before it is chosen, unlike the
+  // window's, which shows it once chosen.
+  const donnable = jeu.etat === ETAT.DONNER && jeu.pieceChoisie >= 0 && !vue.inactif;
+  if (vue.flecheVisible || donnable) {
+    const { x, y } = geometrie.flecheSous(vue.flecheVisible ? vue.flecheSous : jeu.pieceChoisie);
     poser(g, im.flecheH, x, y);
   }
   if (vue.focus?.grille === 'reserve') focus(g, geometrie.zonePiece(vue.focus.index));
   if (vue.conseil?.donnee >= 0) focus(g, geometrie.zonePiece(vue.conseil.donnee), VERT_CONSEIL);
+}
+
+// The piece to place drawn faded and smaller, where the pointer, the keyboard or a finger held
+// shows, as it would stand there: as written, its first cell at the bottom; upside down, at the
+// top. Nothing while another decides.
+const TAILLE_APERCU = 0.6;
+function apercu(g, im, jeu, vue) {
+  const a = vue.apercu;
+  if (!a || vue.inactif || jeu.etat !== ETAT.PLACER || jeu.pieceAPlacer < 0 || jeu.cases[HAUTEUR * a.colonne] !== '.') return;
+  const motif = MOTIFS[jeu.pieceAPlacer];
+  const d = S * TAILLE_APERCU;
+  g.globalAlpha = 0.5;
+  for (let r = 0; r < HAUTEUR; ++r) {
+    const { x, y } = geometrie.cellule(a.colonne, r);
+    const image = motif[a.retournee ? HAUTEUR - 1 - r : r] === 'N' ? im.noire : im.blanche;
+    g.drawImage(image.image, x + (S - d) / 2, y + (S - d) / 2, d, d);
+  }
+  g.globalAlpha = 1;
 }
 
 // The hint's column, framed, with a ring about the arrow that places its way up; the machine's
@@ -309,7 +338,8 @@ function marques(g, jeu, vue) {
   }
 }
 
-function peindrePlateau(g, im, jeu, vue) {
+function peindrePlateau(g, im, jeu, vue, avecNumeros) {
+  if (avecNumeros) numeros(g, G.BAS_PLATEAU + S + 3, 1, G.PAS / 2);
   // Outlines of empty cells, and both arrows of every empty column while placing.
   for (let i = 0; i < NB_COLONNES * HAUTEUR; ++i) {
     const c = Math.floor(i / HAUTEUR), r = i % HAUTEUR;
@@ -327,6 +357,7 @@ function peindrePlateau(g, im, jeu, vue) {
     }
   }
   if (vue.colonneClignotee >= 0) contours(g, vue.colonneClignotee, vue.couleurClignotement);
+  apercu(g, im, jeu, vue);
   marques(g, jeu, vue);
   // Rings around both largest chains, one pixel beyond their stones; at the end, the loser's apart.
   const [blanche, noire] = jeu.chaines;
@@ -350,6 +381,14 @@ function bouton(g, libelle, enfonce, { x, y, l, h }, taille) {
   texte(g, libelle, x + l / 2, y + (h - taille) / 2, { align: 'center', taille });
 }
 
+/**
+ * The sentence as shown: where the layout draws no arrows under the board (phones, tablets, small
+ * windows), it says what to touch instead.
+ */
+export const phraseMontree = (jeu, compact) => (compact
+  ? jeu.phrase.replace(/ en cliquant les flèches du tableau du dessous$/, " : en haut d'une colonne telle quelle, en bas retournée")
+  : jeu.phrase);
+
 /** How long the machine has been thinking, and what it last reported. */
 export const texteAttente = ({ secondes, avancement }) => `${secondes} s${avancement?.texte ? ` – ${avancement.texte}` : ''}`;
 
@@ -358,7 +397,7 @@ export const texteAttente = ({ secondes, avancement }) => `${secondes} s${avance
 function peindreMilieu(g, im, jeu, vue, m) {
   const { x, y, largeur, taille, interligne, lignesMax } = m.phrase;
   g.font = police({ taille });
-  couper(g, jeu.phrase, largeur).slice(0, lignesMax)
+  couper(g, phraseMontree(jeu, m.compact), largeur).slice(0, lignesMax)
     .forEach((ligne, i) => texte(g, ligne, x, y + i * interligne, { align: 'center', taille }));
   if (jeu.etat === ETAT.DONNER && !vue.inactif) bouton(g, LIBELLE_BOUTON, vue.boutonEnfonce, m.bouton, m.tailleBouton);
   if (jeu.etat !== ETAT.REFLEXION) return;
@@ -429,9 +468,9 @@ export function peindre(g, im, jeu, vue, d, dpr) {
   g.setTransform(dpr, 0, 0, dpr, 0, 0);
   g.fillStyle = FOND;
   g.fillRect(0, 0, d.largeur, d.hauteur);
-  dans(g, dpr, d.reserve, () => peindreReserve(g, im, jeu, vue));
-  dans(g, dpr, d.plateau, () => peindrePlateau(g, im, jeu, vue));
-  dans(g, dpr, d.milieu, () => peindreMilieu(g, im, jeu, vue, d.milieu));
+  dans(g, dpr, d.reserve, () => peindreReserve(g, im, jeu, vue, d.numeros));
+  dans(g, dpr, d.plateau, () => peindrePlateau(g, im, jeu, vue, d.numeros));
+  dans(g, dpr, d.milieu, () => peindreMilieu(g, im, jeu, vue, { ...d.milieu, compact: d.compact }));
   dans(g, dpr, d.haut, () => peindreHaut(g, im, jeu, vue, d.haut.src.l));
   dans(g, dpr, d.credits, () => peindreCredits(g, vue, d.credits));
 }

@@ -16,6 +16,10 @@ const RESERVE = { x: G.GAUCHE - MARGE, y: G.HAUT_RESERVE - MARGE, l: NB_PIECES *
   h: G.HAUT_FLECHE_SOUS + G.FLECHE - G.HAUT_RESERVE + 2 * MARGE };
 const PLATEAU = { x: G.GAUCHE - MARGE, y: G.HAUT_PLATEAU - MARGE, l: NB_PIECES * G.PAS + 2 * MARGE,
   h: HAUTEUR * G.PIERRE + 2 * MARGE };
+// Where the layout has room, the columns' numbers under the board (the pieces' stand beside
+// their arrows, in the pool's own box).
+const NUMEROS = 14;
+const PLATEAU_N = { ...PLATEAU, h: PLATEAU.h + NUMEROS };
 const TEXTE_COMPACT = 16;
 const CREDITS_COMPACT = 14;
 const CIBLE = 44;  // a finger's target
@@ -32,7 +36,7 @@ function disposerFenetre(g, textes, z) {
   const hauteur = HAUTEUR_FENETRE - 23 + barre.hauteur;
   const enPlace = (src) => place(src, z * src.x, z * src.y, z);
   return {
-    compact: false, largeur: LARGEUR * z, hauteur: hauteur * z,
+    compact: false, numeros: false, largeur: LARGEUR * z, hauteur: hauteur * z,
     haut: enPlace({ x: 0, y: 0, l: LARGEUR, h: HAUT }),
     reserve: enPlace(RESERVE),
     plateau: enPlace(PLATEAU),
@@ -66,18 +70,18 @@ function disposerPortrait(g, textes, l, h) {
   const barre = disposerCredits(g, textes.credit, textes.lien, l, CREDITS_COMPACT);
   const milieu = milieuCompact(g, l, 3);
   const fixe = HAUT * kb + milieu.src.h + barre.hauteur;
-  const kj = Math.min(l / RESERVE.l, (h - fixe) / (RESERVE.h + PLATEAU.h));
-  const ecart = Math.max(0, (h - fixe - kj * (RESERVE.h + PLATEAU.h)) / 4);
+  const kj = Math.min(l / RESERVE.l, (h - fixe) / (RESERVE.h + PLATEAU_N.h));
+  const ecart = Math.max(0, (h - fixe - kj * (RESERVE.h + PLATEAU_N.h)) / 4);
   const x = (l - kj * RESERVE.l) / 2;
   const yReserve = HAUT * kb + ecart;
   const yMilieu = yReserve + kj * RESERVE.h + ecart;
   const yPlateau = yMilieu + milieu.src.h + ecart;
   return {
-    compact: true, largeur: l, hauteur: h,
+    compact: true, numeros: true, largeur: l, hauteur: h,
     haut: place({ x: 0, y: 0, l: LARGEUR, h: HAUT }, 0, 0, kb),
     reserve: place(RESERVE, x, yReserve, kj),
     milieu: { ...milieu, ...place(milieu.src, 0, yMilieu, 1) },
-    plateau: place(PLATEAU, x, yPlateau, kj),
+    plateau: place(PLATEAU_N, x, yPlateau, kj),
     credits: { ...place({ x: 0, y: 0, l, h: barre.hauteur }, 0, h - barre.hauteur, 1), barre },
   };
 }
@@ -88,14 +92,14 @@ function disposerPaysage(g, textes, l, h) {
   const barre = disposerCredits(g, textes.credit, textes.lien, l, CREDITS_COMPACT);
   const milieu = milieuCompact(g, l, 2);
   const libre = h - HAUT * kb - milieu.src.h - barre.hauteur;
-  const kj = Math.min((l / 2 - MARGE) / RESERVE.l, libre / Math.max(RESERVE.h, PLATEAU.h));
+  const kj = Math.min((l / 2 - MARGE) / RESERVE.l, libre / Math.max(RESERVE.h, PLATEAU_N.h));
   const ecart = (l - 2 * kj * RESERVE.l) / 3;
   const yJeu = HAUT * kb + Math.max(0, (libre - kj * RESERVE.h) / 2);
   return {
-    compact: true, largeur: l, hauteur: h,
+    compact: true, numeros: true, largeur: l, hauteur: h,
     haut: place({ x: 0, y: 0, l: l / kb, h: HAUT }, 0, 0, kb),
     reserve: place(RESERVE, ecart, yJeu, kj),
-    plateau: place(PLATEAU, 2 * ecart + kj * RESERVE.l, yJeu + kj * (RESERVE.h - PLATEAU.h), kj),
+    plateau: place(PLATEAU_N, 2 * ecart + kj * RESERVE.l, yJeu + kj * (RESERVE.h - PLATEAU_N.h), kj),
     milieu: { ...milieu, ...place(milieu.src, 0, h - barre.hauteur - milieu.src.h, 1) },
     credits: { ...place({ x: 0, y: 0, l, h: barre.hauteur }, 0, h - barre.hauteur, 1), barre },
   };

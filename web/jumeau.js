@@ -2,7 +2,7 @@
 // ARIA grids laid over their drawing (each piece and each column one cell, one tab stop per
 // grid, arrows moving among the cells that can act), the give button over its drawing, the
 // credit link, and the game told in words: the sentence, the scores, the machine's move.
-import { geometrie, texteAttente } from './dessin.js';
+import { geometrie, phraseMontree, texteAttente } from './dessin.js';
 import { versToile } from './disposition.js';
 import { BLANC, ETAT, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR, SIEGE } from './constantes.js';
 
@@ -11,10 +11,14 @@ const COULEUR = { B: 'blanc', N: 'noir' };
 const nomPiece = (q, jeu) => `pièce ${q} : ${[...MOTIFS[q]].map((c) => COULEUR[c]).join(', ')}`
   + (jeu.etat === ETAT.PLACER && q === jeu.pieceAPlacer ? ', à placer' : '');
 
+/** Column c's cells as a player sees them, from the top: "blanc, noir, noir, blanc". */
+export const casesDuHaut = (jeu, c) => [...jeu.cases.slice(HAUTEUR * c, HAUTEUR * c + HAUTEUR)].reverse()
+  .map((x) => COULEUR[x]).join(', ');
+
 // Its four cells from the top, or "vide"; the machine's latest placement said as such.
 function nomColonne(c, jeu) {
   const cases = jeu.cases.slice(HAUTEUR * c, HAUTEUR * c + HAUTEUR);
-  return `colonne ${c + 1} : ${cases[0] === '.' ? 'vide' : [...cases].reverse().map((x) => COULEUR[x]).join(', ')}`
+  return `colonne ${c + 1} : ${cases[0] === '.' ? 'vide' : casesDuHaut(jeu, c)}`
     + (cases[0] !== '.' && c === jeu.derniereColonneMachine ? ', dernier coup de la machine' : '');
 }
 
@@ -101,6 +105,17 @@ export function creerJumeau(actions, lireJeu) {
   });
   bouton.addEventListener('click', () => actions.donner());
 
+  // The placement shown before it is made: under a mouse over a column's half, or a finger
+  // held on it; gone when it leaves.
+  const moitie = (e) => {
+    const cellule = e.target.closest('[role=gridcell]');
+    if (!cellule) return null;
+    const r = cellule.getBoundingClientRect();
+    return { colonne: Number(cellule.dataset.index), retournee: e.clientY >= r.top + r.height / 2 };
+  };
+  for (const quand of ['pointerover', 'pointermove', 'pointerdown']) plateau.element.addEventListener(quand, (e) => actions.apercu(moitie(e)));
+  for (const quand of ['pointerleave', 'pointercancel']) plateau.element.addEventListener(quand, () => actions.apercu(null));
+
   // The keyboard's place is drawn on the canvas, when the keyboard put it there.
   for (const [nom, g] of [['reserve', reserve], ['plateau', plateau]]) {
     g.element.addEventListener('focusin', (e) => {
@@ -112,11 +127,13 @@ export function creerJumeau(actions, lireJeu) {
   }
 
   const dans = (g) => g.element.contains(document.activeElement);
+  let compact = false;
   return {
     reserve, plateau, bouton, lien,
 
     /** Lays the targets over their drawing. */
     placer(d, lienVisible) {
+      compact = d.compact;
       const poser = (element, { x, y, l, h }) => Object.assign(element.style,
         { left: `${x}px`, top: `${y}px`, width: `${l}px`, height: `${h}px` });
       reserve.cellules.forEach((c, q) => poser(c, versToile(d.reserve, geometrie.zonePiece(q))));
@@ -159,7 +176,7 @@ export function creerJumeau(actions, lireJeu) {
         return jeu.sieges[couleur] === SIEGE.ICI ? ' (vous)' : ' (adversaire)';
       };
       const score = (couleur, nom) => `${nom}${qui(couleur)} : ${jeu.chaines[couleur].taille}`;
-      document.getElementById('phrase').textContent = jeu.phrase;
+      document.getElementById('phrase').textContent = phraseMontree(jeu, compact);
       document.getElementById('scores').textContent = `${score(BLANC, 'Blancs')}, ${score(NOIR, 'noirs')}`;
       document.getElementById('attente').textContent = vue.attente ? `La machine réfléchit depuis ${texteAttente(vue.attente)}` : '';
     },

@@ -30,6 +30,11 @@ export function activerMenus(barre, commandes) {
   function ouvrir(element, focaliser) {
     for (const autre of elementsDe(element.parentElement.parentElement)) if (autre !== element) fermer(autre);
     element.setAttribute('aria-expanded', 'true');
+    // Within the screen: a menu that would pass its right edge moves left.
+    const menu = sousMenu(element);
+    menu.style.translate = '';
+    const depasse = menu.getBoundingClientRect().right - document.documentElement.clientWidth;
+    if (depasse > 0) menu.style.translate = `${-Math.min(depasse, menu.getBoundingClientRect().left)}px 0`;
     if (focaliser) elementsDe(sousMenu(element))[0].focus();
   }
   // Along the bar: the tab stop moves, and the menu opens when one was open.

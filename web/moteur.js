@@ -1,5 +1,24 @@
 // The page's side of the engine's thread (travailleur.js): it asks, and receives what to draw.
-// Every function of the game is one call away: moteur.appeler('placer', colonne, retournee).
+//
+// The protocol, both sides:
+//   page → { numero, appel, args }, `appel` one of APPELS (any other is answered with an error)
+//   thread → { pret: true } once the engine is loaded, or { echec: why } when it cannot be
+//   thread → { numero, resultat, jeu } or { numero, erreur: why }: every call is answered
+//   thread, while it works → { avancement: {texte?, fraction?} }
+//   thread, as the driver runs the game → { evenement: {quoi, a, b}, jeu }
+// A thread that reports an error, cannot be read, or says nothing within a bound while a call
+// waits is dead: the page is told (surPanne), and the calls it was answering are never answered.
+
+/** The game's functions (zerodovez.js) the page may call. */
+export const APPELS = Object.freeze(['choisirNiveau', 'nouvellePartie', 'nouvellePartieSieges', 'choisirPiece', 'donner',
+  'placerCamp', 'conduire', 'annuler', 'refaire', 'conseil', 'revoir', 'positionApres', 'reprendrePartie',
+  'reprendreEnLigne']);
+// Searches may think for minutes, reporting as they go; anything else answers at once.
+const LONGS = new Set(['conduire', 'conseil', 'revoir']);
+const SILENCE_LONG_MS = 10 * 60 * 1000;
+const SILENCE_COURT_MS = 8000;
+const CHARGEMENT_MS = 90 * 1000;  // a slow phone on a slow network
+const VEILLE_MS = 500;
 
 /**
  * Starts the engine's thread.
@@ -7,28 +26,65 @@
  *   told what long work reports as it goes
  * @param {(nouvelle: {evenement: {quoi: string, a: number, b: number}, jeu: Object}) => void} surEvenement
  *   told what the driver says as `conduire` runs the game, with the game as it stood then
+ * @param {{surPret: () => void, surPanne: (panne: {chargement: boolean, raison: string}) => void}} suivi
+ *   told once the engine is loaded, and when the thread dies (`chargement`: before it ever loaded)
  */
-export function lancerMoteur(surAvancement, surEvenement) {
+export function lancerMoteur(surAvancement, surEvenement, { surPret, surPanne }) {
   let travailleur;
   let numero = 0;
-  const attentes = new Map();  // the calls not yet answered, by number
+  let pret = false;           // the thread running now has loaded its engine
+  let annonce = false;        // the page was told the engine is ready
+  let mort = false;
+  let derniereNouvelle = 0;   // when the thread last spoke, or was started
+  const attentes = new Map(); // the calls not yet answered, by number: {fin, appel}
+
+  function panne(raison) {
+    if (mort) return;
+    mort = true;
+    travailleur.terminate();
+    attentes.clear();
+    surPanne({ chargement: !annonce, raison });
+  }
 
   function demarrer() {
     travailleur = new Worker(new URL('./travailleur.js', import.meta.url), { type: 'module' });
+    mort = false;
+    pret = false;
+    derniereNouvelle = performance.now();
     travailleur.onmessage = ({ data }) => {
-      if (data.avancement) {
-        surAvancement(data.avancement);
-        return;
+      derniereNouvelle = performance.now();
+      if (data.avancement) surAvancement(data.avancement);
+      else if (data.evenement) surEvenement(data);
+      else if (data.pret) {
+        pret = true;
+        if (!annonce) surPret();
+        annonce = true;
+      } else if (data.echec !== undefined) panne(data.echec);
+      else if (data.erreur !== undefined) panne(`${attentes.get(data.numero)?.appel} : ${data.erreur}`);
+      else {
+        attentes.get(data.numero)?.fin(data);
+        attentes.delete(data.numero);
       }
-      if (data.evenement) {
-        surEvenement(data);
-        return;
-      }
-      attentes.get(data.numero)(data);
-      attentes.delete(data.numero);
     };
+    travailleur.onerror = (e) => {
+      e.preventDefault();
+      panne(e.message || 'erreur du fil du moteur');
+    };
+    travailleur.onmessageerror = () => panne('message illisible du fil du moteur');
   }
   demarrer();
+
+  // The watch: a thread silent for longer than the calls it holds allow is dead.
+  setInterval(() => {
+    if (mort) return;
+    const silence = performance.now() - derniereNouvelle;
+    if (!pret) {
+      if (silence > CHARGEMENT_MS) panne('le moteur ne se charge pas');
+    } else if (attentes.size) {
+      const borne = [...attentes.values()].some(({ appel }) => LONGS.has(appel)) ? SILENCE_LONG_MS : SILENCE_COURT_MS;
+      if (silence > borne) panne('le moteur ne répond plus');
+    }
+  }, VEILLE_MS);
 
   return {
     /**
@@ -37,14 +93,16 @@ export function lancerMoteur(surAvancement, surEvenement) {
      */
     appeler(appel, ...args) {
       const n = ++numero;
-      travailleur.postMessage({ numero: n, appel, args });
-      return new Promise((fin) => attentes.set(n, fin));
+      if (!attentes.size) derniereNouvelle = performance.now();
+      const reponse = new Promise((fin) => attentes.set(n, { fin, appel }));
+      if (!mort) travailleur.postMessage({ numero: n, appel, args });
+      return reponse;
     },
     /** Whether a call is under way. */
     occupe: () => attentes.size > 0,
     /**
-     * Abandons the work under way: the thread ends, a fresh one holds a fresh record, and the
-     * calls it was answering are never answered.
+     * Abandons the work under way (or a dead thread): the thread ends, a fresh one holds a fresh
+     * record, and the calls it was answering are never answered.
      */
     relancer() {
       travailleur.terminate();

@@ -2,22 +2,22 @@
 // and the turn as the engine's driver tells it from its own thread (moteur.js), against the
 // machine, between two people here or with one elsewhere (en-ligne.js), with the drawing
 // (dessin.js) laid out for the screen at hand (disposition.js).
-import { credits, lienContact } from './credits.js';
+import { credits, lienContact, version } from './credits.js';
 import { ROUGE, VERT_CLIGNOTEMENT, images, peindre } from './dessin.js';
 import { disposer, fenetreTient } from './disposition.js';
 import { creerEnLigne } from './en-ligne.js';
-import { creerJumeau } from './jumeau.js';
+import { casesDuHaut, creerJumeau } from './jumeau.js';
 import { activerMenus } from './menus.js';
 import { lancerMoteur } from './moteur.js';
 import { creerPartieMenu } from './partie-menu.js';
-import { lireNiveau } from './stockage.js';
-import { ETAT, MOTIFS, HAUTEUR, REFUS, SIEGE } from './constantes.js';
+import { garderAgrandi, lireAgrandi, lireNiveau } from './stockage.js';
+import { ETAT, REFUS, SIEGE } from './constantes.js';
 
+const ECHEC_CHARGEMENT = "Le moteur du jeu n'a pas pu se charger : vérifiez la connexion, puis réessayez.";
 const PAUSE_CLIGNOTEMENT_MS = 100;
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second
 const REGLE = 'Zerodovez - Règle du jeu.pdf';
 const BLEU_LIEN = 'rgb(0,0,255)';
-const AGRANDI = 'zerodovez-agrandi';  // the player's choice of size, kept for the next visit
 
 const toile = document.getElementById('client');
 const g = toile.getContext('2d');
@@ -31,12 +31,14 @@ const vue = {
   colonneClignotee: -1, couleurClignotement: ROUGE,
   boutonEnfonce: false,
   focus: null,    // the keyboard's place in pool or board, when the keyboard put it there
+  apercu: null,   // {colonne, retournee}: the placement shown before it is made (pointer first, then keyboard)
+  apercuSouris: null, apercuClavier: null,
   attente: null,  // {secondes, avancement} once the machine has thought for a second
-  credit: `Version 1.1, programmé par ${credits.programmeur}, idée de`,
+  credit: `Version ${version}, programmé par ${credits.programmeur}, idée de`,
   // The author's name is a link only when the build names a contact.
   lien: credits.auteurIdee, estUnLien: lienContact !== '', couleurLien: lienContact ? BLEU_LIEN : '#000',
 };
-let agrandi = localStorage.getItem(AGRANDI) === 'oui';
+let agrandi = lireAgrandi();  // the player's choice of size, kept for the next visit
 let disposition = null;
 let ratio = 0;
 let im = null;
@@ -52,6 +54,10 @@ const moteur = lancerMoteur((avancement) => {
 }, (nouvelle) => {
   const partie = numeroPartie;
   nouvelles = nouvelles.then(() => numeroPartie === partie && montrerNouvelle(nouvelle, partie));
+}, {
+  surPret: () => { document.getElementById('chargement').hidden = true; },
+  surPanne: ({ chargement, raison }) => (chargement ? alerter(ECHEC_CHARGEMENT, 'Réessayer', () => location.reload(), raison)
+    : reprendreApresPanne(raison)),
 });
 // The driver's news, shown one after the other: a blink holds what follows until it is over.
 let nouvelles = Promise.resolve();
@@ -148,14 +154,14 @@ async function clignoter(colonne, partieDuTour) {
   vue.colonneClignotee = -1;
 }
 
-// What the machine did, in words: the piece it placed (the one the human gave), where and how,
+// What the machine did, in words: the piece it placed (the one the human gave), where, the
+// column as it then stands from the top (as the board shows it, whichever way the piece went),
 // and the piece it gives.
 function annonceDuCoup(piece, colonne) {
   const donne = jeu.etat === ETAT.PLACER ? `vous donne la pièce ${jeu.pieceAPlacer}` : '';
   if (colonne < 0) return `La machine commence et ${donne}.`;
-  const envers = jeu.cases.slice(HAUTEUR * colonne, HAUTEUR * colonne + HAUTEUR) !== MOTIFS[piece];
-  return `La machine place la pièce ${piece} en colonne ${colonne + 1}${envers ? ", à l'envers," : ''}`
-    + `${donne ? ` et ${donne}` : ''}.`;
+  return `La machine place la pièce ${piece} en colonne ${colonne + 1}, de haut en bas ${casesDuHaut(jeu, colonne)}`
+    + `${donne ? `, et ${donne}` : ''}.`;
 }
 
 // What the driver tells, with the game as it stood then: the machine thinking (drawn, its
@@ -244,6 +250,15 @@ const actions = {
   },
   focus(grille, index) {
     vue.focus = grille ? { grille, index } : null;
+    // The keyboard's column shows the piece as Enter would place it.
+    vue.apercuClavier = grille === 'plateau' ? { colonne: index, retournee: false } : null;
+    vue.apercu = vue.apercuSouris ?? vue.apercuClavier;
+    repeindre();
+  },
+  apercu(a) {
+    if (vue.apercuSouris?.colonne === a?.colonne && vue.apercuSouris?.retournee === a?.retournee) return;
+    vue.apercuSouris = a;
+    vue.apercu = a ?? vue.apercuClavier;
     repeindre();
   },
 };
@@ -289,6 +304,54 @@ const partieMenu = creerPartieMenu({
   },
 });
 
+// What cannot go on is said in one sentence, with the one thing to do; why, for whoever looks.
+function alerter(texte, bouton, agir, raison) {
+  console.warn(`Zerodovez : ${raison}`);
+  document.getElementById('chargement').hidden = true;
+  document.getElementById('texte-alerte').textContent = texte;
+  const b = document.getElementById('bouton-alerte');
+  b.textContent = bouton;
+  b.onclick = () => {
+    document.getElementById('alerte').hidden = true;
+    agir();
+  };
+  document.getElementById('alerte').hidden = false;
+  b.focus();
+}
+
+// A dead engine thread: a fresh one takes the game up from its record (the level, the line,
+// the piece chosen) and runs it on; if that cannot be, a new game is offered.
+let enReprise = false;
+async function reprendreApresPanne(raison) {
+  if (enReprise || !jeu) {
+    enReprise = false;
+    alerter("Le moteur du jeu s'est arrêté et la partie n'a pas pu être reprise.", 'Nouvelle partie', () => {
+      moteur.relancer();
+      nouvellePartie(0);
+    }, raison);
+    return;
+  }
+  enReprise = true;
+  const avant = jeu;
+  const camp = enLigne.camp();
+  abandonnerTour();
+  moteur.relancer();
+  const partie = numeroPartie;
+  await demander('choisirNiveau', avant.niveau);
+  const refus = enLigne.actif() ? await demander('reprendreEnLigne', avant.ligne, camp)
+    : await demander('reprendrePartie', avant.ligne);
+  if (refus) {
+    reprendreApresPanne(refus);
+    return;
+  }
+  if (jeu.etat === ETAT.DONNER && avant.pieceChoisie >= 0) await demander('choisirPiece', avant.pieceChoisie);
+  enReprise = false;
+  if (partie !== numeroPartie) return;
+  console.warn(`Zerodovez : ${raison}`);
+  partieMenu.aviser('Le moteur du jeu s\'est arrêté : il a été relancé, et la partie reprend où elle en était.');
+  conduire();
+}
+
 // The game online: the server's record loaded into this page's engine, this side's seat "here"
 // and the other's "elsewhere" (-1, watching: both elsewhere), the player's icon beside his colour.
 const enLigne = creerEnLigne({
@@ -316,11 +379,12 @@ activerMenus(document.getElementById('menus'), {
 const boutonAgrandir = document.getElementById('agrandir');
 boutonAgrandir.addEventListener('click', () => {
   agrandi = !agrandi;
-  localStorage.setItem(AGRANDI, agrandi ? 'oui' : 'non');
+  garderAgrandi(agrandi);
   ajuster();
 });
 
 // The about box: its lines come from the build's credits.
+document.getElementById('version').textContent = `Version ${version}`;
 document.getElementById('version-programmation').textContent =
   `Programmation : ${credits.programmeur}${credits.site ? ` - ${credits.site}` : ''}`;
 const lien = document.getElementById('lien-contact');

@@ -25,13 +25,22 @@ export function creerPartieMenu(page) {
   let comptee = false;      // the result of the game on the board is counted
   let enChargement = false; // a game being read back is not counted as played here
   let ligneAvis = null;     // the notice stays until the game moves on
+  let texteAvis = '';     // and what it said, which the live region forgets with it
   let avancement = null;    // what long work last reported, while a hint or a review is awaited
 
   function aviser(texte) {
+    texteAvis = texte;
     avis.textContent = texte;
     avis.hidden = false;
     ligneAvis = page.jeu()?.ligne;
     page.annoncer(texte);
+  }
+
+  // The notice and the hint's mark go with the game they spoke of, and from the live region.
+  function oublierAvis() {
+    if (!avis.hidden && document.getElementById('annonce').textContent === texteAvis) page.annoncer('');
+    avis.hidden = true;
+    page.vue.conseil = null;
   }
 
   // Shows, from its first second, how far a long solve has got.
@@ -86,7 +95,8 @@ export function creerPartieMenu(page) {
 
   const statistiques = document.getElementById('statistiques');
   function montrerStatistiques() {
-    const parNiveau = stockage.lireStatistiques();
+    const { parNiveau, remises } = stockage.lireStatistiques();
+    if (remises) aviser('Les statistiques gardées étaient illisibles : elles repartent de zéro.');
     statistiques.querySelector('tbody').replaceChildren(...NIVEAUX.map((nom) => {
       const rang = document.createElement('tr');
       const entete = document.createElement('th');
@@ -101,6 +111,7 @@ export function creerPartieMenu(page) {
   document.getElementById('fermer-statistiques').addEventListener('click', () => statistiques.close());
 
   const revue = creerRevue({ ...page, attendreLongtemps });
+  stockage.quandNonGarde(() => aviser('Le navigateur ne garde rien pour ce site : cette partie ne sera pas gardée.'));
 
   // Online, undo is asked of the other player, and nothing is played again.
   const enLigne = () => page.enLigne().actif();
@@ -145,11 +156,20 @@ export function creerPartieMenu(page) {
   // A game read back from a line: "", or the engine's refusal, naming the first bad turn (the
   // game under way then stays as it was).
   async function reprendre(ligne) {
+    // The engine reads a line as far as a NUL: a line with any control character is not a game.
+    const controle = ligne.search(/[\u0000-\u001f\u007f]/u);
+    if (controle >= 0) {
+      return `caractère de contrôle U+${ligne.codePointAt(controle).toString(16).toUpperCase().padStart(4, '0')}`
+        + ` en position ${controle + 1}`;
+    }
     page.enLigne().quitter();
     enChargement = true;
     const refus = await page.demander('reprendrePartie', ligne);
     enChargement = false;
     if (refus) return refus;
+    oublierAvis();  // nothing said of the game before outlives it
+    page.annoncer('');
+    page.repeindre();
     comptee = page.jeu().etat === ETAT.FIN;
     page.placerIcones(page.jeu().campMachine === BLANC ? 1 : 0);
     stockage.garderNiveau(page.jeu().niveau);
@@ -206,10 +226,7 @@ export function creerPartieMenu(page) {
 
     /** After each answer of the engine, before it is drawn: menus, marks, result, the game kept. */
     apresReponse(jeu) {
-      if (jeu.ligne !== ligneAvis) {
-        avis.hidden = true;
-        page.vue.conseil = null;
-      }
+      if (jeu.ligne !== ligneAvis) oublierAvis();
       for (const [id, oui] of Object.entries(disponibles(jeu)))
         document.getElementById(id).setAttribute('aria-disabled', String(!oui));
       fin.hidden = jeu.etat !== ETAT.FIN;
@@ -235,7 +252,9 @@ export function creerPartieMenu(page) {
     placer(d) {
       const poser = (element, { x, y, l, h }) => Object.assign(element.style,
         { left: `${x}px`, top: `${y}px`, width: `${l}px`, height: `${h}px` });
-      poser(avis, versToile(d.credits, { x: 0, y: 0, l: d.credits.src.l, h: d.credits.barre.hauteur }));
+      const barre = versToile(d.credits, { x: 0, y: 0, l: d.credits.src.l, h: d.credits.barre.hauteur });
+      Object.assign(avis.style, { left: `${barre.x}px`, width: `${barre.l}px`, top: 'auto',
+        bottom: `${d.hauteur - barre.y - barre.h}px`, minHeight: `${barre.h}px` });
       poser(fin, versToile(d.reserve, d.reserve.src));
     },
   };

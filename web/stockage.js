@@ -1,23 +1,47 @@
 // What the page keeps for the next visit, in the browser's localStorage: the machine's level,
 // the game under way (its one-line record, which the engine reads back) and the count of games
 // won, drawn and lost at each level. Each record is JSON with its format's version, so that a
-// record of another version, or damaged, is recognised and set aside rather than misread.
+// record of another version, or damaged, is recognised and set aside rather than misread, and
+// what it holds is checked before use. Storage refused or full never stops the game: whoever
+// listens (quandNonGarde) is told once that nothing will be kept.
 import { NIVEAUX, NIVEAU_DEFAUT } from './constantes.js';
 
 const VERSION = 1;
 const CLE_NIVEAU = 'zerodovez-niveau';
 const CLE_PARTIE = 'zerodovez-partie';
 const CLE_STATISTIQUES = 'zerodovez-statistiques';
+const CLE_AGRANDI = 'zerodovez-agrandi';  // the player's choice of size
 export const ISSUES = ['gagnees', 'nulles', 'perdues'];
+const MAX_PARTIES = 1e9;  // more games than anyone plays: a count above it is damage
 
-// A record of ours, or null when there is none; `undefined` when it cannot be read.
-function lire(cle) {
-  let texte;
+let nonGarde = () => {};
+let dejaDit = false;
+/** `f` is told, the first time, that storage refuses what is written (the game is then not kept). */
+export function quandNonGarde(f) {
+  nonGarde = f;
+}
+
+function lireTexte(cle) {
   try {
-    texte = localStorage.getItem(cle);
+    return localStorage.getItem(cle);
   } catch {
     return null;  // storage refused (private browsing, settings): nothing kept
   }
+}
+
+function ecrireTexte(cle, texte) {
+  try {
+    localStorage.setItem(cle, texte);
+  } catch {
+    // Storage full or refused: the game goes on, unkept, and the player is told once.
+    if (!dejaDit) nonGarde();
+    dejaDit = true;
+  }
+}
+
+// A record of ours, or null when there is none; `undefined` when it cannot be read.
+function lire(cle) {
+  const texte = lireTexte(cle);
   if (texte === null) return null;
   try {
     const record = JSON.parse(texte);
@@ -27,13 +51,7 @@ function lire(cle) {
   }
 }
 
-function ecrire(cle, contenu) {
-  try {
-    localStorage.setItem(cle, JSON.stringify({ version: VERSION, ...contenu }));
-  } catch {
-    // Storage full or refused: the game goes on, unkept.
-  }
-}
+const ecrire = (cle, contenu) => ecrireTexte(cle, JSON.stringify({ version: VERSION, ...contenu }));
 
 /** The level kept, an index of NIVEAUX (the default when none or unreadable). */
 export function lireNiveau() {
@@ -56,16 +74,31 @@ export function lirePartie() {
 }
 export const garderPartie = (ligne, comptee, { choisie, fleche }) => ecrire(CLE_PARTIE, { ligne, comptee, choisie, fleche });
 
-/** Games won, drawn and lost, per level: `{Facile: {gagnees, nulles, perdues}, ...}`. */
+/** Whether the page is drawn larger than the window's own size. */
+export const lireAgrandi = () => lireTexte(CLE_AGRANDI) === 'oui';
+export const garderAgrandi = (oui) => ecrireTexte(CLE_AGRANDI, oui ? 'oui' : 'non');
+
+const compteJuste = (n) => n === undefined || (Number.isInteger(n) && n >= 0 && n <= MAX_PARTIES);
+
+/**
+ * Games won, drawn and lost, per level: `{parNiveau: {Facile: {gagnees, nulles, perdues}, ...},
+ * remises}`; a count kept that is not a whole number in range (damage, another program) puts
+ * them all back to zero, and `remises` says so.
+ */
 export function lireStatistiques() {
-  const par = lire(CLE_STATISTIQUES)?.parNiveau ?? {};
-  return Object.fromEntries(NIVEAUX.map((nom) => [nom,
-    Object.fromEntries(ISSUES.map((issue) => [issue, Number.isInteger(par[nom]?.[issue]) ? par[nom][issue] : 0]))]));
+  const record = lire(CLE_STATISTIQUES);
+  const par = record?.parNiveau ?? {};
+  const remises = record === undefined || par === null || typeof par !== 'object'
+    || !NIVEAUX.every((nom) => ISSUES.every((issue) => compteJuste(par[nom]?.[issue])));
+  const parNiveau = Object.fromEntries(NIVEAUX.map((nom) => [nom,
+    Object.fromEntries(ISSUES.map((issue) => [issue, remises ? 0 : par[nom]?.[issue] ?? 0]))]));
+  if (remises) ecrire(CLE_STATISTIQUES, { parNiveau });
+  return { parNiveau, remises };
 }
 
 /** Counts one game at `niveau` ended with the human's `score` (his chain minus the machine's). */
 export function compterPartie(niveau, score) {
-  const parNiveau = lireStatistiques();
+  const { parNiveau } = lireStatistiques();
   ++parNiveau[NIVEAUX[niveau]][ISSUES[score > 0 ? 0 : score === 0 ? 1 : 2]];
   ecrire(CLE_STATISTIQUES, { parNiveau });
 }

@@ -35,7 +35,7 @@ test('l\'arbre d\'accessibilité au début, en cours et à la fin de la partie',
   const haut = [...jeu.cases.slice(4 * colonne, 4 * colonne + 4)].reverse().map((x) => (x === 'B' ? 'blanc' : 'noir'));
   vu = lignes(await arbre(page));
   for (const attendu of [
-    new RegExp(`^- paragraph: La machine place la pièce 3 en colonne ${colonne + 1}(, à l'envers,)? et vous donne la pièce ${jeu.pieceAPlacer}\\.$`),
+    new RegExp(`^- paragraph: La machine place la pièce 3 en colonne ${colonne + 1}, de haut en bas (blanc|noir)(, (blanc|noir)){3}, et vous donne la pièce ${jeu.pieceAPlacer}\\.$`),
     new RegExp(`gridcell "pièce ${jeu.pieceAPlacer} : [a-z, ]+, à placer"`),
     new RegExp(`gridcell "colonne ${colonne + 1} : ${haut.join(', ')}, dernier coup de la machine" \\[disabled\\]`),
     /^- paragraph: Veuillez placer la pièce/,

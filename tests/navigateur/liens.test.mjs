@@ -16,8 +16,11 @@ const lienVers = (contact) => `mailto:${contact}?subject=ZERODOVEZ&body=Bonjour,
 const LIEN = lienVers(LONGS.contact);
 
 // The build's credits, as the generated module holds them.
-const credits = JSON.parse(readFileSync(join(site, 'credits.js'), 'utf8')
+const moduleCredits = readFileSync(join(site, 'credits.js'), 'utf8');
+const credits = JSON.parse(moduleCredits
   .match(/Object\.freeze\((\{[^}]*\})\)/)[1].replace(/(\w+):/g, '"$1":').replace(/,\s*\}/, '}'));
+// The one version of the build, the same in the credit bar and the about box.
+const version = moduleCredits.match(/export const version = "([^"]+)";/)[1];
 
 const ouverts = (page) => page.evaluate(() => window.__ouverts);
 const lignesDeLaBoite = (page) => page.locator('#a-propos .ligne').allInnerTexts();
@@ -32,9 +35,10 @@ describe('crédits de la construction', () => {
     assert.ok(await boite.isVisible());
     const site = credits.site ? ` - ${credits.site}` : '';
     assert.deepEqual((await lignesDeLaBoite(t.page)).map((l) => l.trim()), [
-      '', 'Version 1.0', `Jeu imaginé par ${credits.auteurIdee} pour ${credits.association}`,
+      '', `Version ${version}`, `Jeu imaginé par ${credits.auteurIdee} pour ${credits.association}`,
       credits.associationNom, `Programmation : ${credits.programmeur}${site}`,
     ]);
+    assert.ok((await t.page.evaluate(() => window.zerodovez.vue.credit)).startsWith(`Version ${version}, `));
     assert.equal(await t.page.locator('#lien-contact').getAttribute('href'), credits.contact ? lienVers(credits.contact) : null);
     await t.page.click('#fermer');
     assert.ok(!(await boite.isVisible()));

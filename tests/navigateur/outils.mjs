@@ -259,7 +259,8 @@ export function lireToile(page) {
     const contoursRouges = [];
     for (let i = 0; i < 40; ++i) {
       const x = G.GAUCHE + G.PAS * Math.floor(i / 4), y = G.BAS_PLATEAU - G.PIERRE * (i % 4);
-      const centre = px(x + 19, y + 26);
+      // Low in the cell, where a stone is, and neither the placement's preview (smaller) nor the hint's ring (larger).
+      const centre = px(x + 19, y + 32);
       cases += fond(centre) ? '.' : centre[0] + centre[1] + centre[2] < 270 ? 'N' : 'B';
       if (rouge(px(x + 1.5, y + 19))) contoursRouges.push(i);
     }

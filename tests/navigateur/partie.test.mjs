@@ -11,7 +11,7 @@ import {
 
 const racine = join(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '..', '..');
 const consoleNative = process.env.ZERODOVEZ_CONSOLE ?? join(racine, 'build', 'console', 'zerodovez-console');
-const { ETAT, GEOMETRIE: G, MOTIFS } = C;
+const { ETAT, GEOMETRIE: G } = C;
 
 const env = siteEtNavigateur();
 
@@ -33,10 +33,10 @@ async function verifierToile(page) {
 // The machine's move as the page must tell it, from the board before and after.
 function annonceAttendue(avant, apres, piece) {
   const colonne = [...Array(10).keys()].find((c) => avant.cases[4 * c] === '.' && apres.cases[4 * c] !== '.');
-  const posee = apres.cases.slice(4 * colonne, 4 * colonne + 4);
-  const envers = posee !== MOTIFS[piece] ? ", à l'envers," : '';
-  const don = apres.etat === ETAT.PLACER ? ` et vous donne la pièce ${apres.pieceAPlacer}` : '';
-  return `La machine place la pièce ${piece} en colonne ${colonne + 1}${envers}${don}.`;
+  // The column as it stands, from the top.
+  const duHaut = [...apres.cases.slice(4 * colonne, 4 * colonne + 4)].reverse().map((x) => ({ B: 'blanc', N: 'noir' })[x]);
+  const don = apres.etat === ETAT.PLACER ? `, et vous donne la pièce ${apres.pieceAPlacer}` : '';
+  return `La machine place la pièce ${piece} en colonne ${colonne + 1}, de haut en bas ${duHaut.join(', ')}${don}.`;
 }
 
 // Plays a whole game by clicks with a fixed choice rule; returns the console commands of the

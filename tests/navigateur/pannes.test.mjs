@@ -1,0 +1,153 @@
+// Every failure told, nothing lost: each made on purpose (the engine's file not served, storage
+// refused or full, the engine's thread closed or a call throwing in it, a line with a NUL, a
+// hint then a link, statistics damaged) ends in a page that plays or an alert that says why,
+// with no uncaught error and no wait without end.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import { C, attendre, attendreCalme, attendreEtat, lireJeu, ouvrirPage, pageParTest, siteEtNavigateur } from './outils.mjs';
+
+const { ETAT } = C;
+const env = siteEtNavigateur();
+const avis = (page) => page.locator('#avis').textContent();
+
+// The page plays: a piece given, the machine answers with one to place.
+async function joue(page) {
+  await attendreEtat(page, ETAT.DONNER);
+  await page.locator('#donner').click();
+  await attendreEtat(page, ETAT.PLACER);
+}
+
+async function ouvrirAdresse(page, ligne) {
+  await page.evaluate((l) => { location.hash = `#partie=${encodeURIComponent(l)}`; }, ligne);
+  await attendre(page, () => location.hash === '', null, 'l\'adresse est lue');
+  await attendreCalme(page);
+}
+
+const filDuMoteur = (page) => page.workers().find((w) => w.url().endsWith('travailleur.js'));
+
+test('le moteur ne se charge pas : « Chargement… », puis une alerte avec « Réessayer », qui joue', { timeout: 60000 }, async () => {
+  const contexte = await env.navigateur.newContext();
+  const page = await contexte.newPage();
+  const erreurs = [];
+  page.on('pageerror', (e) => erreurs.push(String(e)));
+  await page.route('**/*.wasm', (r) => r.abort());
+  await page.goto(env.serveur.url);
+  assert.equal(await page.locator('#chargement').textContent(), 'Chargement…');
+  const alerte = page.getByRole('alert');
+  await alerte.waitFor({ timeout: 15000 });
+  assert.match(await page.locator('#texte-alerte').textContent(), /^Le moteur du jeu n'a pas pu se charger[^.]*\.$/);
+  assert.ok(await page.locator('#chargement').isHidden(), 'le chargement ne se dit plus');
+  await page.unroute('**/*.wasm');
+  await alerte.getByRole('button', { name: 'Réessayer' }).click();
+  await attendre(page, () => window.zerodovez !== undefined, null, 'la page se recharge');
+  assert.ok(await page.locator('#chargement').isHidden());
+  await joue(page);
+  assert.deepEqual(erreurs, []);
+  await contexte.close();
+});
+
+describe('le stockage', () => {
+  // A localStorage whose every use throws, or whose writes throw as a full one does.
+  const REFUSE = () => {
+    for (const f of ['getItem', 'setItem', 'removeItem']) {
+      Storage.prototype[f] = () => { throw new DOMException('refusé', 'SecurityError'); };
+    }
+  };
+  const PLEIN = () => {
+    Storage.prototype.setItem = () => { throw new DOMException('plein', 'QuotaExceededError'); };
+  };
+  for (const [quoi, script] of [['refusé', REFUSE], ['plein', PLEIN]]) {
+    test(`${quoi} : la partie joue, un avis dit qu'elle ne sera pas gardée, « Agrandir » aussi`, { timeout: 60000 }, async () => {
+      const { page, erreurs } = await ouvrirPage(env.navigateur, env.serveur.url);
+      await page.context().addInitScript(script);
+      await page.reload();
+      await attendre(page, () => window.zerodovez !== undefined, null, 'la page se charge');
+      await attendre(page, () => /cette partie ne sera pas gardée\.$/.test(document.getElementById('avis').textContent)
+        && !document.getElementById('avis').hidden, null, 'l\'avis');
+      await page.click('#agrandir');
+      await joue(page);
+      assert.deepEqual(erreurs, []);
+      await page.context().close();
+    });
+  }
+
+  test('des statistiques hors des entiers sont remises à zéro, avec un avis', async () => {
+    const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url);
+    await page.evaluate(() => localStorage.setItem('zerodovez-statistiques',
+      JSON.stringify({ version: 1, parNiveau: { Facile: { gagnees: -3, nulles: 1e300, perdues: 2 } } })));
+    await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
+    await page.click('#statistiques-menu');
+    const cases = await page.locator('#statistiques td').allTextContents();
+    assert.ok(cases.length > 0 && cases.every((c) => c === '0'), cases.join(' '));
+    assert.match(await avis(page), /statistiques gardées étaient illisibles/);
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+});
+
+describe('le fil du moteur', () => {
+  const t = pageParTest(env);
+
+  // The thread dies with a piece chosen: the give is lost, the game and the piece are not.
+  for (const [quoi, tuer] of [
+    ['fermé de l\'intérieur', () => { setTimeout(() => self.close(), 0); }],
+    ['un appel qui lève une erreur', () => { self.Int32Array = function panne() { throw new Error('panne voulue'); }; }],
+  ]) {
+    test(`${quoi} : un fil neuf reprend la partie, qui joue`, { timeout: 60000 }, async () => {
+      const { page } = t;
+      await joue(page);
+      await page.locator('#plateau [role=gridcell][aria-disabled=false]').first().click();
+      await attendreEtat(page, ETAT.DONNER);
+      await page.locator('#reserve [role=gridcell]:not([hidden])').nth(1).click();
+      await attendreCalme(page);
+      const avant = await lireJeu(page);
+      await filDuMoteur(page).evaluate(tuer);
+      await page.locator('#donner').click();
+      await attendre(page, () => /relancé/.test(document.getElementById('avis').textContent), null, 'l\'avis de reprise', 20000);
+      await attendreCalme(page);
+      const apres = await lireJeu(page);
+      assert.equal(apres.ligne, avant.ligne);
+      assert.equal(apres.pieceChoisie, avant.pieceChoisie);
+      await joue(page);
+    });
+  }
+
+  test('un appel hors de la liste : refusé par le fil, qui est remplacé', { timeout: 30000 }, async () => {
+    const { page } = t;
+    const avant = await lireJeu(page);
+    await page.evaluate(() => { window.zerodovez.moteur.appeler('record'); });
+    await attendre(page, () => /relancé/.test(document.getElementById('avis').textContent), null, 'l\'avis de reprise');
+    await attendreCalme(page);
+    assert.equal((await lireJeu(page)).ligne, avant.ligne);
+    await joue(page);
+  });
+});
+
+describe('ce qui n\'est pas une partie', () => {
+  const t = pageParTest(env);
+
+  test('une ligne avec un NUL est refusée, avec la raison, et la partie en cours reste', async () => {
+    const { page } = t;
+    await joue(page);
+    const avant = await lireJeu(page);
+    await page.evaluate(() => { location.hash = '#partie=zerodovez%201%20humain%20fort%20%3A%20%3E3%00%205%3E4'; });
+    await attendre(page, () => location.hash === '', null, 'l\'adresse est lue');
+    await attendreCalme(page);
+    assert.equal(await avis(page), 'Partie de l\'adresse refusée : caractère de contrôle U+0000 en position 29.');
+    assert.deepEqual(await lireJeu(page), avant);
+  });
+
+  test('un conseil, puis une partie de l\'adresse : le conseil s\'en va, de l\'écran et de la zone vivante', async () => {
+    const { page } = t;
+    const debut = (await lireJeu(page)).ligne;
+    await joue(page);
+    await page.keyboard.press('h');
+    await attendre(page, () => /^Conseil/.test(document.getElementById('avis').textContent), null, 'le conseil');
+    assert.match(await page.locator('#annonce').textContent(), /^Conseil/);
+    await ouvrirAdresse(page, debut);
+    assert.equal((await lireJeu(page)).ligne, debut);
+    assert.ok(await page.locator('#avis').isHidden());
+    assert.doesNotMatch(await page.locator('#annonce').textContent(), /Conseil/);
+    assert.equal(await page.evaluate(() => window.zerodovez.vue.conseil), null);
+  });
+});

@@ -1,0 +1,194 @@
+// What a player sees, where faults went unnoticed before: the hint's frame gone after the move
+// that follows it, the canvas back on the game once the review closes, the board clear of the
+// credit bar on tall phones, a draw counted as a draw, and taps at the edges of their targets.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import { C, attendre, attendreCalme, attendreEtat, cliquer, POINTS, lireJeu, lireToile, ouvrirPage, pageParTest, pixel,
+  siteEtNavigateur } from './outils.mjs';
+
+const { ETAT, GEOMETRIE: G, MOTIFS } = C;
+const env = siteEtNavigateur();
+const doigt = (l, h) => ({ viewport: { width: l, height: h }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+
+// The canvas's pixels of the hint's green.
+const pixelsVerts = (page) => page.evaluate(() => {
+  const toile = document.getElementById('client');
+  const { data } = toile.getContext('2d').getImageData(0, 0, toile.width, toile.height);
+  let n = 0;
+  for (let i = 0; i < data.length; i += 4) if (data[i] < 40 && data[i + 1] > 120 && data[i + 1] < 180 && data[i + 2] < 100) ++n;
+  return n;
+});
+
+describe('au bureau', () => {
+  const t = pageParTest(env);
+
+  test('le cadre vert du conseil s\'en va avec le coup qui le suit', async () => {
+    const { page } = t;
+    const sans = await pixelsVerts(page);
+    await page.keyboard.press('h');
+    await attendre(page, () => /^Conseil/.test(document.getElementById('avis').textContent), null, 'le conseil');
+    assert.ok(await pixelsVerts(page) > sans + 20, 'le conseil est encadré');
+    await cliquer(page, ...POINTS.bouton);
+    await attendreEtat(page, ETAT.PLACER);
+    assert.ok(await pixelsVerts(page) <= sans, 'plus de cadre après le coup');
+  });
+
+  test('la revue fermée, la toile montre la partie, et la suit', async () => {
+    const { page } = t;
+    await cliquer(page, ...POINTS.bouton);
+    await attendreEtat(page, ETAT.PLACER);
+    await cliquer(page, ...POINTS.colonne((await lireJeu(page)).cases.indexOf('.') >> 2));
+    await attendreEtat(page, ETAT.DONNER);
+    await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
+    await page.click('#revoir');
+    await attendre(page, () => document.getElementById('revue').open, null, 'la revue');
+    await attendreCalme(page);
+    await page.click('#revue-debut');
+    await attendre(page, () => window.zerodovez.vue.revue?.nbDecisions >= 0 && !window.zerodovez.occupe()
+      && document.getElementById('revue-etat').textContent.startsWith('Revue : position 0'), null, 'le début de la revue');
+    assert.equal((await lireToile(page)).cases, '.'.repeat(40), 'la revue montre le début');
+    await page.click('#revue-fermer');
+    // The dialog's close event comes a task later: the review's position let go then.
+    await attendre(page, () => window.zerodovez.vue.revue === null, null, 'la revue fermée', 3000);
+    assert.equal((await lireToile(page)).cases, (await lireJeu(page)).cases);
+    await cliquer(page, ...POINTS.bouton);
+    await attendreEtat(page, ETAT.PLACER);
+    assert.equal((await lireToile(page)).cases, (await lireJeu(page)).cases);
+  });
+
+  test('la flèche montre la pièce que « Donner la pièce » donnerait, avant tout choix', async () => {
+    const { page } = t;
+    const { pieceChoisie: q, etat } = await lireJeu(page);
+    assert.equal(etat, ETAT.DONNER);
+    const [r, g, b] = await pixel(page, G.GAUCHE + G.PAS * q + G.DECALAGE_FLECHE + 8, G.HAUT_FLECHE_SOUS + 9);
+    assert.ok(r > 150 && g < 80 && b < 80, `flèche sous la pièce ${q}`);
+  });
+
+  test('l\'aperçu : la pièce dessinée pâle dans la colonne sous la souris, comme elle y serait posée', async () => {
+    const { page } = t;
+    await cliquer(page, ...POINTS.bouton);
+    await attendreEtat(page, ETAT.PLACER);
+    const { pieceAPlacer: p, cases } = await lireJeu(page);
+    const c = cases.indexOf('.') >> 2;
+    // Each cell of column c from the bottom: dark where a black stone shows, even faded.
+    const sombres = async () => {
+      const vu = [];
+      for (let r = 0; r < 4; ++r) {
+        const [R, V, B] = await pixel(page, G.GAUCHE + G.PAS * c + 9, G.BAS_PLATEAU - G.PIERRE * r + 19);
+        vu.push(R + V + B < 550 ? 'N' : 'B');
+      }
+      return vu.join('');
+    };
+    const bouger = async (x, y) => {
+      const r = await page.locator('#client').boundingBox();
+      await page.mouse.move(r.x + x * r.width / 459, r.y + y * r.width / 459);
+    };
+    assert.equal(await sombres(), 'BBBB', 'rien avant');
+    await bouger(...POINTS.colonne(c));
+    assert.equal(await sombres(), MOTIFS[p], 'telle quelle : sa première case en bas');
+    await bouger(...POINTS.colonne(c, true));
+    assert.equal(await sombres(), [...MOTIFS[p]].reverse().join(''), 'retournée');
+    await bouger(5, 5);
+    assert.equal(await sombres(), 'BBBB', 'rien une fois la souris partie');
+    assert.equal((await lireJeu(page)).cases, cases, 'rien de joué');
+  });
+
+  test('les statistiques comptent une partie nulle comme nulle', async () => {
+    const { page } = t;
+    await page.evaluate(async () => {
+      const { compterPartie } = await import('./stockage.js');
+      compterPartie(0, 2);
+      compterPartie(0, 0);
+      compterPartie(0, 0);
+      compterPartie(0, -1);
+    });
+    await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
+    await page.click('#statistiques-menu');
+    assert.deepEqual(await page.locator('#statistiques tbody tr').first().locator('td').allTextContents(), ['1', '2', '1']);
+  });
+});
+
+describe('sur un téléphone', () => {
+  for (const [l, h] of [[360, 800], [412, 915], [390, 1000]]) {
+    test(`${l} × ${h} : le plateau au-dessus de la barre des crédits`, async () => {
+      const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, doigt(l, h));
+      const { plateau, milieu, credits } = await page.evaluate(() => window.zerodovez.disposition);
+      const bas = (p) => p.y + p.k * p.src.h;
+      assert.ok(bas(plateau) <= credits.y + 0.5, JSON.stringify({ plateau, credits }));
+      assert.ok(bas(milieu) <= plateau.y + 0.5 || bas(plateau) <= milieu.y + 0.5, 'le milieu ne couvre pas le plateau');
+      assert.deepEqual(erreurs, []);
+      await contexte.close();
+    });
+  }
+
+  for (const [l, h] of [[360, 740], [740, 360]]) {
+    test(`${l} × ${h} : les numéros des pièces et des colonnes, dessinés`, async () => {
+      const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, doigt(l, h));
+      // Each number's box, read from the canvas: its dark pixels, as a pattern.
+      const motifs = await page.evaluate((G) => {
+        const d = window.zerodovez.disposition;
+        const toile = document.getElementById('client');
+        const dpr = toile.width / d.largeur;
+        const g = toile.getContext('2d');
+        const lire = (p, i, y, dx, l) => {
+          const x = p.x + p.k * (G.GAUCHE + G.PAS * i + dx - p.src.x), yy = p.y + p.k * (y - p.src.y);
+          const { data } = g.getImageData(Math.round(x * dpr), Math.round(yy * dpr), Math.round(l * p.k * dpr), Math.round(13 * p.k * dpr));
+          let motif = '';
+          for (let j = 0; j < data.length; j += 4) motif += data[j] + data[j + 1] + data[j + 2] < 400 ? '#' : '.';
+          return motif;
+        };
+        return {
+          // The pieces' right of their arrows' place, the columns' under their cells.
+          pieces: [...Array(10).keys()].map((q) => lire(d.reserve, q, G.HAUT_FLECHE_SOUS + 2, G.DECALAGE_FLECHE + G.FLECHE + 1, 12)),
+          colonnes: [...Array(10).keys()].map((c) => lire(d.plateau, c, G.BAS_PLATEAU + G.PIERRE + 3, 6, 28)),
+        };
+      }, G);
+      for (const liste of [motifs.pieces, motifs.colonnes]) {
+        for (const m of liste) assert.ok((m.match(/#/g) ?? []).length > 5, 'un numéro dessiné');
+        assert.equal(new Set(liste).size, 10, 'dix numéros différents');
+      }
+      assert.deepEqual(erreurs, []);
+      await contexte.close();
+    });
+  }
+
+  test('des touches au bord des cibles : pièce, haut et bas de colonne', async () => {
+    const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, doigt(360, 740));
+    const boiteDe = (selecteur) => page.locator(selecteur).boundingBox();
+    const toucher = async (b, coin) => {
+      const [fx, fy] = coin;
+      await page.touchscreen.tap(b.x + (fx ? b.width - 2 : 2), b.y + (fy ? b.height - 2 : 2));
+      await attendreCalme(page);
+    };
+    // A piece by two opposite corners of its target.
+    for (const coin of [[0, 0], [1, 1]]) {
+      const q = coin[0] ? 7 : 3;
+      await toucher(await boiteDe(`#reserve [data-index="${q}"]`), coin);
+      assert.equal((await lireJeu(page)).pieceChoisie, q);
+    }
+    // A column's upper half at its top corner places as written; its lower half at its bottom
+    // corner, upside down (told apart on a piece that is not the same both ways).
+    for (const coin of [[0, 0], [1, 1]]) {
+      for (let essai = 0; ; ++essai) {
+        assert.ok(essai < 8, 'une pièce qui n\'est pas la même dans les deux sens');
+        await page.locator('#donner').tap();
+        await attendreEtat(page, ETAT.PLACER);
+        const { pieceAPlacer: p, cases } = await lireJeu(page);
+        const vides = [...Array(10).keys()].filter((k) => cases[4 * k] === '.');
+        const c = coin[0] ? vides.at(-1) : vides[0];
+        const retournee = [...MOTIFS[p]].reverse().join('');
+        const boite = await boiteDe(`#plateau [data-index="${c}"]`);
+        if (retournee === MOTIFS[p]) await page.touchscreen.tap(boite.x + boite.width / 2, boite.y + boite.height / 4);
+        else await toucher(boite, coin);
+        await attendre(page, (e) => e.includes(window.zerodovez.jeu.etat) && !window.zerodovez.occupe(),
+          [ETAT.DONNER, ETAT.FIN], 'la pièce posée');
+        if (retournee === MOTIFS[p]) continue;
+        const posee = (await lireJeu(page)).cases.slice(4 * c, 4 * c + 4);
+        assert.equal(posee, coin[1] ? retournee : MOTIFS[p], `pièce ${p} en colonne ${c + 1}`);
+        break;
+      }
+    }
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+});
