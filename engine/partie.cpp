@@ -38,13 +38,14 @@ void entrer_etat(TPirlette& p, int e)
         p.piece_choisie = premiere_piece_disponible(p);
 }
 
-std::string phrase_etat(const TPirlette& p)
+std::string phrase_etat(const TPirlette& p, bool fleches)
 {
     switch (p.etat) {
     case ETAT_DONNER:
         return "Veuillez sélectionner la pièce à donner à l'adversaire";
     case ETAT_PLACER:
-        return "Veuillez placer la pièce sélectionnée en cliquant les flèches du tableau du dessous";
+        return fleches ? "Veuillez placer la pièce sélectionnée en cliquant les flèches du tableau du dessous"
+                       : "Veuillez placer la pièce sélectionnée : en haut d'une colonne telle quelle, en bas retournée";
     case ETAT_REFLEXION:
         return "Réflexion en cours, veuillez patienter ...";
     case ETAT_FIN:

@@ -19,8 +19,10 @@ void detruire_pirlette(TPirlette* p);
 // giving at once gives it.
 void entrer_etat(TPirlette& p, int e);
 
-// The sentence that tells the human what to do in the current state.
-std::string phrase_etat(const TPirlette& p);
+// The sentence that tells the human what to do in the current state. Without `fleches` (a
+// layout that draws no arrows under the board, as on a touch screen) the placing sentence says
+// what to touch instead.
+std::string phrase_etat(const TPirlette& p, bool fleches = true);
 
 // Why a human's action is refused; 0 (REFUS_AUCUN) when it is allowed.
 inline constexpr int REFUS_AUCUN = 0;

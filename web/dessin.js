@@ -385,9 +385,7 @@ function bouton(g, libelle, enfonce, { x, y, l, h }, taille) {
  * The sentence as shown: where the layout draws no arrows under the board (phones, tablets, small
  * windows), it says what to touch instead.
  */
-export const phraseMontree = (jeu, compact) => (compact
-  ? jeu.phrase.replace(/ en cliquant les flèches du tableau du dessous$/, " : en haut d'une colonne telle quelle, en bas retournée")
-  : jeu.phrase);
+export const phraseMontree = (jeu, compact) => (compact ? jeu.phraseSansFleches : jeu.phrase);
 
 /** How long the machine has been thinking, and what it last reported. */
 export const texteAttente = ({ secondes, avancement }) => `${secondes} s${avancement?.texte ? ` – ${avancement.texte}` : ''}`;

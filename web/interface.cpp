@@ -295,12 +295,12 @@ EMSCRIPTEN_KEEPALIVE const unsigned char* zdv_chaine_apres(int n, int couleur)
     plateau_apres(*j, n, plateau);
     return cellules_de_chaine(plateau, couleur);
 }
-// The sentence that tells the human what to do; between two people, whose turn it is and what
-// to do, then the result by colour.
-EMSCRIPTEN_KEEPALIVE const char* zdv_phrase()
+// The sentence that tells the human what to do (`fleches` 0: for a layout without the arrows
+// under the board); between two people, whose turn it is and what to do, then the result by colour.
+EMSCRIPTEN_KEEPALIVE const char* zdv_phrase(int fleches)
 {
     if (!deux_personnes(*j))
-        texte = phrase_etat(*j->p);
+        texte = phrase_etat(*j->p, fleches != 0);
     else
         texte = j->p->etat == ETAT_FIN ? phrase_resultat(*j) : phrase_attente(*j);
     return texte.c_str();

@@ -16,6 +16,7 @@ export * from './constantes.js';
  * @property {string} cases  The 40 cells, cell 4c+r (column c, row r from the bottom): ".", "B", "N".
  * @property {{taille: number, cellules: number[]}[]} chaines  The largest chain of BLANC, then NOIR.
  * @property {string} phrase  What the human is to do.
+ * @property {string} phraseSansFleches  The same, for a layout that draws no arrows under the board.
  * @property {string} reflexion  The machine's line after its latest move.
  * @property {string} resultat  The result sentence once the board is full.
  * @property {number} campMachine  BLANC when the machine began.
@@ -69,7 +70,8 @@ export * from './constantes.js';
  * @property {(cellule: number) => string} case_  Cell 4c+r: ".", "B" or "N".
  * @property {(couleur: number) => {taille: number, cellules: number[]}} chaine
  *   The largest chain of a colour: its size and its cells.
- * @property {() => string} phrase  What the human is to do.
+ * @property {(fleches?: boolean) => string} phrase  What the human is to do (without `fleches`: for a
+ *   layout that draws no arrows under the board).
  * @property {() => string} reflexion  The machine's line after its latest move.
  * @property {() => string} resultat  The result sentence once the board is full.
  * @property {() => number} campMachine  BLANC when the machine began.
@@ -145,7 +147,7 @@ export async function chargerPartie({ progres, evenement, ...options } = {}) {
     motif: (piece) => texte(m._zdv_motif(piece)),
     case_: (cellule) => String.fromCharCode(m._zdv_case(cellule)),
     chaine: (couleur) => cellulesDe(m._zdv_chaine(couleur)),
-    phrase: () => texte(m._zdv_phrase()),
+    phrase: (fleches = true) => texte(m._zdv_phrase(fleches ? 1 : 0)),
     reflexion: () => texte(m._zdv_reflexion()),
     resultat: () => texte(m._zdv_resultat()),
     campMachine: () => m._zdv_camp_machine(),
@@ -192,6 +194,7 @@ export async function chargerPartie({ progres, evenement, ...options } = {}) {
       cases: Array.from({ length: NB_COLONNES * HAUTEUR }, (_, i) => partie.case_(i)).join(''),
       chaines: [partie.chaine(BLANC), partie.chaine(NOIR)],
       phrase: partie.phrase(),
+      phraseSansFleches: partie.phrase(false),
       reflexion: partie.reflexion(),
       resultat: partie.resultat(),
       campMachine: partie.campMachine(),
