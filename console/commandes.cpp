@@ -378,12 +378,10 @@ void juger(Console& c, std::ostream& sortie)
     sortie << "Tout autre coup : au mieux " << texte_valeur(a.coups[1].valeur) << '\n';
     char plateau[NB_CASES];
     plateau_apres(*c.jeu, e.debut, plateau);
-    if (solution.colonne >= 0)
-        placer_piece(plateau, solution.piece, solution.retournee, solution.colonne);
-    if (solution.donnee < 0)
-        return;
     Coup suite[NB_PIECES];
-    const int n = suite_parfaite(solveur_du_jeu(*c.jeu), plateau, solution.donnee, suite);
+    const int n = suite_de_la_solution(solveur_du_jeu(*c.jeu), plateau, solution, suite);
+    if (n == 0)
+        return;
     sortie << "Suite au mieux :\n";
     for (int k = 0; k < n; ++k)
         sortie << "  " << nom_du_camp((a.camp + 1 + k) % 2) << " : " << commandes_du_tour(suite[k]) << '\n';

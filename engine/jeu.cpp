@@ -338,8 +338,8 @@ int plateau_apres(const Jeu& j, int n, char* plateau, std::int32_t* disponible)
             if (disponible != nullptr)
                 disponible[en_main] = 0;
         }
-        if (j.decisions[i].type != DECISION_PLACEMENT)
-            en_main = d.donnee;
+        // A placement alone leaves nothing in hand until the gift that follows it.
+        en_main = j.decisions[i].type != DECISION_PLACEMENT ? d.donnee : -1;
     }
     return en_main;
 }

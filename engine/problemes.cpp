@@ -170,3 +170,14 @@ int suite_parfaite(Solveur& s, const char* depart, int piece, Coup* suite)
     }
     return n;
 }
+
+int suite_de_la_solution(Solveur& s, const char* depart, const Coup& solution, Coup* suite)
+{
+    if (solution.donnee < 0)
+        return 0;
+    char plateau[NB_CASES];
+    std::memcpy(plateau, depart, NB_CASES);
+    if (solution.colonne >= 0)
+        placer_piece(plateau, solution.piece, solution.retournee, solution.colonne);
+    return suite_parfaite(s, plateau, solution.donnee, suite);
+}

@@ -54,3 +54,6 @@ bool reponse_juste(const Analyse& a, int valeur);
 // Best play from a position to the full board, each decision a whole turn (a placement and its
 // gift; the first a gift alone when nothing is in hand); returns how many.
 int suite_parfaite(Solveur& s, const char* plateau, int piece, Coup* suite);
+// Best play once `solution` (a decision listed by the analysis of `plateau`) is made: what the
+// other side answers, and so on to the full board; 0 when the solution fills the board.
+int suite_de_la_solution(Solveur& s, const char* plateau, const Coup& solution, Coup* suite);

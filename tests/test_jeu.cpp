@@ -150,8 +150,12 @@ TEST(TexteDePartie, AllerEtRetour)
             // The position as the game's history rebuilds it, for a review.
             char plateau[NB_CASES];
             std::int32_t disponible[NB_PIECES];
-            plateau_apres(*j, j->nb_decisions, plateau, disponible);
+            const int en_main = plateau_apres(*j, j->nb_decisions, plateau, disponible);
             EXPECT_EQ(std::string(plateau, NB_CASES), std::string(j->p->plateau, NB_CASES));
+            // The piece in hand: none between a placement and the gift after it.
+            const Attente a = attente(*j);
+            if (a.quoi != A_FINI)
+                EXPECT_EQ(en_main, a.quoi == A_PLACER ? a.piece : -1) << texte;
             EXPECT_TRUE(std::equal(disponible, disponible + NB_PIECES, j->p->disponible)) << texte;
             if (j->p->etat == ETAT_FIN)
                 break;

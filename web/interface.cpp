@@ -5,10 +5,13 @@
 //
 // Actions return 0 or a REFUS_* code of engine/partie (negative); a refused action changes
 // nothing. Pieces and columns are numbered from 0, colours are BLANC (0) and NOIR (1).
+#include "engine/analyse.h"
 #include "engine/conduite.h"
 #include "engine/conseil.h"
+#include "engine/coups.h"
 #include "engine/jeu_phrases.h"
 #include "engine/jeu_texte.h"
+#include "engine/problemes.h"
 #include "game/chaines.h"
 
 #include <emscripten/emscripten.h>
@@ -63,6 +66,24 @@ void ecrire_coup(int* n, const Coup& m)
     n[1] = m.retournee;
     n[2] = m.donnee;
 }
+
+// A turn as the problems' answers go out: the colour that plays it, the piece it places (-1: a
+// gift alone), column, reversed, piece given.
+void ecrire_tour(int* n, int camp, const Coup& m)
+{
+    n[0] = camp;
+    n[1] = m.colonne >= 0 ? m.piece : -1;
+    ecrire_coup(n + 2, m);
+}
+
+// One target of the analysis's marks: whether the choice is open, and its value.
+void ecrire_cible(int* n, int valeur)
+{
+    n[0] = valeur != INFINI;
+    n[1] = valeur != INFINI ? valeur : 0;
+}
+
+Analyse analyse_lue;  // the latest analysis, out of the stack: it holds every decision
 
 }  // namespace
 
@@ -325,6 +346,96 @@ EMSCRIPTEN_KEEPALIVE const char* zdv_verdict(int valeur)
     texte = verdict(valeur);
     return texte.c_str();
 }
+
+// The exact value of each choice of the side to play after the game's first `n` decisions (a
+// review's position; n past the game's end: the game now): [refusal, colour to play, piece in
+// hand (-1: that side gives)], then twenty targets, two numbers each (1 when the choice is open,
+// its value for that side): with a piece in hand, column c's halves at 2c (as written) and
+// 2c + 1 (upside down), a placement worth its best gift after (a piece that reads the same both
+// ways the same in both halves); else the gift of piece q at q. REFUS_ETAT on a full board.
+EMSCRIPTEN_KEEPALIVE const int* zdv_analyser_apres(int n)
+{
+    char plateau[NB_CASES];
+    const int piece = plateau_apres(*j, std::clamp(n, 0, j->nb_decisions), plateau);
+    std::fill(nombres, nombres + 3 + 4 * NB_COLONNES, 0);
+    if (std::find(plateau, plateau + NB_CASES, CASE_VIDE) == plateau + NB_CASES) {
+        nombres[0] = REFUS_ETAT;
+        return nombres;
+    }
+    analyser_position(solveur_du_jeu(*j), plateau, piece, analyse_lue, signaler_progres);
+    nombres[0] = REFUS_AUCUN;
+    nombres[1] = analyse_lue.camp;
+    nombres[2] = piece;
+    int* cibles = nombres + 3;
+    if (piece >= 0) {
+        for (int c = 0; c < NB_COLONNES; ++c)
+            for (int r = 0; r < 2; ++r)
+                ecrire_cible(cibles + 2 * (2 * c + r), valeur_du_placement(analyse_lue, c, retournable[piece] ? r : 0));
+        return nombres;
+    }
+    for (int q = 0; q < NB_PIECES; ++q)
+        ecrire_cible(cibles + 2 * q, INFINI);
+    for (int k = 0; k < analyse_lue.nb_coups; ++k)
+        ecrire_cible(cibles + 2 * analyse_lue.coups[k].coup.donnee, analyse_lue.coups[k].valeur);
+    return nombres;
+}
+
+// The problem of a date (the same for everyone that day), -1 when the date is not one.
+EMSCRIPTEN_KEEPALIVE int zdv_probleme_du_jour(int annee, int mois, int jour) { return numero_du_jour(annee, mois, jour); }
+
+// Problem `numero` set up on the record, as a game between two people here, the side to play
+// to decide; returns the number of decisions it took, from which the answer counts (REFUS_ETAT
+// for no problem).
+EMSCRIPTEN_KEEPALIVE int zdv_poser_probleme(int numero)
+{
+    if (numero < 0 || numero >= NB_PROBLEMES)
+        return REFUS_ETAT;
+    return poser_probleme(*j, probleme_numero(numero));
+}
+
+// The goal of problem `numero`, "Les blancs jouent et gagnent" ("" for no problem): a solve.
+EMSCRIPTEN_KEEPALIVE const char* zdv_enonce_probleme(int numero)
+{
+    texte.clear();
+    if (numero < 0 || numero >= NB_PROBLEMES)
+        return texte.c_str();
+    const Probleme p = probleme_numero(numero);
+    analyser_position(solveur_du_jeu(*j), p.plateau, p.piece, analyse_lue, signaler_progres);
+    texte = enonce(p, analyse_lue.coups[0].valeur);
+    return texte.c_str();
+}
+
+// The answer played on the record since decision `debut` judged: [whole (0: a placement whose
+// gift is to come; nothing else follows), solved, the answer (a turn, five numbers: ecrire_tour)
+// and its value for the side that answered, the solution and its value, the best value of every
+// other decision, the number of turns of best play after the solution], then those turns. A solve.
+EMSCRIPTEN_KEEPALIVE const int* zdv_juger_probleme(int debut)
+{
+    Coup reponse{};
+    nombres[0] = debut >= 0 && reponse_du_probleme(*j, debut, reponse);
+    if (!nombres[0])
+        return nombres;
+    char plateau[NB_CASES];
+    const int piece = plateau_apres(*j, debut, plateau);
+    Solveur& s = solveur_du_jeu(*j);
+    analyser_position(s, plateau, piece, analyse_lue, signaler_progres);
+    const Analyse& a = analyse_lue;
+    const int valeur = valeur_de_la_reponse(a, reponse);
+    nombres[1] = reponse_juste(a, valeur);
+    ecrire_tour(nombres + 2, a.camp, reponse);
+    nombres[7] = valeur;
+    ecrire_tour(nombres + 8, a.camp, a.coups[0].coup);
+    nombres[13] = a.coups[0].valeur;
+    nombres[14] = a.coups[1].valeur;
+    Coup suite[NB_PIECES];
+    nombres[15] = suite_de_la_solution(s, plateau, a.coups[0].coup, suite);
+    for (int k = 0; k < nombres[15]; ++k)
+        ecrire_tour(nombres + 16 + 5 * k, (a.camp + 1 + k) % 2, suite[k]);
+    return nombres;
+}
+
+// "blancs" or "noirs".
+EMSCRIPTEN_KEEPALIVE const char* zdv_nom_camp(int camp) { return camp == BLANC || camp == NOIR ? nom_du_camp(camp) : ""; }
 
 // The whole record as bytes, for tests that check that a refused call changes nothing.
 EMSCRIPTEN_KEEPALIVE const void* zdv_record() { return j->p; }

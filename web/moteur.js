@@ -12,9 +12,9 @@
 /** The game's functions (zerodovez.js) the page may call. */
 export const APPELS = Object.freeze(['choisirNiveau', 'nouvellePartie', 'nouvellePartieSieges', 'choisirPiece', 'donner',
   'placerCamp', 'conduire', 'annuler', 'refaire', 'conseil', 'revoir', 'positionApres', 'reprendrePartie',
-  'reprendreEnLigne']);
+  'reprendreEnLigne', 'analyserLigne', 'problemeDuJour', 'poserProbleme', 'enonceProbleme', 'jugerProbleme']);
 // Searches may think for minutes, reporting as they go; anything else answers at once.
-const LONGS = new Set(['conduire', 'conseil', 'revoir']);
+const LONGS = new Set(['conduire', 'conseil', 'revoir', 'analyserLigne', 'enonceProbleme', 'jugerProbleme']);
 const SILENCE_LONG_MS = 10 * 60 * 1000;
 const SILENCE_COURT_MS = 8000;
 const CHARGEMENT_MS = 90 * 1000;  // a slow phone on a slow network

@@ -40,6 +40,34 @@ export * from './constantes.js';
  */
 
 /**
+ * An exact value and its words ("gagnant de 3", "nul", "perdant de 2"); null for a choice that is not open.
+ * @typedef {{valeur: number, verdict: string} | null} Valeur
+ */
+
+/**
+ * The choices of the side to play, each with its exact value for that side: with a piece in
+ * hand (`piece` ≥ 0) each column's halves, `colonnes[c]` = [as written, upside down]; without,
+ * each gift, `dons[q]`. `refus` ≠ 0 when there is nothing to decide (and then nothing else), or
+ * why a line was refused.
+ * @typedef {{refus: number|string, camp: number, nomCamp: string, piece: number, dons: Valeur[],
+ *   colonnes: Valeur[][]}} Analyse
+ */
+
+/**
+ * A turn of a problem: the colour that plays it, the piece it places (-1: a gift alone), where, and the gift.
+ * @typedef {{camp: number, nomCamp: string, piece: number} & CoupConseille} TourProbleme
+ */
+
+/**
+ * A problem's answer judged: `complet` false while a placement's gift is to come (nothing
+ * else then); the answer and the solution with their values, the best of every other
+ * decision, and best play after the solution to the full board.
+ * @typedef {{complet: boolean, juste?: boolean, reponse?: TourProbleme & {valeur: number, verdict: string},
+ *   solution?: TourProbleme & {valeur: number, verdict: string}, autre?: {valeur: number, verdict: string},
+ *   suite?: TourProbleme[]}} JugementProbleme
+ */
+
+/**
  * @typedef {Object} Partie
  * @property {(premier: 0|1) => void} nouvellePartie
  *   A new game: 0, the human begins (giving state); 1, the machine begins (its turn is next).
@@ -89,6 +117,17 @@ export * from './constantes.js';
  *   Plays the game of a line, ready to go on: "" when done, else why the line is refused (the game unchanged).
  * @property {(n: number) => {cases: string, disponibles: boolean[], chaines: {taille: number, cellules: number[]}[]}} positionApres
  *   The board, the pool and the largest chains after the game's first n decisions.
+ * @property {(n: number) => Analyse} analyserApres
+ *   The exact value of each choice open to the side to play after the game's first n decisions.
+ * @property {(ligne: string, n: number) => Analyse} analyserLigne
+ *   The same in the game of a line, which the record takes up (refus: why the line is refused).
+ * @property {(annee: number, mois: number, jour: number) => number} problemeDuJour
+ *   The number of a date's problem, -1 when the date is not one.
+ * @property {(numero: number) => number} poserProbleme
+ *   The problem set up as a game between two people here; the decisions it took (a REFUS code for none).
+ * @property {(numero: number) => string} enonceProbleme  Its goal, "Les blancs jouent et gagnent" (a solve).
+ * @property {(ligne: string, debut: number) => JugementProbleme} jugerProbleme
+ *   The answer played in the game of a line since decision `debut` (poserProbleme's) judged (a solve).
  * @property {() => Instantane} instantane  Everything the page draws.
  * @property {() => Uint8Array} record  A copy of the whole game record (for tests).
  */
@@ -122,6 +161,20 @@ export async function chargerPartie({ progres, evenement, ...options } = {}) {
   };
   const coup = ([colonne, retournee, donnee]) => ({ colonne, retournee: retournee !== 0, donnee });
   const verdict = (valeur) => texte(m._zdv_verdict(valeur));
+  const evaluee = (valeur) => ({ valeur, verdict: verdict(valeur) });
+  const nomCamp = (camp) => texte(m._zdv_nom_camp(camp));
+  const tour = ([camp, piece, ...c]) => ({ camp, nomCamp: nomCamp(camp), piece, ...coup(c) });
+  // The lines the record reads go to the engine as NUL-terminated text.
+  const avecTexte = (t, f) => {
+    const octets = new TextEncoder().encode(`${t}\0`);
+    const adresse = m._malloc(octets.length);
+    m.HEAPU8.set(octets, adresse);
+    try {
+      return f(adresse);
+    } finally {
+      m._free(adresse);
+    }
+  };
   const partie = {
     nouvellePartie: (premier) => { m._zdv_nouvelle_partie(premier); },
     nouvellePartieSieges: (blanc, noir) => m._zdv_nouvelle_partie_sieges(blanc, noir),
@@ -170,13 +223,34 @@ export async function chargerPartie({ progres, evenement, ...options } = {}) {
       return { tournant, tours };
     },
     textePartie: () => texte(m._zdv_texte_partie()),
-    reprendrePartie: (ligne) => {
-      const octets = new TextEncoder().encode(`${ligne}\0`);
-      const adresse = m._malloc(octets.length);
-      m.HEAPU8.set(octets, adresse);
-      const refus = texte(m._zdv_charger_partie(adresse));
-      m._free(adresse);
-      return refus;
+    reprendrePartie: (ligne) => avecTexte(ligne, (adresse) => texte(m._zdv_charger_partie(adresse))),
+    analyserApres: (n) => {
+      const [refus, camp, piece, ...cibles] = entiers(m._zdv_analyser_apres(n), 3 + 4 * NB_COLONNES);
+      if (refus !== REFUS.AUCUN) return { refus };
+      const cible = (k) => (cibles[2 * k] ? evaluee(cibles[2 * k + 1]) : null);
+      return { refus, camp, nomCamp: nomCamp(camp), piece,
+        dons: piece >= 0 ? [] : Array.from({ length: NB_PIECES }, (_, q) => cible(q)),
+        colonnes: piece < 0 ? [] : Array.from({ length: NB_COLONNES }, (_, c) => [cible(2 * c), cible(2 * c + 1)]) };
+    },
+    analyserLigne: (ligne, n) => {
+      const refus = partie.reprendrePartie(ligne);
+      return refus ? { refus } : partie.analyserApres(n);
+    },
+    problemeDuJour: (annee, mois, jour) => m._zdv_probleme_du_jour(annee, mois, jour),
+    poserProbleme: (numero) => m._zdv_poser_probleme(numero),
+    enonceProbleme: (numero) => texte(m._zdv_enonce_probleme(numero)),
+    jugerProbleme: (ligne, debut) => {
+      const refus = partie.reprendrePartie(ligne);
+      if (refus) throw new Error(`partie du problème illisible : ${refus}`);
+      const debutNombres = m._zdv_juger_probleme(debut);
+      const [complet, juste] = entiers(debutNombres, 2);
+      if (!complet) return { complet: false };
+      const n = entiers(debutNombres, 16 + 5 * NB_PIECES);
+      return { complet: true, juste: juste !== 0,
+        reponse: { ...tour(n.slice(2, 7)), ...evaluee(n[7]) },
+        solution: { ...tour(n.slice(8, 13)), ...evaluee(n[13]) },
+        autre: evaluee(n[14]),
+        suite: Array.from({ length: n[15] }, (_, k) => tour(n.slice(16 + 5 * k, 21 + 5 * k))) };
     },
     positionApres: (n) => {
       const reserve = m._zdv_reserve_apres(n);
