@@ -3,6 +3,7 @@
 // top bar and the credit bar. Each part paints in its own units, placed by the layout
 // (disposition.js): at desktop sizes every part in the window's pixels, at one scale.
 import { BLANC, ETAT, GEOMETRIE as G, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR } from './constantes.js';
+import { analyseDe, peindreMarquesPlateau, peindreMarquesReserve } from './marques.js';
 
 const S = G.PIERRE;
 
@@ -299,6 +300,7 @@ function peindreReserve(g, im, jeu, vue, avecNumeros) {
   }
   if (vue.focus?.grille === 'reserve') focus(g, geometrie.zonePiece(vue.focus.index));
   if (vue.conseil?.donnee >= 0) focus(g, geometrie.zonePiece(vue.conseil.donnee), VERT_CONSEIL);
+  peindreMarquesReserve(g, analyseDe(vue, jeu));
 }
 
 // The piece to place drawn faded and smaller, where the pointer, the keyboard or a finger held
@@ -359,6 +361,7 @@ function peindrePlateau(g, im, jeu, vue, avecNumeros) {
   if (vue.colonneClignotee >= 0) contours(g, vue.colonneClignotee, vue.couleurClignotement);
   apercu(g, im, jeu, vue);
   marques(g, jeu, vue);
+  peindreMarquesPlateau(g, analyseDe(vue, jeu));
   // Rings around both largest chains, one pixel beyond their stones; at the end, the loser's apart.
   const [blanche, noire] = jeu.chaines;
   const perdante = jeu.etat !== ETAT.FIN || blanche.taille === noire.taille ? null : blanche.taille < noire.taille ? blanche : noire;

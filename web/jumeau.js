@@ -4,6 +4,7 @@
 // credit link, and the game told in words: the sentence, the scores, the machine's move.
 import { geometrie, phraseMontree, texteAttente } from './dessin.js';
 import { versToile } from './disposition.js';
+import { analyseDe, motsColonne, motsPiece } from './marques.js';
 import { BLANC, ETAT, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR, SIEGE } from './constantes.js';
 
 const COULEUR = { B: 'blanc', N: 'noir' };
@@ -149,11 +150,11 @@ export function creerJumeau(actions, lireJeu) {
     montrer(jeu, vue) {
       reserve.cellules.forEach((c, q) => {
         c.hidden = !jeu.disponibles[q];
-        c.setAttribute('aria-label', nomPiece(q, jeu));
+        c.setAttribute('aria-label', nomPiece(q, jeu) + motsPiece(analyseDe(vue, jeu), q));
         c.setAttribute('aria-selected', String(jeu.etat === ETAT.DONNER && q === jeu.pieceChoisie));
       });
       plateau.cellules.forEach((c, k) => {
-        c.setAttribute('aria-label', nomColonne(k, jeu));
+        c.setAttribute('aria-label', nomColonne(k, jeu) + motsColonne(analyseDe(vue, jeu), k));
         c.setAttribute('aria-disabled', String(jeu.cases[HAUTEUR * k] !== '.'));
       });
       const avaitLeBouton = document.activeElement === bouton;

@@ -1,6 +1,6 @@
 // What the page keeps for the next visit, in the browser's localStorage: the machine's level,
-// the game under way (its one-line record, which the engine reads back) and the count of games
-// won, drawn and lost at each level. Each record is JSON with its format's version, so that a
+// the game under way (its one-line record, which the engine reads back), the count of games
+// won, drawn and lost at each level, and the days whose problem was solved or failed. Each record is JSON with its format's version, so that a
 // record of another version, or damaged, is recognised and set aside rather than misread, and
 // what it holds is checked before use. Storage refused or full never stops the game: whoever
 // listens (quandNonGarde) is told once that nothing will be kept.
@@ -11,6 +11,8 @@ const CLE_NIVEAU = 'zerodovez-niveau';
 const CLE_PARTIE = 'zerodovez-partie';
 const CLE_STATISTIQUES = 'zerodovez-statistiques';
 const CLE_AGRANDI = 'zerodovez-agrandi';  // the player's choice of size
+const CLE_PROBLEMES = 'zerodovez-problemes';
+const DATE = /^\d{4}-\d{2}-\d{2}$/u;
 export const ISSUES = ['gagnees', 'nulles', 'perdues'];
 const MAX_PARTIES = 1e9;  // more games than anyone plays: a count above it is damage
 
@@ -29,14 +31,21 @@ function lireTexte(cle) {
   }
 }
 
-function ecrireTexte(cle, texte) {
+// False when storage refuses it (full, or refused by the browser).
+function essayerEcrire(cle, texte) {
   try {
     localStorage.setItem(cle, texte);
+    return true;
   } catch {
-    // Storage full or refused: the game goes on, unkept, and the player is told once.
-    if (!dejaDit) nonGarde();
-    dejaDit = true;
+    return false;
   }
+}
+
+function ecrireTexte(cle, texte) {
+  // Storage full or refused: the game goes on, unkept, and the player is told once.
+  if (essayerEcrire(cle, texte)) return;
+  if (!dejaDit) nonGarde();
+  dejaDit = true;
 }
 
 // A record of ours, or null when there is none; `undefined` when it cannot be read.
@@ -101,4 +110,24 @@ export function compterPartie(niveau, score) {
   const { parNiveau } = lireStatistiques();
   ++parNiveau[NIVEAUX[niveau]][ISSUES[score > 0 ? 0 : score === 0 ? 1 : 2]];
   ecrire(CLE_STATISTIQUES, { parNiveau });
+}
+
+/**
+ * The days whose problem was answered: `{'AAAA-MM-JJ': true (solved) or false (failed)}`; an
+ * entry that is not one (damage, another program) is left out.
+ */
+export function lireProblemes() {
+  const jours = lire(CLE_PROBLEMES)?.jours;
+  if (jours === null || typeof jours !== 'object') return {};
+  return Object.fromEntries(Object.entries(jours).filter(([date, resolu]) => DATE.test(date) && typeof resolu === 'boolean'));
+}
+
+/**
+ * A day's problem answered: its first answer stays its result. False when storage refuses it
+ * (the caller says so; the game's own notice is not given for it).
+ */
+export function noterProbleme(date, resolu) {
+  const jours = lireProblemes();
+  if (date in jours) return true;
+  return essayerEcrire(CLE_PROBLEMES, JSON.stringify({ version: VERSION, jours: { ...jours, [date]: resolu } }));
 }

@@ -126,8 +126,8 @@ export * from './constantes.js';
  * @property {(numero: number) => number} poserProbleme
  *   The problem set up as a game between two people here; the decisions it took (a REFUS code for none).
  * @property {(numero: number) => string} enonceProbleme  Its goal, "Les blancs jouent et gagnent" (a solve).
- * @property {(ligne: string, debut: number) => JugementProbleme} jugerProbleme
- *   The answer played in the game of a line since decision `debut` (poserProbleme's) judged (a solve).
+ * @property {(debut: number) => JugementProbleme} jugerProbleme
+ *   The answer played since decision `debut` (poserProbleme's) judged (a solve).
  * @property {() => Instantane} instantane  Everything the page draws.
  * @property {() => Uint8Array} record  A copy of the whole game record (for tests).
  */
@@ -239,14 +239,10 @@ export async function chargerPartie({ progres, evenement, ...options } = {}) {
     problemeDuJour: (annee, mois, jour) => m._zdv_probleme_du_jour(annee, mois, jour),
     poserProbleme: (numero) => m._zdv_poser_probleme(numero),
     enonceProbleme: (numero) => texte(m._zdv_enonce_probleme(numero)),
-    jugerProbleme: (ligne, debut) => {
-      const refus = partie.reprendrePartie(ligne);
-      if (refus) throw new Error(`partie du problème illisible : ${refus}`);
-      const debutNombres = m._zdv_juger_probleme(debut);
-      const [complet, juste] = entiers(debutNombres, 2);
-      if (!complet) return { complet: false };
-      const n = entiers(debutNombres, 16 + 5 * NB_PIECES);
-      return { complet: true, juste: juste !== 0,
+    jugerProbleme: (debut) => {
+      const n = entiers(m._zdv_juger_probleme(debut), 16 + 5 * NB_PIECES);
+      if (!n[0]) return { complet: false };
+      return { complet: true, juste: n[1] !== 0,
         reponse: { ...tour(n.slice(2, 7)), ...evaluee(n[7]) },
         solution: { ...tour(n.slice(8, 13)), ...evaluee(n[13]) },
         autre: evaluee(n[14]),

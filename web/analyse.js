@@ -1,0 +1,115 @@
+// "Partie" › "Analyse" (key A): the exact outcome of every choice open to whoever is to play,
+// marked on the canvas and named in the twin, for the position drawn (the game, or a review's
+// position), never played. The values are the engine's, asked of an engine thread of the
+// analysis's own: early in a game an analysis is seconds of solving, which the game's moves
+// must neither wait for nor be cut short by; a position left before its analysis is answered
+// ends that thread's work (a fresh thread takes the next), so that no stale answer is drawn.
+import { lancerMoteur } from './moteur.js';
+
+const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second, as the hint's
+
+/**
+ * @param {Object} page  jeu() the game as drawn, vue (whose `revue` is a review's position and
+ *   `analyse` the marks drawn), repeindre(), redire() (the twin says the game again), aviser(texte)
+ *   (the notice line and the live region)
+ */
+export function creerAnalyse(page) {
+  const element = document.getElementById('analyse');
+  let active = false;
+  let moteur = null;
+  let demandee = null;   // the position asked last, answered or not
+  let avancement = null;
+  let minuteur = null;
+  let attenteMontree = false;
+
+  // The position drawn: the game's line and how many of its decisions lead there.
+  function position() {
+    const jeu = page.vue.revue ?? page.jeu();
+    return jeu && { ligne: jeu.ligne, n: jeu.nbDecisions, cle: `${jeu.nbDecisions} ${jeu.ligne}` };
+  }
+
+  function marquer(analyse) {
+    page.vue.analyse = analyse;
+    page.repeindre();
+    page.redire();
+  }
+
+  function finirAttente() {
+    clearInterval(minuteur);
+    minuteur = null;
+  }
+
+  function demarrerMoteur() {
+    moteur = lancerMoteur((a) => { avancement = a; }, () => {}, {
+      surPret: () => {},
+      surPanne: ({ raison }) => {
+        console.warn(`Zerodovez : ${raison}`);
+        finirAttente();
+        demandee = null;
+        moteur.relancer();
+        if (active) page.aviser("L'analyse n'a pas pu se faire : elle reprendra au prochain coup.");
+      },
+    });
+  }
+
+  async function analyser(p) {
+    finirAttente();
+    avancement = null;
+    attenteMontree = false;
+    minuteur = setInterval(() => {
+      attenteMontree = true;
+      page.aviser(`Analyse : en cours${avancement?.fraction !== undefined ? `, ${Math.round(100 * avancement.fraction)} %` : ''}…`);
+    }, ATTENTE_MONTREE_MS);
+    const { resultat } = await moteur.appeler('analyserLigne', p.ligne, p.n);
+    if (demandee !== p.cle || !active) return;
+    finirAttente();
+    if (resultat.refus) {
+      marquer(null);
+      return;
+    }
+    marquer({ ...resultat, ligne: p.ligne, n: p.n });
+    if (attenteMontree) page.aviser(`Analyse pour les ${resultat.nomCamp} : prête.`);
+  }
+
+  /** After every drawing of a new position: its marks, asked once (the previous ones go at once). */
+  function suivre() {
+    if (!active) return;
+    const p = position();
+    if (!p || p.cle === demandee) return;
+    if (moteur.occupe()) moteur.relancer();  // the stale analysis ends with its thread
+    demandee = p.cle;
+    if (page.vue.analyse) marquer(null);
+    analyser(p);
+  }
+
+  function basculer() {
+    active = !active;
+    element?.setAttribute('aria-checked', String(active));
+    if (!active) {
+      finirAttente();
+      demandee = null;
+      if (moteur?.occupe()) moteur.relancer();
+      marquer(null);
+      return;
+    }
+    if (!moteur) demarrerMoteur();
+    suivre();
+  }
+
+  // The key A from anywhere in the page but a text field or a dialog (the review's excepted: its
+  // positions are marked too).
+  document.addEventListener('keydown', (e) => {
+    const dialogue = document.querySelector('dialog[open]');
+    if (e.defaultPrevented || e.altKey || e.ctrlKey || e.metaKey || e.key.toLowerCase() !== 'a'
+      || (dialogue && dialogue.id !== 'revue') || e.target.closest?.('input, textarea, select, [contenteditable]')) return;
+    e.preventDefault();
+    basculer();
+  });
+
+  return {
+    basculer,
+    suivre,
+    /** Whether the marks are asked for. */
+    active: () => active,
+  };
+}

@@ -1,0 +1,155 @@
+// "Partie" › "Problème du jour": the problem of the date (the engine's, the same for everyone
+// that day, in the page's module: offline too) set up on the board as a game between two people
+// here, its goal said; the player's one decision (a gift, or a placement and its gift) judged
+// exactly by the engine, then the solution, what every other decision leads to at best and
+// best play after the solution; the days solved and the streak kept. The game under way is set
+// aside meanwhile (neither kept nor counted) and taken up again on leaving.
+import { texteCoup } from './revue.js';
+import * as stockage from './stockage.js';
+
+const JOUR_MS = 24 * 60 * 60 * 1000;
+
+/** The local date as the problems are keyed: "AAAA-MM-JJ". */
+export function dateDuJour(maintenant = new Date()) {
+  const deux = (n) => String(n).padStart(2, '0');
+  return `${maintenant.getFullYear()}-${deux(maintenant.getMonth() + 1)}-${deux(maintenant.getDate())}`;
+}
+
+const enUTC = (date) => Date.UTC(...date.split('-').map((n, k) => Number(n) - (k === 1)));
+const cleUTC = (t) => new Date(t).toISOString().slice(0, 10);
+
+/**
+ * The days solved in a row up to `date`, or up to the day before while `date` is not answered
+ * yet; a day failed breaks it.
+ * @param {Object<string, boolean>} jours  by date, solved or failed
+ */
+export function serie(jours, date) {
+  let t = enUTC(date);
+  if (jours[date] === undefined) t -= JOUR_MS;
+  let n = 0;
+  for (; jours[cleUTC(t)] === true; t -= JOUR_MS) ++n;
+  return n;
+}
+
+const dateEnMots = (date) => new Date(enUTC(date)).toLocaleDateString('fr-FR', { day: 'numeric', month: 'long', year: 'numeric', timeZone: 'UTC' });
+const majuscule = (t) => t.charAt(0).toUpperCase() + t.slice(1);
+const tour = (t) => texteCoup(t, t.piece);
+
+/**
+ * @param {Object} page  demander(appel, ...args) (the game's engine, its answer drawn), jeu(),
+ *   aviser(texte), attendreLongtemps(promesse, montrer) (a long solve's progress shown),
+ *   libre() (resolves once no machine's turn is under way), mettreDeCote() (the game under way
+ *   set aside: a machine's turn ended, online play left), enLigne() (en-ligne.js),
+ *   reprendre(ligne) (a game's line taken up: "" or why not), nouvellePartie(premier), conduire()
+ */
+export function creerProbleme(page) {
+  const boite = document.getElementById('probleme');
+  const enonce = document.getElementById('enonce-probleme');
+  const jugement = document.getElementById('jugement-probleme');
+  const jours = document.getElementById('jours-probleme');
+  const jouer = document.getElementById('jouer-probleme');
+  let probleme = null;  // {date, debut, ligne, but, ligneAvant, juge}: the problem on the board
+  let enJugement = false;
+  let refusDit = false;   // storage refused: said once
+  const memoire = {};     // the days answered this visit, when storage keeps nothing
+
+  function montrerJours() {
+    const faits = { ...stockage.lireProblemes(), ...memoire };
+    const resolus = Object.values(faits).filter((r) => r).length;
+    const n = serie(faits, probleme.date);
+    jours.textContent = `Jours résolus : ${resolus} ; série : ${n} jour${n > 1 ? 's' : ''} de suite.`;
+  }
+
+  function montrerBut() {
+    enonce.textContent = `Problème du ${dateEnMots(probleme.date)} : ${probleme.but}.`;
+    jugement.hidden = !probleme.juge;
+    jouer.textContent = probleme.juge ? 'Voir la position' : 'Jouer';
+    montrerJours();
+    if (!boite.open) boite.showModal();
+  }
+
+  // The problem of the day on the board, the game under way set aside (online, the game kept
+  // here is the one taken up after).
+  async function poser() {
+    await page.libre();
+    const date = dateDuJour();
+    const ligneAvant = page.enLigne().actif() ? stockage.lirePartie()?.ligne ?? null : page.jeu().ligne;
+    page.mettreDeCote();
+    const p = { date, debut: -1, ligneAvant, juge: false, but: '' };
+    probleme = p;
+    const [annee, mois, jour] = date.split('-').map(Number);
+    const numero = await page.demander('problemeDuJour', annee, mois, jour);
+    const debut = await page.demander('poserProbleme', numero);
+    const but = await page.attendreLongtemps(page.demander('enonceProbleme', numero),
+      (t) => page.aviser(`Problème du jour : ${t}`));
+    if (probleme !== p) return;  // left meanwhile
+    Object.assign(p, { debut, ligne: page.jeu().ligne, but });
+    page.aviser(`Problème du jour : ${but}.`);
+    montrerBut();
+  }
+
+  async function juger() {
+    if (enJugement) return;
+    enJugement = true;
+    const p = probleme;
+    const j = await page.attendreLongtemps(page.demander('jugerProbleme', p.debut),
+      (t) => page.aviser(`Problème du jour : vérification ${t}`));
+    enJugement = false;
+    if (probleme !== p) return;
+    if (!j.complet) {
+      page.aviser(`Problème du jour : ${p.but} ; donnez maintenant une pièce.`);
+      return;
+    }
+    p.juge = true;
+    if (!stockage.noterProbleme(p.date, j.juste) && !refusDit) {
+      refusDit = true;
+      page.aviser('Le navigateur ne garde rien pour ce site : les problèmes résolus ne seront pas gardés.');
+    }
+    if (memoire[p.date] === undefined) memoire[p.date] = j.juste;
+    document.getElementById('verdict-probleme').textContent = j.juste ? "Bravo : c'est la solution."
+      : `Ce n'est pas la solution : ${tour(j.reponse)} mène à ${j.reponse.verdict}.`;
+    document.getElementById('solution-probleme').textContent = `Solution : ${tour(j.solution)} (${j.solution.verdict}) ;`
+      + ` tout autre coup mène au mieux à ${j.autre.verdict}.`;
+    document.getElementById('suite-probleme').replaceChildren(...j.suite.map((t) =>
+      Object.assign(document.createElement('li'), { textContent: `${majuscule(t.nomCamp)} : ${tour(t)}` })));
+    if (!j.suite.length) document.getElementById('suite-probleme').textContent = 'la partie est finie.';
+    montrerBut();
+  }
+
+  async function quitter() {
+    boite.close();
+    const { ligneAvant } = probleme;
+    probleme = null;
+    const refus = ligneAvant === null ? 'aucune' : await page.reprendre(ligneAvant);
+    if (refus) await page.nouvellePartie(0);
+    else page.conduire();
+  }
+
+  jouer.addEventListener('click', () => boite.close());
+  document.getElementById('quitter-probleme').addEventListener('click', quitter);
+
+  return {
+    /** The menu's command: the problem set up, or, while one is on the board, said again. */
+    ouvrir() {
+      if (probleme?.debut >= 0) montrerBut();
+      else if (!probleme) poser();
+    },
+
+    /** Whether a problem holds the board (its game is neither kept nor counted). */
+    actif: () => probleme !== null,
+
+    /**
+     * After each answer of the engine: the answer judged once whole; the problem left when the
+     * board no longer holds its game (a new game, a game taken up, its position taken back).
+     */
+    apresReponse(jeu) {
+      if (!probleme || probleme.debut < 0) return;
+      if (!jeu.deuxPersonnes || jeu.nbDecisions < probleme.debut || !jeu.ligne.startsWith(probleme.ligne)) {
+        probleme = null;
+        if (boite.open) boite.close();
+        return;
+      }
+      if (jeu.nbDecisions > probleme.debut && !probleme.juge) juger();
+    },
+  };
+}
