@@ -10,6 +10,8 @@ import { casesDuHaut, creerJumeau } from './jumeau.js';
 import { activerMenus } from './menus.js';
 import { lancerMoteur } from './moteur.js';
 import { creerPartieMenu } from './partie-menu.js';
+import { creerAnalyse } from './analyse.js';
+import { creerProbleme } from './probleme.js';
 import { garderAgrandi, lireAgrandi, lireNiveau } from './stockage.js';
 import { ETAT, REFUS, SIEGE } from './constantes.js';
 
@@ -108,8 +110,10 @@ function montrer(nouveau) {
     vue.flecheVisible = true;
   } else vue.flecheVisible = false;
   partieMenu.apresReponse(jeu);
+  probleme.apresReponse(jeu);
   repeindre();
   jumeau.montrer(jeu, vue);
+  analyse.suivre();
 }
 
 // Asks the engine; its answer is drawn unless a new game came meanwhile.
@@ -121,6 +125,10 @@ async function demander(appel, ...args) {
 }
 
 const attendre = (ms) => new Promise((fin) => setTimeout(fin, ms));
+// Resolves once no machine's turn is under way.
+async function libre() {
+  while (moteur.occupe() || tourEnCours) await attendre(100);
+}
 
 // The wait for the machine: from its first second, how long, and what its work reports.
 let attente = null;
@@ -295,12 +303,21 @@ if (lienContact) {
 const partieMenu = creerPartieMenu({
   demander, jeu: () => jeu, vue, repeindre, annoncer: jumeau.annoncer, nouvellePartie, placerIcones, conduire,
   enLigne: () => enLigne,
-  async libre() {
-    while (moteur.occupe() || tourEnCours) await attendre(100);
-  },
+  libre,
   montrerPosition(position) {
     vue.revue = position;
     repeindre();
+    analyse.suivre();
+  },
+  probleme: () => probleme.actif(),
+});
+const analyse = creerAnalyse({ jeu: () => jeu, vue, repeindre, redire: () => jumeau.montrer(jeu, vue), aviser: partieMenu.aviser });
+const probleme = creerProbleme({
+  ...partieMenu, demander, jeu: () => jeu, nouvellePartie, conduire, enLigne: () => enLigne,
+  libre,
+  mettreDeCote() {
+    enLigne.quitter();
+    abandonnerTour();
   },
 });
 
@@ -369,6 +386,8 @@ const enLigne = creerEnLigne({
 const barreMenus = document.getElementById('barre-menus');
 activerMenus(document.getElementById('menus'), {
   ...partieMenu.commandes,
+  'analyse': () => analyse.basculer(),
+  'probleme-du-jour': () => probleme.ouvrir(),
   'vous-commencez': () => nouvellePartie(0),
   'machine-commence': () => nouvellePartie(1),
   'deux-joueurs': () => nouvellePartie(DEUX),

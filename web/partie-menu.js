@@ -16,7 +16,8 @@ const JOUABLE = [ETAT.DONNER, ETAT.PLACER];
  *   nouvellePartie(premier) (premier 0, 1 or 'deux'), placerIcones(premier), conduire() (the
  *   engine's driver runs the game on from where it stands), libre() (resolves once no
  *   machine turn is under way), montrerPosition(jeu|null) (a review's position drawn instead) and
- *   enLigne() (the game online: en-ligne.js), whose games are neither kept here nor counted
+ *   enLigne() (the game online: en-ligne.js), whose games are neither kept here nor counted, and
+ *   probleme() (whether a problem holds the board: its game is neither kept nor counted)
  */
 export function creerPartieMenu(page) {
   const avis = document.getElementById('avis');
@@ -149,6 +150,7 @@ export function creerPartieMenu(page) {
   // The game kept for the next visit, with what the page shows besides: the piece chosen to
   // give and whether its arrow shows.
   function garder() {
+    if (page.probleme()) return;
     const jeu = page.jeu();
     stockage.garderPartie(jeu.ligne, comptee, { choisie: jeu.pieceChoisie, fleche: page.vue.flecheVisible });
   }
@@ -200,6 +202,10 @@ export function creerPartieMenu(page) {
   return {
     commandes,
     aviser,
+    /** Shows, from its first second, how far a long solve has got (in the notice, unless told where). */
+    attendreLongtemps,
+    /** A game's line taken up in place of the game on the board: "" or why not. */
+    reprendre,
 
     /** Takes up the game kept (or a new one, saying why), then the game of the address. */
     async demarrer() {

@@ -107,9 +107,9 @@ export function creerProbleme(page) {
     }
     if (memoire[p.date] === undefined) memoire[p.date] = j.juste;
     document.getElementById('verdict-probleme').textContent = j.juste ? "Bravo : c'est la solution."
-      : `Ce n'est pas la solution : ${tour(j.reponse)} mène à ${j.reponse.verdict}.`;
+      : `Ce n'est pas la solution : ${tour(j.reponse)} (${j.reponse.verdict}).`;
     document.getElementById('solution-probleme').textContent = `Solution : ${tour(j.solution)} (${j.solution.verdict}) ;`
-      + ` tout autre coup mène au mieux à ${j.autre.verdict}.`;
+      + ` tout autre coup : au mieux ${j.autre.verdict}.`;
     document.getElementById('suite-probleme').replaceChildren(...j.suite.map((t) =>
       Object.assign(document.createElement('li'), { textContent: `${majuscule(t.nomCamp)} : ${tour(t)}` })));
     if (!j.suite.length) document.getElementById('suite-probleme').textContent = 'la partie est finie.';

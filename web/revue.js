@@ -40,7 +40,7 @@ export function creerRevue(page) {
     if (!boite.open) return;
     const phrase = `Revue : position ${n} sur ${total}${n === total ? ' (la partie telle qu\'elle est)' : ''}`;
     etat.textContent = phrase;
-    page.montrerPosition({ ...page.jeu(), ...position, etat: ETAT.ACCUEIL, phrase });
+    page.montrerPosition({ ...page.jeu(), ...position, nbDecisions: n, etat: ETAT.ACCUEIL, phrase });
   }
 
   boite.addEventListener('keydown', (e) => {
