@@ -15,7 +15,7 @@ const racine = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const site = process.env.ZERODOVEZ_SITE ?? join(racine, 'build-web', 'site');
 export const scriptsConsole = join(racine, 'tests', 'console');
 /** The numbers the page shares with the engine, as the build generated them. */
-const constructionWeb = process.env.ZERODOVEZ_BUILD_WEB ?? join(racine, 'build-web');
+export const constructionWeb = process.env.ZERODOVEZ_BUILD_WEB ?? join(racine, 'build-web');
 export const C = await import(pathToFileURL(join(constructionWeb, 'web', 'constantes.js')).href);
 const { GEOMETRIE: G, ETAT } = C;
 

@@ -1,0 +1,157 @@
+// "Partie" › "Analyse" through the page: the marks read back from the canvas's pixels (the
+// badge's colour and figures, painted afresh for each value until one matches) and from the
+// twin's names, equal to the engine's values asked here of the same engine under node, at every
+// stage of a game, after a move, an undo and in the review; never played; a long analysis shows
+// its progress and a move made meanwhile leaves it aside.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { before, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+import { C, POINTS, attendre, attendreCalme, attendreEtat, cliquer, constructionWeb, lireJeu, pageParTest,
+  siteEtNavigateur } from './outils.mjs';
+
+const { ETAT, NB_COLONNES, NB_PIECES } = C;
+const env = siteEtNavigateur();
+const t = pageParTest(env);
+let moteur;
+
+before(async () => {
+  const dossier = join(constructionWeb, 'web');
+  const { chargerPartie } = await import(pathToFileURL(join(dossier, 'zerodovez.js')).href);
+  moteur = await chargerPartie({ wasmBinary: readFileSync(join(dossier, 'zerodovez-web.wasm')) });
+});
+
+// The marks the canvas shows: for each pool piece and each column half, the value whose badge,
+// painted afresh by the page's own painter, is the one drawn there (inside its rim), or null.
+function lireMarques(page) {
+  return page.evaluate(async ([nbPieces, nbColonnes]) => {
+    const { peindreMarque, places } = await import('./marques.js');
+    const toile = document.getElementById('client');
+    const k = toile.width / 459;
+    const g = toile.getContext('2d');
+    const essai = document.createElement('canvas');
+    essai.width = toile.width;
+    essai.height = toile.height;
+    const ge = essai.getContext('2d');
+    const lire = ({ x, y }) => {
+      const zone = (c) => c.getImageData(Math.floor((x - 11) * k), Math.floor((y - 5) * k), Math.floor(22 * k), Math.floor(10 * k)).data;
+      const vu = zone(g);
+      for (let v = -40; v <= 40; ++v) {
+        ge.setTransform(k, 0, 0, k, 0, 0);
+        ge.clearRect(0, 0, essai.width, essai.height);
+        peindreMarque(ge, x, y, v);
+        if (zone(ge).every((o, i) => o === vu[i])) return v;
+      }
+      return null;
+    };
+    return {
+      dons: [...Array(nbPieces).keys()].map((q) => lire(places.piece(q))),
+      colonnes: [...Array(nbColonnes).keys()].map((c) => [false, true].map((r) => lire(places.moitie(c, r)))),
+    };
+  }, [NB_PIECES, NB_COLONNES]);
+}
+
+const noms = (page, grille) => page.locator(`#${grille} [role=gridcell]`).evaluateAll((cs) => cs.map((c) => c.getAttribute('aria-label')));
+
+// Until the marks drawn are those of the position drawn (the game, or the review's).
+const attendreMarques = (page) => attendre(page, () => {
+  const { vue, jeu } = window.zerodovez;
+  const position = vue.revue ?? jeu;
+  return !window.zerodovez.occupe() && vue.analyse?.n === position.nbDecisions && vue.analyse.ligne === position.ligne;
+}, null, "l'analyse de la position", 90000);
+
+// The canvas and the twin against the engine's own analysis of the game's line after n decisions.
+// The twin says the game, not a review's position: it names no mark then.
+async function verifier(page, quoi, { ligne, n }, enRevue = false) {
+  await attendreMarques(page);
+  const attendu = moteur.analyserLigne(ligne, n);
+  assert.equal(attendu.refus, 0, quoi);
+  const valeur = (v) => v?.valeur ?? null;
+  const vu = await lireMarques(page);
+  const pieces = await noms(page, 'reserve');
+  const colonnes = await noms(page, 'plateau');
+  const avecMots = (nom, mots, oui) => assert.equal(nom.includes(mots), oui && !enRevue, `${quoi} : ${nom}`);
+  if (attendu.piece < 0) {
+    assert.deepEqual(vu.dons, attendu.dons.map(valeur), `${quoi} : les dons sur la toile`);
+    assert.ok(vu.colonnes.flat().every((v) => v === null), `${quoi} : rien sur le plateau`);
+    attendu.dons.forEach((d, q) => avecMots(pieces[q], `analyse : la donner, ${d?.verdict} pour les ${attendu.nomCamp}`, d !== null));
+  } else {
+    assert.deepEqual(vu.colonnes, attendu.colonnes.map((m) => m.map(valeur)), `${quoi} : les colonnes sur la toile`);
+    assert.ok(vu.dons.every((v) => v === null), `${quoi} : rien dans la réserve`);
+    attendu.colonnes.forEach(([ecrite, envers], c) => avecMots(colonnes[c],
+      `analyse pour les ${attendu.nomCamp} : à l'endroit ${ecrite?.verdict}, à l'envers ${envers?.verdict}`, ecrite !== null));
+  }
+  const sansMots = (attendu.piece < 0 ? colonnes : pieces).concat(enRevue ? [...pieces, ...colonnes] : []);
+  assert.ok(sansMots.every((nom) => !nom.includes('analyse')), `${quoi} : des mots de trop`);
+  return vu;
+}
+
+const position = async (page) => {
+  const jeu = await lireJeu(page);
+  return { ligne: jeu.ligne, n: jeu.nbDecisions };
+};
+
+test("les marques suivent la partie et la revue, égales aux valeurs du moteur, et ne jouent jamais", { timeout: 300000 }, async () => {
+  const { page } = t;
+  const avant = await position(page);
+  await page.keyboard.press('a');
+  assert.equal(await page.getAttribute('#analyse', 'aria-checked'), 'true');
+  await verifier(page, 'le premier don', avant);
+  assert.deepEqual(await position(page), avant, "l'analyse ne joue pas");
+
+  // A game taken up from the address: the machine answers, then the player places.
+  await page.evaluate((l) => { location.hash = `#partie=${encodeURIComponent(l)}`; }, 'zerodovez 1 humain facile : >2 10R>5 1>4 2>9 9>6');
+  await attendre(page, () => location.hash === '', null, "l'adresse est lue");
+  await attendreEtat(page, ETAT.PLACER);
+  const placement = await position(page);
+  await verifier(page, 'un placement', placement);
+
+  const jeu = await lireJeu(page);
+  await cliquer(page, ...POINTS.colonne([...Array(NB_COLONNES).keys()].find((c) => jeu.cases[4 * c] === '.'), true));
+  await attendreEtat(page, ETAT.DONNER);
+  await verifier(page, 'le don après le placement', await position(page));
+
+  const apres = (await lireJeu(page)).nbDecisions;
+  await page.keyboard.press('Control+z');
+  await attendre(page, (n) => window.zerodovez.jeu.nbDecisions < n, apres, "l'annulation");
+  assert.deepEqual(await position(page), placement);
+  await verifier(page, 'le placement repris', placement);
+
+  // The review's positions are marked as they are drawn, the game's again once it closes.
+  await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
+  await page.click('#revoir');
+  await attendre(page, () => window.zerodovez.vue.revue, null, 'la revue');
+  for (const [touche, n] of [['Home', 0], ['ArrowRight', 1], ['ArrowRight', 2]]) {
+    await page.keyboard.press(touche);
+    await attendre(page, (k) => window.zerodovez.vue.revue?.nbDecisions === k, n, `la position ${n}`);
+    await verifier(page, `la revue, position ${n}`, { ligne: placement.ligne, n }, true);
+  }
+  await page.click('#revue-fermer');
+  await verifier(page, 'la partie après la revue', placement);
+
+  // Off: no mark, no word.
+  await page.keyboard.press('a');
+  await attendreCalme(page);
+  assert.equal(await page.getAttribute('#analyse', 'aria-checked'), 'false');
+  const vu = await lireMarques(page);
+  assert.ok([...vu.dons, ...vu.colonnes.flat()].every((v) => v === null), 'plus aucune marque');
+  assert.ok([...await noms(page, 'reserve'), ...await noms(page, 'plateau')].every((n) => !n.includes('analyse')));
+  assert.deepEqual(await position(page), placement, "l'analyse n'a rien joué");
+});
+
+test("une analyse longue : son avancement montré, puis un coup joué l'abandonne pour la nouvelle position", { timeout: 300000 }, async () => {
+  const { page } = t;
+  await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
+  await page.click('#analyse');
+  await cliquer(page, ...POINTS.piece(3));
+  await cliquer(page, ...POINTS.bouton);
+  await attendreEtat(page, ETAT.PLACER);
+  // White's first placement: every placement and gift leads to a board of two columns, each a solve.
+  await attendre(page, () => /^Analyse : en cours, \d+ %…$/.test(document.getElementById('avis').textContent), null,
+    "l'avancement de l'analyse", 30000);
+  const jeu = await lireJeu(page);
+  await cliquer(page, ...POINTS.colonne([...Array(NB_COLONNES).keys()].find((c) => jeu.cases[4 * c] === '.')));
+  await attendreEtat(page, ETAT.DONNER);
+  await verifier(page, 'le don qui suit', await position(page));
+});
