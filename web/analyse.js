@@ -4,6 +4,7 @@
 // analysis's own: early in a game an analysis is seconds of solving, which the game's moves
 // must neither wait for nor be cut short by; a position left before its analysis is answered
 // ends that thread's work (a fresh thread takes the next), so that no stale answer is drawn.
+import { ETAT } from './constantes.js';
 import { lancerMoteur } from './moteur.js';
 
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second, as the hint's
@@ -22,10 +23,12 @@ export function creerAnalyse(page) {
   let minuteur = null;
   let attenteMontree = false;
 
-  // The position drawn: the game's line and how many of its decisions lead there.
+  // The position drawn: the game's line and how many of its decisions lead there; none while
+  // the machine thinks, whose marks would be gone before they were read.
   function position() {
     const jeu = page.vue.revue ?? page.jeu();
-    return jeu && { ligne: jeu.ligne, n: jeu.nbDecisions, cle: `${jeu.nbDecisions} ${jeu.ligne}` };
+    if (!jeu || (!page.vue.revue && jeu.etat === ETAT.REFLEXION)) return null;
+    return { ligne: jeu.ligne, n: jeu.nbDecisions, cle: `${jeu.nbDecisions} ${jeu.ligne}` };
   }
 
   function marquer(analyse) {
@@ -75,11 +78,12 @@ export function creerAnalyse(page) {
   function suivre() {
     if (!active) return;
     const p = position();
-    if (!p || p.cle === demandee) return;
+    if (p?.cle === demandee) return;
     if (moteur.occupe()) moteur.relancer();  // the stale analysis ends with its thread
-    demandee = p.cle;
+    finirAttente();
+    demandee = p?.cle ?? null;
     if (page.vue.analyse) marquer(null);
-    analyser(p);
+    if (p) analyser(p);
   }
 
   function basculer() {
