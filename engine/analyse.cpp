@@ -80,8 +80,15 @@ void analyser_position(Solveur& s, const char* plateau, int piece, Analyse& a, P
         if (progres != nullptr)
             progres(contexte, k + 1, a.nb_coups);
     }
-    std::stable_sort(a.coups, a.coups + a.nb_coups,
-                     [](const CoupAnalyse& x, const CoupAnalyse& y) { return x.valeur > y.valeur; });
+    // Best first, equal values kept in the solver's order: an insertion, which the few decisions
+    // of a position make cheap, and which costs the page's module no sorting code of its own.
+    for (int k = 1; k < a.nb_coups; ++k) {
+        const CoupAnalyse x = a.coups[k];
+        int i = k;
+        for (; i > 0 && a.coups[i - 1].valeur < x.valeur; --i)
+            a.coups[i] = a.coups[i - 1];
+        a.coups[i] = x;
+    }
 }
 
 int valeur_du_placement(const Analyse& a, int colonne, int retournee)

@@ -8,7 +8,7 @@
 //   alertes.js        alerts, and the game taken up again after a dead thread
 //   partie-menu.js    the "Partie" and level menus, notices, the game kept
 //   analyse.js        the analysis's marks, from an engine thread of its own
-//   probleme.js       the problem of the day
+//   probleme.js       the problem of the day, loaded with its first use
 //   en-ligne.js       the game online
 //   a-propos.js       the about box and the contact link
 //   commandes.js      the menu bar's items and the buttons wired
@@ -25,7 +25,6 @@ import { garderHorsLigne } from './hors-ligne.js';
 import { creerJumeau } from './jumeau.js';
 import { creerMiseEnPage } from './mise-en-page.js';
 import { creerPartieMenu } from './partie-menu.js';
-import { creerProbleme } from './probleme.js';
 import { attendre, creerTour } from './tour.js';
 import { ROUGE } from './dessin.js';
 
@@ -79,7 +78,7 @@ const tour = creerTour({
   },
   apresReponse(jeu) {
     partieMenu.apresReponse(jeu);
-    probleme.apresReponse(jeu);
+    probleme?.apresReponse(jeu);
   },
   partieNouvelle: () => partieMenu.nouvellePartie(),
   enLigne: () => enLigne,
@@ -102,19 +101,24 @@ const partieMenu = creerPartieMenu({
     repeindre();
     analyse.suivre();
   },
-  probleme: () => probleme.actif(),
+  probleme: () => probleme?.actif() ?? false,
 });
 const analyse = creerAnalyse({
   jeu: () => etat.jeu, vue, repeindre, redire: () => jumeau.montrer(etat.jeu, vue), aviser: partieMenu.aviser,
 });
-const probleme = creerProbleme({
-  demander, jeu: () => etat.jeu, nouvellePartie: tour.nouvellePartie, conduire: tour.conduire, enLigne: () => enLigne, libre,
-  aviser: partieMenu.aviser, attendreLongtemps: partieMenu.attendreLongtemps, reprendre: partieMenu.reprendre,
-  mettreDeCote() {
-    enLigne.quitter();
-    tour.abandonnerTour();
-  },
-});
+let probleme = null;
+async function ouvrirProbleme() {
+  const { creerProbleme } = await import('./probleme.js');
+  probleme ??= creerProbleme({
+    demander, jeu: () => etat.jeu, nouvellePartie: tour.nouvellePartie, conduire: tour.conduire, enLigne: () => enLigne, libre,
+    aviser: partieMenu.aviser, attendreLongtemps: partieMenu.attendreLongtemps, reprendre: partieMenu.reprendre,
+    mettreDeCote() {
+      enLigne.quitter();
+      tour.abandonnerTour();
+    },
+  });
+  probleme.ouvrir();
+}
 const reprendre = creerReprise({ etat, appels, tour, enLigne: () => enLigne, aviser: partieMenu.aviser });
 
 // The game online: the server's record loaded into this page's engine, this side's seat "here"
@@ -133,7 +137,7 @@ const enLigne = creerEnLigne({
 
 brancherCommandes({
   vue, repeindre, jumeau,
-  commandes: { ...partieMenu.commandes, 'analyse': analyse.basculer, 'probleme-du-jour': probleme.ouvrir },
+  commandes: { ...partieMenu.commandes, 'analyse': analyse.basculer, 'probleme-du-jour': ouvrirProbleme },
   nouvellePartie: tour.nouvellePartie,
   inviter: () => enLigne.inviter(),
   montrerAPropos: preparerAPropos(),
