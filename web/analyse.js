@@ -72,6 +72,7 @@ export function creerAnalyse(page) {
     }
     marquer({ ...resultat, ligne: p.ligne, n: p.n });
     if (attenteMontree) page.aviser(`Analyse pour les ${resultat.nomCamp} : prête.`);
+    attenteMontree = false;
   }
 
   /** After every drawing of a new position: its marks, asked once (the previous ones go at once). */
@@ -93,6 +94,9 @@ export function creerAnalyse(page) {
       finirAttente();
       demandee = null;
       if (moteur?.occupe()) moteur.relancer();
+      // The progress said is not left standing.
+      if (attenteMontree) page.aviser('Analyse arrêtée.');
+      attenteMontree = false;
       marquer(null);
       return;
     }
