@@ -1,8 +1,8 @@
 // What the page keeps for the next visit, in the browser's localStorage: the machine's level,
 // the game under way (its one-line record, which the engine reads back), the count of games
-// won, drawn and lost at each level, and the days whose problem was solved or failed. Each record is JSON with its format's version, so that a
-// record of another version, or damaged, is recognised and set aside rather than misread, and
-// what it holds is checked before use. Storage refused or full never stops the game: whoever
+// won, drawn and lost at each level, and the days whose problem was solved or failed. Each
+// record is JSON with its format's version, so that a record of another version, or damaged,
+// is recognised and set aside rather than misread, and what it holds is checked before use. Storage refused or full never stops the game: whoever
 // listens (quandNonGarde) is told once that nothing will be kept.
 import { NIVEAUX, NIVEAU_DEFAUT } from './constantes.js';
 
