@@ -51,7 +51,7 @@ export function creerProbleme(page) {
   let probleme = null;  // {date, debut, ligne, but, ligneAvant, juge}: the problem on the board
   let enJugement = false;
   let refusDit = false;   // storage refused: said once
-  const memoire = {};     // the days answered this visit, when storage keeps nothing
+  const memoire = {};     // the days answered this visit that storage refused to keep
 
   function montrerJours() {
     const faits = { ...stockage.lireProblemes(), ...memoire };
@@ -101,11 +101,11 @@ export function creerProbleme(page) {
       return;
     }
     p.juge = true;
-    if (!stockage.noterProbleme(p.date, j.juste) && !refusDit) {
+    if (!stockage.noterProbleme(p.date, j.juste)) {
+      if (memoire[p.date] === undefined) memoire[p.date] = j.juste;
+      if (!refusDit) page.aviser('Le navigateur ne garde rien pour ce site : les problèmes résolus ne seront pas gardés.');
       refusDit = true;
-      page.aviser('Le navigateur ne garde rien pour ce site : les problèmes résolus ne seront pas gardés.');
     }
-    if (memoire[p.date] === undefined) memoire[p.date] = j.juste;
     document.getElementById('verdict-probleme').textContent = j.juste ? "Bravo : c'est la solution."
       : `Ce n'est pas la solution : ${tour(j.reponse)} (${j.reponse.verdict}).`;
     document.getElementById('solution-probleme').textContent = `Solution : ${tour(j.solution)} (${j.solution.verdict}) ;`

@@ -155,3 +155,36 @@ test("une analyse longue : son avancement montré, puis un coup joué l'abandonn
   await attendreEtat(page, ETAT.DONNER);
   await verifier(page, 'le don qui suit', await position(page));
 });
+
+test('les couleurs des marques, dans chaque apparence : les chiffres lisibles sur chaque issue, chaque marque détachée du fond', async () => {
+  const { page } = t;
+  for (const apparence of ['light', 'dark']) {
+    await page.emulateMedia({ colorScheme: apparence });
+    const contrastes = await page.evaluate(async () => {
+      const { COULEURS_ANALYSE: c } = await import('./marques.js');
+      // The relative luminance of a CSS colour, as the canvas resolves it.
+      const g = document.createElement('canvas').getContext('2d');
+      const luminance = (couleur) => {
+        g.fillStyle = couleur;
+        g.fillRect(0, 0, 1, 1);
+        const [r, v, b] = [...g.getImageData(0, 0, 1, 1).data].slice(0, 3).map((x) => {
+          const s = x / 255;
+          return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * v + 0.0722 * b;
+      };
+      const contraste = (a, b) => {
+        const [l1, l2] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+        return (l1 + 0.05) / (l2 + 0.05);
+      };
+      const fond = getComputedStyle(document.getElementById('fenetre')).backgroundColor;
+      // A badge stands out by its fill or by its rim.
+      return ['gagnant', 'nul', 'perdant'].map((issue) => [issue, contraste(c[issue], c.chiffres),
+        Math.max(contraste(c[issue], fond), contraste(c.bord, fond))]);
+    });
+    for (const [issue, chiffres, fond] of contrastes) {
+      assert.ok(chiffres >= 4.5, `${apparence}, ${issue} : chiffres à ${chiffres.toFixed(2)}`);
+      assert.ok(fond >= 3, `${apparence}, ${issue} : sur le fond à ${fond.toFixed(2)}`);
+    }
+  }
+});

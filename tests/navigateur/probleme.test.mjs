@@ -130,3 +130,26 @@ test("le stockage refusé : le problème se joue, jugé, avec un seul avis et sa
   assert.deepEqual(erreurs, []);
   await contexte.close();
 });
+
+test('des jours gardés abîmés ou d\'une autre version : laissés de côté, le jour répondu gardé avec les autres', { timeout: 120000 }, async () => {
+  const { page } = t;
+  await page.clock.setFixedTime(new Date('2026-12-15T10:00:00'));
+  const p = probleme('2026-12-15');
+  const cas = [
+    // [what, the record kept, the days read before answering, the days kept after]
+    ['illisible', '{"version": 1, "jours": {"2026-12-1', 'Jours résolus : 0', {}],
+    ['autre version', JSON.stringify({ version: 9, jours: { '2026-12-14': true } }), 'Jours résolus : 0', {}],
+    ['entrées fausses', JSON.stringify({ version: 1, jours: { '2026-12-14': 'oui', hier: true, '2026-12-13': true } }),
+      'Jours résolus : 1 ; série : 0 jour de suite.', { '2026-12-13': true }],
+  ];
+  for (const [quoi, valeur, avant, gardes] of cas) {
+    await page.evaluate((v) => localStorage.setItem('zerodovez-problemes', v), valeur);
+    await ouvrirProbleme(page);
+    assert.ok((await page.locator('#jours-probleme').textContent()).startsWith(avant), quoi);
+    assert.match(await repondre(page, p.solution), /Bravo/, quoi);
+    assert.deepEqual(JSON.parse(await page.evaluate(() => localStorage.getItem('zerodovez-problemes'))).jours,
+      { ...gardes, '2026-12-15': true }, quoi);
+    await page.click('#quitter-probleme');
+    await attendreCalme(page);
+  }
+});
