@@ -5,6 +5,7 @@
 // must neither wait for nor be cut short by; a position left before its analysis is answered
 // ends that thread's work (a fresh thread takes the next), so that no stale answer is drawn.
 import { ETAT } from './constantes.js';
+import { phraseAnalyse } from './marques.js';
 import { lancerMoteur } from './moteur.js';
 
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second, as the hint's
@@ -31,10 +32,13 @@ export function creerAnalyse(page) {
     return { ligne: jeu.ligne, n: jeu.nbDecisions, cle: `${jeu.nbDecisions} ${jeu.ligne}` };
   }
 
+  // The marks drawn and said: in the twin for the game, in the review's own line for its
+  // positions (the twin, behind the review, says the game).
   function marquer(analyse) {
     page.vue.analyse = analyse;
     page.repeindre();
     page.redire();
+    document.getElementById('revue-analyse').textContent = analyse && page.vue.revue ? phraseAnalyse(analyse) : '';
   }
 
   function finirAttente() {

@@ -86,6 +86,18 @@ export function peindreMarquesPlateau(g, analyse) {
   }));
 }
 
+/**
+ * The whole analysis in words, for a position the twin does not say (a review's): "Analyse pour
+ * les blancs, qui donnent : pièce 0, perdant de 3 ; pièce 2, nul ; …".
+ */
+export function phraseAnalyse(analyse) {
+  const choix = analyse.piece < 0
+    ? analyse.dons.map((d, q) => d && `pièce ${q}, ${d.verdict}`)
+    : analyse.colonnes.map(([e, r], c) => e && `colonne ${c + 1}, à l'endroit ${e.verdict}, à l'envers ${r.verdict}`);
+  const qui = analyse.piece < 0 ? 'qui donnent' : `qui placent la pièce ${analyse.piece}`;
+  return `Analyse pour les ${analyse.nomCamp}, ${qui} : ${choix.filter((x) => x).join(' ; ')}.`;
+}
+
 /** The twin's words for a pool piece: ", analyse : la donner, gagnant de 2 pour les blancs" ("" without a mark). */
 export function motsPiece(analyse, q) {
   const don = analyse?.dons[q];

@@ -62,7 +62,7 @@ const attendreMarques = (page) => attendre(page, () => {
 }, null, "l'analyse de la position", 90000);
 
 // The canvas and the twin against the engine's own analysis of the game's line after n decisions.
-// The twin says the game, not a review's position: it names no mark then.
+// The twin says the game, not a review's position: the review's own line says its marks.
 async function verifier(page, quoi, { ligne, n }, enRevue = false) {
   await attendreMarques(page);
   const attendu = moteur.analyserLigne(ligne, n);
@@ -84,6 +84,13 @@ async function verifier(page, quoi, { ligne, n }, enRevue = false) {
   }
   const sansMots = (attendu.piece < 0 ? colonnes : pieces).concat(enRevue ? [...pieces, ...colonnes] : []);
   assert.ok(sansMots.every((nom) => !nom.includes('analyse')), `${quoi} : des mots de trop`);
+  const revue = await page.locator('#revue-analyse').textContent();
+  if (!enRevue) assert.equal(revue, '', `${quoi} : la ligne de la revue`);
+  else {
+    const choix = attendu.piece < 0 ? attendu.dons.map((d, q) => d && `pièce ${q}, ${d.verdict}`)
+      : attendu.colonnes.map(([e, r], c) => e && `colonne ${c + 1}, à l'endroit ${e.verdict}, à l'envers ${r.verdict}`);
+    for (const mots of [`pour les ${attendu.nomCamp}`, ...choix.filter((x) => x)]) assert.ok(revue.includes(mots), `${quoi} : ${revue}`);
+  }
   return vu;
 }
 
