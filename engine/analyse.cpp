@@ -91,6 +91,43 @@ void analyser_position(Solveur& s, const char* plateau, int piece, Analyse& a, P
     }
 }
 
+void marquer_position(Solveur& s, const char* plateau, int piece, Marques& m, Progres progres, void* contexte)
+{
+    m.camp = camp_a_jouer(plateau, piece);
+    m.piece = piece;
+    std::fill(m.valeurs, m.valeurs + NB_COLONNES * 2, INFINI);
+    CoupAnalyse coups[MAX_COUPS_ANALYSE];
+    const int nb_coups = lister(plateau, piece, coups);
+    // One choice per target: a placement's entries (one per gift) share theirs.
+    int cibles[NB_COLONNES * 2];
+    int nb_cibles = 0;
+    for (int k = 0; k < nb_coups; ++k) {
+        const Coup& c = coups[k].coup;
+        const int cible = c.colonne < 0 ? c.donnee : 2 * c.colonne + c.retournee;
+        if (std::find(cibles, cibles + nb_cibles, cible) == cibles + nb_cibles)
+            cibles[nb_cibles++] = cible;
+    }
+    if (progres != nullptr)
+        progres(contexte, 0, nb_cibles);
+    char apres[NB_CASES];
+    for (int k = 0; k < nb_cibles; ++k) {
+        const int cible = cibles[k];
+        if (piece < 0) {
+            m.valeurs[cible] = -valeur_parfaite(s, plateau, cible);
+        } else {
+            std::memcpy(apres, plateau, NB_CASES);
+            placer_piece(apres, piece, cible % 2, cible / 2);
+            const bool plein = std::memchr(apres, CASE_VIDE, NB_CASES) == nullptr;
+            m.valeurs[cible] = plein ? -valeur_parfaite(s, apres, -1) : don_parfait(s, apres).valeur;
+        }
+        if (progres != nullptr)
+            progres(contexte, k + 1, nb_cibles);
+    }
+    if (piece >= 0 && !retournable[piece])
+        for (int c = 0; c < NB_COLONNES; ++c)
+            m.valeurs[2 * c + 1] = m.valeurs[2 * c];
+}
+
 int valeur_du_placement(const Analyse& a, int colonne, int retournee)
 {
     for (int k = 0; k < a.nb_coups; ++k) {

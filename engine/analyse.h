@@ -36,6 +36,22 @@ int camp_a_jouer(const char* plateau, int piece);
 void analyser_position(Solveur& s, const char* plateau, int piece, Analyse& a, Progres progres = nullptr,
                        void* contexte = nullptr);
 
+// The values of the choices a board marks, for the side to play: the gift of piece q at q; with
+// `piece` in hand, its placement into column c at 2c as written and 2c + 1 upside down (the same
+// for a piece that reads the same both ways), worth its best gift after; INFINI for a choice
+// that is not open.
+struct Marques {
+    int camp;
+    int piece;
+    int valeurs[NB_COLONNES * 2];
+};
+
+// The same values as the analysis's, found for less while placing: each placement's gifts are
+// searched together for the best alone (from the book where it holds the board), where the
+// analysis values every gift. `progres` counts the choices valued out of their number.
+void marquer_position(Solveur& s, const char* plateau, int piece, Marques& m, Progres progres = nullptr,
+                      void* contexte = nullptr);
+
 // What a placement is worth with the best gift after it (the board's column halves): the first
 // of its moves in the analysis; INFINI when the analysis holds no such placement.
 int valeur_du_placement(const Analyse& a, int colonne, int retournee);

@@ -9,6 +9,8 @@
 
 #include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -105,6 +107,42 @@ TEST(Analyse, ChaqueCoupASaValeur)
             }
             EXPECT_EQ(a.coups[k].valeur, valeur_pour_qui_a_joue(*copie, qui.camp)) << texte_tour(m);
         }
+    }
+}
+
+// The marks of a board are the analysis's values: each gift's, each placement's best, none for a
+// choice that is not open; the progress counted once per choice.
+TEST(Analyse, LesMarquesSontLesValeursDeLAnalyse)
+{
+    JeuTest j = nouveau_jeu();
+    for (const Cas& cas : POSITIONS) {
+        SCOPED_TRACE(cas.nom);
+        ASSERT_EQ(charger_partie(*j, cas.ligne), "");
+        const Attente qui = attente(*j);
+        Analyse a;
+        ASSERT_EQ(analyser(*j, a), REFUS_AUCUN);
+        Marques m;
+        std::vector<std::pair<int, int>> pas;
+        marquer_position(solveur_du_jeu(*j), j->p->plateau, qui.quoi == A_PLACER ? qui.piece : -1, m,
+                         [](void* c, int fait, int total) { static_cast<std::vector<std::pair<int, int>>*>(c)->push_back({fait, total}); },
+                         &pas);
+        EXPECT_EQ(m.camp, a.camp);
+        int ouvertes = 0;
+        for (int k = 0; k < NB_COLONNES * 2; ++k) {
+            int attendue = INFINI;
+            if (qui.quoi == A_DONNER) {
+                for (int i = 0; i < a.nb_coups; ++i)
+                    if (k < NB_PIECES && a.coups[i].coup.donnee == k)
+                        attendue = a.coups[i].valeur;
+            } else {
+                attendue = valeur_du_placement(a, k / 2, retournable[qui.piece] ? k % 2 : 0);
+            }
+            EXPECT_EQ(m.valeurs[k], attendue) << k;
+            ouvertes += attendue != INFINI && (qui.quoi == A_DONNER || k % 2 == 0 || retournable[qui.piece]);
+        }
+        ASSERT_EQ(pas.size(), static_cast<std::size_t>(ouvertes + 1));
+        for (std::size_t i = 0; i < pas.size(); ++i)
+            EXPECT_EQ(pas[i], std::make_pair(static_cast<int>(i), ouvertes));
     }
 }
 

@@ -1,8 +1,8 @@
 // "Partie" › "Analyse" (key A): the exact outcome of every choice open to whoever is to play,
 // marked on the canvas and named in the twin, for the position drawn (the game, or a review's
 // position), never played. The values are the engine's, asked of an engine thread of the
-// analysis's own: early in a game an analysis is seconds of solving, which the game's moves
-// must neither wait for nor be cut short by; a position left before its analysis is answered
+// analysis's own: early in a game an analysis can be a second or more of solving, which the
+// game's moves must neither wait for nor be cut short by; a position left before its analysis is answered
 // ends that thread's work (a fresh thread takes the next), so that no stale answer is drawn.
 import { ETAT } from './constantes.js';
 import { phraseAnalyse } from './marques.js';

@@ -348,11 +348,9 @@ EMSCRIPTEN_KEEPALIVE const char* zdv_verdict(int valeur)
 }
 
 // The exact value of each choice of the side to play after the game's first `n` decisions (a
-// review's position; n past the game's end: the game now): [refusal, colour to play, piece in
-// hand (-1: that side gives)], then twenty targets, two numbers each (1 when the choice is open,
-// its value for that side): with a piece in hand, column c's halves at 2c (as written) and
-// 2c + 1 (upside down), a placement worth its best gift after (a piece that reads the same both
-// ways the same in both halves); else the gift of piece q at q. REFUS_ETAT on a full board.
+// review's position; n past the game's end: the game now), as a board marks them: [refusal,
+// colour to play, piece in hand (-1: that side gives)], then the twenty targets of Marques, two
+// numbers each (1 when the choice is open, its value for that side). REFUS_ETAT on a full board.
 EMSCRIPTEN_KEEPALIVE const int* zdv_analyser_apres(int n)
 {
     char plateau[NB_CASES];
@@ -362,21 +360,13 @@ EMSCRIPTEN_KEEPALIVE const int* zdv_analyser_apres(int n)
         nombres[0] = REFUS_ETAT;
         return nombres;
     }
-    analyser_position(solveur_du_jeu(*j), plateau, piece, analyse_lue, signaler_progres);
+    Marques m;
+    marquer_position(solveur_du_jeu(*j), plateau, piece, m, signaler_progres);
     nombres[0] = REFUS_AUCUN;
-    nombres[1] = analyse_lue.camp;
-    nombres[2] = piece;
-    int* cibles = nombres + 3;
-    if (piece >= 0) {
-        for (int c = 0; c < NB_COLONNES; ++c)
-            for (int r = 0; r < 2; ++r)
-                ecrire_cible(cibles + 2 * (2 * c + r), valeur_du_placement(analyse_lue, c, retournable[piece] ? r : 0));
-        return nombres;
-    }
-    for (int q = 0; q < NB_PIECES; ++q)
-        ecrire_cible(cibles + 2 * q, INFINI);
-    for (int k = 0; k < analyse_lue.nb_coups; ++k)
-        ecrire_cible(cibles + 2 * analyse_lue.coups[k].coup.donnee, analyse_lue.coups[k].valeur);
+    nombres[1] = m.camp;
+    nombres[2] = m.piece;
+    for (int k = 0; k < 2 * NB_COLONNES; ++k)
+        ecrire_cible(nombres + 3 + 2 * k, m.valeurs[k]);
     return nombres;
 }
 

@@ -147,20 +147,52 @@ test("les marques suivent la partie et la revue, égales aux valeurs du moteur, 
   assert.deepEqual(await position(page), placement, "l'analyse n'a rien joué");
 });
 
-test("une analyse longue : son avancement montré, puis un coup joué l'abandonne pour la nouvelle position", { timeout: 300000 }, async () => {
+// The analysis's answers held back by the test (window.__retenir), whatever thread gives them,
+// each kept in window.__retenues to be delivered later: a wait as long as the test likes.
+function retenirLesAnalyses() {
+  const Natif = window.Worker;
+  window.__retenues = [];
+  window.Worker = class extends Natif {
+    constructor(...args) {
+      super(...args);
+      const analyses = new Set();
+      let recevoir = null;
+      const poster = this.postMessage.bind(this);
+      this.postMessage = (m) => {
+        if (m?.appel === 'analyserLigne') analyses.add(m.numero);
+        poster(m);
+      };
+      super.onmessage = (e) => {
+        if (window.__retenir && analyses.has(e.data.numero)) window.__retenues.push(() => recevoir?.(e));
+        else recevoir?.(e);
+      };
+      Object.defineProperty(this, 'onmessage', { set: (f) => { recevoir = f; }, get: () => recevoir });
+    }
+  };
+}
+
+test("une analyse longue : son avancement montré, puis un coup joué la laisse, et sa réponse tardive n'est pas dessinée", { timeout: 120000 }, async () => {
   const { page } = t;
+  await page.addInitScript(retenirLesAnalyses);
+  await page.reload();
+  await attendre(page, () => window.zerodovez !== undefined, null, 'la page se recharge');
+  await attendreCalme(page);
+  await page.evaluate(() => { window.__retenir = true; });
   await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
   await page.click('#analyse');
+  await attendre(page, () => /^Analyse : en cours(, \d+ %)?…$/.test(document.getElementById('avis').textContent), null,
+    "l'avancement de l'analyse");
+  assert.ok(!await page.evaluate(() => window.zerodovez.vue.analyse), 'aucune marque avant la réponse');
+
+  // A move meanwhile: the analysis of the new position answers, the old one's answer, delivered
+  // late, is not drawn.
+  await page.evaluate(() => { window.__retenir = false; });
   await cliquer(page, ...POINTS.piece(3));
   await cliquer(page, ...POINTS.bouton);
   await attendreEtat(page, ETAT.PLACER);
-  // White's first placement: every placement and gift leads to a board of two columns, each a solve.
-  await attendre(page, () => /^Analyse : en cours, \d+ %…$/.test(document.getElementById('avis').textContent), null,
-    "l'avancement de l'analyse", 30000);
-  const jeu = await lireJeu(page);
-  await cliquer(page, ...POINTS.colonne([...Array(NB_COLONNES).keys()].find((c) => jeu.cases[4 * c] === '.')));
-  await attendreEtat(page, ETAT.DONNER);
-  await verifier(page, 'le don qui suit', await position(page));
+  assert.ok(await page.evaluate(() => window.__retenues.length) > 0);
+  await page.evaluate(() => window.__retenues.forEach((livrer) => livrer()));
+  await verifier(page, 'le placement qui suit', await position(page));
 });
 
 test('les couleurs des marques, dans chaque apparence : les chiffres lisibles sur chaque issue, chaque marque détachée du fond', async () => {
