@@ -16,7 +16,7 @@ import { ETAT, REFUS, SIEGE } from './constantes.js';
 const ECHEC_CHARGEMENT = "Le moteur du jeu n'a pas pu se charger : vérifiez la connexion, puis réessayez.";
 const PAUSE_CLIGNOTEMENT_MS = 100;
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second
-const REGLE = 'Zerodovez - Règle du jeu.pdf';
+const REGLE = 'regle-du-jeu.html';
 const BLEU_LIEN = 'rgb(0,0,255)';
 
 const toile = document.getElementById('client');
@@ -373,7 +373,7 @@ activerMenus(document.getElementById('menus'), {
   'machine-commence': () => nouvellePartie(1),
   'deux-joueurs': () => nouvellePartie(DEUX),
   'inviter': () => enLigne.inviter(),
-  'regle': () => window.open(encodeURI(REGLE), '_blank'),
+  'regle': () => window.open(REGLE, '_blank'),
   'a-propos-menu': montrerAPropos,
 });
 const boutonAgrandir = document.getElementById('agrandir');
