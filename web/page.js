@@ -6,6 +6,7 @@ import { credits, lienContact, version } from './credits.js';
 import { ROUGE, VERT_CLIGNOTEMENT, images, peindre } from './dessin.js';
 import { disposer, fenetreTient } from './disposition.js';
 import { creerEnLigne } from './en-ligne.js';
+import { creerGuide } from './guide.js';
 import { casesDuHaut, creerJumeau } from './jumeau.js';
 import { activerMenus } from './menus.js';
 import { lancerMoteur } from './moteur.js';
@@ -374,6 +375,7 @@ activerMenus(document.getElementById('menus'), {
   'deux-joueurs': () => nouvellePartie(DEUX),
   'inviter': () => enLigne.inviter(),
   'regle': () => window.open(REGLE, '_blank'),
+  'apprendre': () => guide.ouvrir(),
   'a-propos-menu': montrerAPropos,
 });
 const boutonAgrandir = document.getElementById('agrandir');
@@ -412,12 +414,14 @@ function montrerAPropos() {
 document.getElementById('fermer').addEventListener('click', () => document.getElementById('a-propos').close());
 const titre = images(window.devicePixelRatio || 1).titre;
 document.getElementById('titre-a-propos').replaceWith(Object.assign(titre.image, { id: 'titre-a-propos' }));
+const guide = creerGuide({ disposition: () => disposition, jeu: () => jeu });
 
 window.addEventListener('resize', ajuster);
 doigt.addEventListener('change', ajuster);
 ajuster();
 await partieMenu.demarrer();
 await enLigne.demarrer();
+guide.demarrer();
 
 // Offline play: every file of the site is kept by the service worker (the browser looks for a
 // new version of it at every visit).
