@@ -3,7 +3,8 @@
 // machine, between two people here or with one elsewhere (en-ligne.js), with the drawing
 // (dessin.js) laid out for the screen at hand (disposition.js).
 import { credits, lienContact, version } from './credits.js';
-import { ROUGE, VERT_CLIGNOTEMENT, images, peindre } from './dessin.js';
+import { commandesApparence, suivreTeinte, teinte } from './apparence.js';
+import { ROUGE, TEINTES, VERT_CLIGNOTEMENT, images, peindre } from './dessin.js';
 import { disposer, fenetreTient } from './disposition.js';
 import { creerEnLigne } from './en-ligne.js';
 import { creerGuide } from './guide.js';
@@ -18,7 +19,6 @@ const ECHEC_CHARGEMENT = "Le moteur du jeu n'a pas pu se charger : vérifiez la 
 const PAUSE_CLIGNOTEMENT_MS = 100;
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second
 const REGLE = 'regle-du-jeu.html';
-const BLEU_LIEN = 'rgb(0,0,255)';
 
 const toile = document.getElementById('client');
 const g = toile.getContext('2d');
@@ -37,7 +37,7 @@ const vue = {
   attente: null,  // {secondes, avancement} once the machine has thought for a second
   credit: `Version ${version}, programmé par ${credits.programmeur}, idée de`,
   // The author's name is a link only when the build names a contact.
-  lien: credits.auteurIdee, estUnLien: lienContact !== '', couleurLien: lienContact ? BLEU_LIEN : '#000',
+  lien: credits.auteurIdee, estUnLien: lienContact !== '', couleurLien: null,  // null: the look's
 };
 let agrandi = lireAgrandi();  // the player's choice of size, kept for the next visit
 let disposition = null;
@@ -85,7 +85,7 @@ function ajuster() {
   const k = dpr * Math.max(...['haut', 'reserve', 'plateau', 'milieu', 'credits'].map((p) => disposition[p].k));
   if (ratio !== k) {
     ratio = k;
-    im = images(ratio);
+    im = images(ratio, TEINTES[teinte()]);
   }
   jumeau.placer(disposition, vue.estUnLien);
   partieMenu.placer(disposition);
@@ -278,7 +278,7 @@ for (const fin of ['pointerup', 'pointerleave', 'pointercancel']) jumeau.bouton.
 async function cliquerLienContact(teindre) {
   teindre(ROUGE);
   await attendre(150);
-  teindre(BLEU_LIEN);
+  teindre(null);
   window.open(lienContact, '_self');
 }
 jumeau.lien.textContent = vue.lien;
@@ -376,6 +376,7 @@ activerMenus(document.getElementById('menus'), {
   'inviter': () => enLigne.inviter(),
   'regle': () => window.open(REGLE, '_blank'),
   'apprendre': () => guide.ouvrir(),
+  ...commandesApparence(),
   'a-propos-menu': montrerAPropos,
 });
 const boutonAgrandir = document.getElementById('agrandir');
@@ -395,7 +396,7 @@ if (lienContact) {
   lien.href = lienContact;
   lien.addEventListener('click', (e) => {
     e.preventDefault();
-    cliquerLienContact((couleur) => { lien.style.color = couleur; });
+    cliquerLienContact((couleur) => { lien.style.color = couleur ?? ''; });
   });
 }
 document.getElementById('association').textContent = credits.associationNom;
@@ -412,8 +413,17 @@ function montrerAPropos() {
   boite.style.width = `${Math.max(378, Math.ceil(Math.max(...largeurs)) + 24)}px`;
 }
 document.getElementById('fermer').addEventListener('click', () => document.getElementById('a-propos').close());
-const titre = images(window.devicePixelRatio || 1).titre;
-document.getElementById('titre-a-propos').replaceWith(Object.assign(titre.image, { id: 'titre-a-propos' }));
+function peindreTitre() {
+  const titre = images(window.devicePixelRatio || 1, TEINTES[teinte()]).titre;
+  document.getElementById('titre-a-propos').replaceWith(Object.assign(titre.image, { id: 'titre-a-propos' }));
+}
+peindreTitre();
+// The look changed (a choice, the system): every picture drawn again in its colours.
+suivreTeinte((t) => {
+  im = images(ratio, TEINTES[t]);
+  peindreTitre();
+  if (jeu) repeindre();
+});
 const guide = creerGuide({ disposition: () => disposition, jeu: () => jeu });
 
 window.addEventListener('resize', ajuster);
