@@ -12,34 +12,36 @@ import { guideAMontrer, guideVu } from './stockage.js';
 const ECART = 12;  // between the box and the window, or the screen's edge
 
 // The first empty column of the game, where a piece would go.
-const colonneLibre = (jeu) => Math.max(0, [...Array(NB_COLONNES).keys()].find((c) => jeu?.cases[HAUTEUR * c] === '.') ?? 0);
+const colonneLibre = (jeu) => [...Array(NB_COLONNES).keys()].find((c) => jeu?.cases[HAUTEUR * c] === '.') ?? 0;
 
-/** Each step: its title, its text, and the part of the game framed (the layout's part and a zone in its units). */
-export const ETAPES = [
+// Each step: its title, its text, and the part of the game framed, from the game and the layout:
+// the layout's part and a zone in its units.
+const ETAPES = [
   {
     titre: 'Donner une pièce',
-    texte: 'Vous jouez les blancs et commencez : choisissez une pièce de la réserve, puis « Donner la pièce ». '
-      + "C'est la machine qui la posera.",
+    texte: "Celui qui commence joue les blancs et donne d'abord une pièce : choisissez-la dans la réserve, puis "
+      + "« Donner la pièce ». C'est l'adversaire qui la posera.",
     cadre: () => ['reserve', { x: G.GAUCHE, y: G.HAUT_RESERVE, l: G.PAS * NB_PIECES, h: G.HAUT_FLECHE_SOUS + G.FLECHE - G.HAUT_RESERVE }],
   },
   {
     titre: 'Où elle va',
-    texte: 'La machine pose la pièce reçue dans une colonne vide du plateau, puis vous en donne une. '
+    texte: "L'adversaire pose la pièce reçue dans une colonne vide du plateau, puis vous en donne une. "
       + 'Vous la posez à votre tour dans une colonne vide, et lui donnez une des pièces qui restent.',
     cadre: () => ['plateau', { x: G.GAUCHE, y: G.HAUT_PLATEAU, l: G.PAS * NB_COLONNES, h: HAUTEUR * G.PIERRE }],
   },
   {
     titre: "À l'endroit ou à l'envers",
-    texte: "Une pièce se pose telle qu'elle est écrite dans la réserve par le haut de la colonne (sa flèche du haut), "
-      + "ou à l'envers par le bas (sa flèche du bas). Avant de la poser, vous la voyez en transparence là où elle irait.",
+    texte: "Par le haut d'une colonne (sa flèche du haut), la pièce se pose à l'endroit : elle y entre tête en bas "
+      + "par rapport à son dessin dans la réserve. Par le bas (sa flèche du bas), à l'envers : elle garde l'allure de "
+      + 'son dessin. Avant de la poser, vous la voyez en transparence là où elle irait.',
     cadre: (jeu) => ['plateau', geometrie.zoneColonne(colonneLibre(jeu))],
   },
   {
     titre: 'Les chaînes qui comptent',
     texte: "Des cases d'une même couleur qui se touchent par un côté forment une chaîne. Quand les dix colonnes sont "
-      + 'pleines, la couleur de la plus grande chaîne gagne. Les compteurs en haut donnent la plus grande chaîne de '
-      + 'chaque couleur, entourée de rouge sur le plateau.',
-    cadre: () => ['haut', { x: 284, y: 0, l: 175, h: 41 }],
+      + 'pleines, la couleur de la plus grande chaîne gagne. Les compteurs en haut donnent la taille de la plus '
+      + 'grande chaîne de chaque couleur, entourée de rouge sur le plateau.',
+    cadre: (jeu, d) => ['haut', d.haut.src],  // the counters, in the top bar
   },
 ];
 
@@ -65,8 +67,9 @@ export function creerGuide(page) {
   // at the screen's edge away from the frame.
   function placer() {
     if (!boite.open) return;
-    const [partie, zone] = ETAPES[etape].cadre(page.jeu());
-    const r = versToile(page.disposition()[partie], zone);
+    const d = page.disposition();
+    const [partie, zone] = ETAPES[etape].cadre(page.jeu(), d);
+    const r = versToile(d[partie], zone);
     Object.assign(cadre.style, { left: `${r.x - 4}px`, top: `${r.y - 4}px`, width: `${r.l + 2}px`, height: `${r.h + 2}px` });
     cadre.hidden = false;
     const fenetre = document.getElementById('fenetre').getBoundingClientRect();
