@@ -111,6 +111,18 @@ describe('le guide de la première partie', () => {
     await contexte.close();
   });
 
+  test('pas sur une partie ouverte par l\'adresse, mais à la visite suivante', async () => {
+    const ligne = encodeURIComponent('zerodovez 1 humain fort : >3');
+    const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, `${env.serveur.url}#partie=${ligne}`, { guide: true });
+    await attendre(page, () => location.hash === '', null, 'l\'adresse est lue');
+    await attendreCalme(page);
+    assert.equal(await page.locator('#guide').isVisible(), false);
+    await page.reload();
+    await attendre(page, () => document.getElementById('guide').open, null, 'le guide, à la visite suivante');
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+
   test('le stockage refusé : pas de guide de lui-même, aucune erreur, le menu l\'ouvre et le ferme', async () => {
     const contexte = await env.navigateur.newContext();
     await contexte.addInitScript(() => {
