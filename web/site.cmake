@@ -1,9 +1,22 @@
 # Lays out the site's files (cmake -P, from the `site` target): FICHIERS ('|' between them) as
-# they are; the page with its style sheet written into it, since a style sheet of its own would
-# hold up its first paint for one more request; the game server's client without its source
-# map's reference (the map is not served).
+# they are, the page's own scripts without their comment lines; the page with its style sheet
+# written into it, since a style sheet of its own would hold up its first paint for one more
+# request; the game server's client without its source map's reference (the map is not served).
 string(REPLACE "|" ";" fichiers "${FICHIERS}")
 file(COPY ${fichiers} DESTINATION ${SITE})
+# The browser needs no comments, and every first visit downloads the page's scripts before the
+# game can be played: a comment line is left empty, so that a line the browser names in an
+# error is the source's.
+foreach(fichier ${fichiers})
+  get_filename_component(dossier ${fichier} DIRECTORY)
+  get_filename_component(nom ${fichier} NAME)
+  if(dossier STREQUAL SOURCE AND nom MATCHES "\\.js$")
+    file(READ ${fichier} script)
+    string(REGEX REPLACE "\n[ \t]*//[^\n]*" "\n" script "\n${script}")
+    string(SUBSTRING "${script}" 1 -1 script)
+    file(WRITE ${SITE}/${nom} "${script}")
+  endif()
+endforeach()
 file(READ ${SOURCE}/page.css style)
 file(READ ${SOURCE}/index.html page)
 set(lien "<link rel=\"stylesheet\" href=\"page.css\">")

@@ -59,8 +59,8 @@ const ko = (requetes) => requetes.reduce((s, r) => s + r.octets, 0) / 1024;
 
 // The budgets: the page and its engine before play; then the rest of the site the worker keeps.
 // They were 250 and 350 Ko until the rules page (13 Ko, kept at install), the guided first game
-// and the dark look (15 Ko of scripts and style) came.
-test('la première visite : chaque fichier une fois, ni le document de la règle ni le client en ligne, 265 Ko avant de jouer et 385 en tout', async () => {
+// and the dark look (10 Ko of scripts and style) came.
+test('la première visite : chaque fichier une fois, ni le document de la règle ni le client en ligne, 260 Ko avant de jouer et 370 en tout', async () => {
   const serveur = await servirEnComptant();
   try {
     const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url);
@@ -69,8 +69,8 @@ test('la première visite : chaque fichier une fois, ni le document de la règle
     const chemins = serveur.requetes.filter((r) => r.statut === 200).map((r) => r.chemin);
     assert.deepEqual(chemins.filter((c, i) => chemins.indexOf(c) !== i), [], 'files downloaded twice');
     assert.deepEqual(chemins.filter((c) => aLaDemande(c.slice(1))), [], 'files fetched that the page did not ask for');
-    assert.ok(avantDeJouer <= 265, `${avantDeJouer.toFixed(1)} Ko before the game can be played`);
-    assert.ok(ko(serveur.requetes) <= 385, `${ko(serveur.requetes).toFixed(1)} Ko at the first visit`);
+    assert.ok(avantDeJouer <= 260, `${avantDeJouer.toFixed(1)} Ko before the game can be played`);
+    assert.ok(ko(serveur.requetes) <= 370, `${ko(serveur.requetes).toFixed(1)} Ko at the first visit`);
     assert.deepEqual(erreurs, []);
     await contexte.close();
   } finally {

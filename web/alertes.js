@@ -1,0 +1,66 @@
+// What cannot go on, said: an engine that cannot load, and a thread that died, whose game a
+// fresh thread takes up from its record (the level, the line, the piece chosen), or, when that
+// cannot be, a new game offered.
+import { ETAT } from './constantes.js';
+
+const ECHEC_CHARGEMENT = "Le moteur du jeu n'a pas pu se charger : vérifiez la connexion, puis réessayez.";
+
+/**
+ * Says in one sentence what cannot go on, with the one thing to do (`bouton`, which does
+ * `agir`); why (`raison`) goes to the console, for whoever looks.
+ */
+export function alerter(texte, bouton, agir, raison) {
+  console.warn(`Zerodovez : ${raison}`);
+  document.getElementById('chargement').hidden = true;
+  document.getElementById('texte-alerte').textContent = texte;
+  const b = document.getElementById('bouton-alerte');
+  b.textContent = bouton;
+  b.onclick = () => {
+    document.getElementById('alerte').hidden = true;
+    agir();
+  };
+  document.getElementById('alerte').hidden = false;
+  b.focus();
+}
+
+/**
+ * @param {Object} page  what the page lends: etat ({jeu, numeroPartie}), appels (appels-moteur.js),
+ *   tour (tour.js), enLigne() (en-ligne.js), aviser(texte) (the notice line)
+ * @returns {(panne: {chargement: boolean, raison: string}) => void}  what moteur.js's surPanne calls
+ */
+export function creerReprise({ etat, appels, tour, enLigne, aviser }) {
+  let enReprise = false;
+
+  async function reprendreApresPanne(raison) {
+    if (enReprise || !etat.jeu) {
+      enReprise = false;
+      alerter("Le moteur du jeu s'est arrêté et la partie n'a pas pu être reprise.", 'Nouvelle partie', () => {
+        appels.moteur.relancer();
+        tour.nouvellePartie(0);
+      }, raison);
+      return;
+    }
+    enReprise = true;
+    const avant = etat.jeu;
+    const camp = enLigne().camp();
+    tour.abandonnerTour();
+    appels.moteur.relancer();
+    const partie = etat.numeroPartie;
+    await appels.demander('choisirNiveau', avant.niveau);
+    const refus = enLigne().actif() ? await appels.demander('reprendreEnLigne', avant.ligne, camp)
+      : await appels.demander('reprendrePartie', avant.ligne);
+    if (refus) {
+      reprendreApresPanne(refus);
+      return;
+    }
+    if (etat.jeu.etat === ETAT.DONNER && avant.pieceChoisie >= 0) await appels.demander('choisirPiece', avant.pieceChoisie);
+    enReprise = false;
+    if (partie !== etat.numeroPartie) return;
+    console.warn(`Zerodovez : ${raison}`);
+    aviser('Le moteur du jeu s\'est arrêté : il a été relancé, et la partie reprend où elle en était.');
+    tour.conduire();
+  }
+
+  return ({ chargement, raison }) => (chargement ? alerter(ECHEC_CHARGEMENT, 'Réessayer', () => location.reload(), raison)
+    : reprendreApresPanne(raison));
+}

@@ -1,0 +1,48 @@
+// The player's decisions, as the canvas's twin (jumeau.js) receives them from hands and keys:
+// the piece chosen and given, the column where the piece goes, and the placement shown before
+// it is made (the pointer's column first, then the keyboard's).
+import { ETAT, REFUS } from './constantes.js';
+
+/**
+ * @param {Object} page  what the page lends: etat ({jeu}), vue, demander(appel, ...args) (the
+ *   engine's answer drawn), conduire() (the driver runs the game on), aMoi() (this side's turn),
+ *   enLigne() (the game online: en-ligne.js), repeindre()
+ * @returns {Object}  the twin's actions: choisir(q), donner(), placer(c, retournee),
+ *   focus(grille|null, index), apercu({colonne, retournee}|null)
+ */
+export function creerDecisions({ etat, vue, demander, conduire, aMoi, enLigne, repeindre }) {
+  return {
+    async choisir(piece) {
+      if (etat.jeu?.etat !== ETAT.DONNER || !aMoi() || await demander('choisirPiece', piece) !== REFUS.AUCUN) return;
+      vue.flecheVisible = true;
+      repeindre();
+    },
+    // A decision here goes to the engine, whose driver then runs the game on (a second press is
+    // refused: nothing runs twice).
+    async donner() {
+      const jeu = etat.jeu;
+      if (jeu?.etat !== ETAT.DONNER || !aMoi()) return;
+      if (enLigne().actif()) enLigne().envoyer('donner', { piece: jeu.pieceChoisie });
+      else if (await demander('donner', jeu.attente.camp, jeu.pieceChoisie) === REFUS.AUCUN) conduire();
+    },
+    async placer(colonne, retournee) {
+      const jeu = etat.jeu;
+      if (jeu?.etat !== ETAT.PLACER || !aMoi()) return;
+      if (enLigne().actif()) enLigne().envoyer('placer', { colonne, retournee });
+      else if (await demander('placerCamp', jeu.attente.camp, colonne, retournee) === REFUS.AUCUN) conduire();
+    },
+    focus(grille, index) {
+      vue.focus = grille ? { grille, index } : null;
+      // The keyboard's column shows the piece as Enter would place it.
+      vue.apercuClavier = grille === 'plateau' ? { colonne: index, retournee: false } : null;
+      vue.apercu = vue.apercuSouris ?? vue.apercuClavier;
+      repeindre();
+    },
+    apercu(a) {
+      if (vue.apercuSouris?.colonne === a?.colonne && vue.apercuSouris?.retournee === a?.retournee) return;
+      vue.apercuSouris = a;
+      vue.apercu = a ?? vue.apercuClavier;
+      repeindre();
+    },
+  };
+}

@@ -1,0 +1,151 @@
+// The turn as the engine's driver tells it from its thread: each answer drawn (the arrow under
+// the pool, two people's decisions told), the driver's news shown one after the other (the
+// machine thinking, its column blinked, its move drawn and told), the game run on by the
+// driver, a new game, and the game on the board set aside.
+import { ROUGE, VERT_CLIGNOTEMENT } from './dessin.js';
+import { casesDuHaut } from './jumeau.js';
+import { lireNiveau } from './stockage.js';
+import { ETAT, SIEGE } from './constantes.js';
+
+const PAUSE_CLIGNOTEMENT_MS = 100;
+/** nouvellePartie's `premier` for two people at this device, white giving first. */
+export const DEUX = 'deux';
+
+/** Resolves after `ms` milliseconds. */
+export const attendre = (ms) => new Promise((fin) => setTimeout(fin, ms));
+
+/**
+ * @param {Object} page  what the page lends: etat ({jeu, numeroPartie, tourEnCours}, which this
+ *   keeps), vue, appels (appels-moteur.js), repeindre(), annoncer(texte) in the live region,
+ *   montrerJumeau() (the twin told the game), apresReponse(jeu) and partieNouvelle() (the
+ *   "Partie" menu told: partie-menu.js), enLigne() (the game online: en-ligne.js)
+ * @returns {{montrer, recevoir, conduire, abandonnerTour, nouvellePartie, placerIcones, aMoi}}
+ */
+export function creerTour({ etat, vue, appels, repeindre, annoncer, montrerJumeau, apresReponse, partieNouvelle, enLigne }) {
+  const mouvementReduit = matchMedia('(prefers-reduced-motion: reduce)');
+  // The driver's news, shown one after the other: a blink holds what follows until it is over.
+  let nouvelles = Promise.resolve();
+  let pieceDuTour = -1;  // the piece the machine places in the turn under way
+
+  // Online, this side acts only in its own turn, and its decisions go to the server, which
+  // answers with the game as it now stands.
+  const aMoi = () => !enLigne().actif() || etat.jeu?.attente?.camp === enLigne().camp();
+
+  // The engine's answer drawn; the arrow under the pool shows the piece chosen to give, or the
+  // piece received.
+  function montrer(jeu) {
+    const avant = etat.jeu;
+    etat.jeu = jeu;
+    vue.sansMachine = jeu.deuxPersonnes;
+    vue.inactif = enLigne().actif() && !aMoi();
+    // Between two people each decision is told as it is played, here or by the other side.
+    if (jeu.deuxPersonnes && jeu.nbDecisions > (avant?.nbDecisions ?? 0) && jeu.derniereDecision && avant?.deuxPersonnes)
+      annoncer(`${jeu.derniereDecision}.`);
+    if (jeu.etat === ETAT.DONNER) vue.flecheSous = jeu.pieceChoisie;
+    else if (jeu.etat === ETAT.PLACER) {
+      vue.flecheSous = jeu.pieceAPlacer;
+      vue.flecheVisible = true;
+    } else vue.flecheVisible = false;
+    apresReponse(jeu);
+    repeindre();
+    montrerJumeau();
+  }
+
+  // Green then red four times, 100 ms apart; with reduced motion, red all along. The red
+  // outlines stay until the move is played.
+  async function clignoter(colonne, partieDuTour) {
+    for (let etape = 1; etape <= 8 && etat.numeroPartie === partieDuTour; ++etape) {
+      vue.colonneClignotee = colonne;
+      vue.couleurClignotement = etape % 2 && !mouvementReduit.matches ? VERT_CLIGNOTEMENT : ROUGE;
+      repeindre();
+      await attendre(PAUSE_CLIGNOTEMENT_MS);
+    }
+    vue.colonneClignotee = -1;
+  }
+
+  // What the machine did, in words: the piece it placed (the one the human gave), where, the
+  // column as it then stands from the top (as the board shows it, whichever way the piece went),
+  // and the piece it gives.
+  function annonceDuCoup(piece, colonne) {
+    const jeu = etat.jeu;
+    const donne = jeu.etat === ETAT.PLACER ? `vous donne la pièce ${jeu.pieceAPlacer}` : '';
+    if (colonne < 0) return `La machine commence et ${donne}.`;
+    return `La machine place la pièce ${piece} en colonne ${colonne + 1}, de haut en bas ${casesDuHaut(jeu, colonne)}`
+      + `${donne ? `, et ${donne}` : ''}.`;
+  }
+
+  // What the driver tells, with the game as it stood then: the machine thinking (drawn, its
+  // icon, the wait once it passes a second), the column it will play (blinked), its move (drawn
+  // and told). A person to decide, or the end, is what the latest answer already drew.
+  async function montrerNouvelle({ evenement: { quoi, a, b }, jeu: alors }, partie) {
+    if (quoi === 'reflexion') {
+      pieceDuTour = alors.pieceChoisie;
+      montrer(alors);
+      appels.commencerAttente();
+    } else if (quoi === 'clignoter') {
+      appels.finirAttente();
+      await clignoter(a, partie);
+    } else if (quoi === 'coupJoue') {
+      appels.finirAttente();
+      montrer(alors);
+      annoncer(annonceDuCoup(pieceDuTour, b));
+      document.getElementById('reflexion').textContent = etat.jeu.reflexion;
+    }
+  }
+
+  // The game run on from where it stands by the engine's driver (the machine's turns; a person
+  // to decide, or the end), its news shown as they come; a new game meanwhile ends it there.
+  async function conduire() {
+    const partie = etat.numeroPartie;
+    etat.tourEnCours = true;
+    await appels.moteur.appeler('conduire');
+    await nouvelles;
+    if (partie === etat.numeroPartie) etat.tourEnCours = false;
+  }
+
+  // The player's icon beside the colour of whoever began.
+  function placerIcones(premier) {
+    vue.xJoueur = premier === 0 ? 284 : 358;
+    vue.xOrdinateur = premier === 0 ? 358 : 284;
+  }
+
+  // The game on the board set aside: a machine's turn under way ends where it stands, and a search
+  // is abandoned with its thread (a new game does not wait for it).
+  function abandonnerTour() {
+    ++etat.numeroPartie;
+    etat.tourEnCours = false;
+    appels.finirAttente();
+    if (appels.moteur.occupe()) appels.moteur.relancer();
+    vue.colonneClignotee = -1;
+  }
+
+  return {
+    montrer,
+    /** One piece of the driver's news, shown after those before it, unless a new game came since. */
+    recevoir(nouvelle) {
+      const partie = etat.numeroPartie;
+      nouvelles = nouvelles.then(() => etat.numeroPartie === partie && montrerNouvelle(nouvelle, partie));
+    },
+    conduire,
+    abandonnerTour,
+    placerIcones,
+    aMoi,
+
+    /**
+     * A new game: `premier` 0, the player begins against the machine; 1, the machine begins;
+     * DEUX, two people at this device, white giving first.
+     */
+    async nouvellePartie(premier) {
+      enLigne().quitter();
+      abandonnerTour();
+      placerIcones(premier === 1 ? 1 : 0);
+      partieNouvelle();
+      annoncer('');
+      // A fresh thread holds the default level: the level chosen is set again.
+      await appels.demander('choisirNiveau', lireNiveau());
+      if (premier === DEUX) await appels.demander('nouvellePartieSieges', SIEGE.ICI, SIEGE.ICI);
+      else await appels.demander('nouvellePartie', premier);
+      conduire();
+    },
+  };
+}
