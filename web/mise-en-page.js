@@ -1,7 +1,9 @@
 // The canvas laid out for the screen at hand (disposition.js) and drawn (dessin.js): the room it
 // takes, the device's pixel ratio, and the player's choice of size, laid out again whenever the
-// browser's window or its pointer changes.
-import { images, peindre } from './dessin.js';
+// browser's window or its pointer changes; its pictures in the colours of the look in force
+// (apparence.js), drawn again when it changes.
+import { suivreTeinte, teinte } from './apparence.js';
+import { TEINTES, images, peindre } from './dessin.js';
 import { disposer, fenetreTient } from './disposition.js';
 import { garderAgrandi, lireAgrandi } from './stockage.js';
 
@@ -46,7 +48,7 @@ export function creerMiseEnPage({ vue, jeu, placer }) {
     const k = dpr * Math.max(...['haut', 'reserve', 'plateau', 'milieu', 'credits'].map((p) => disposition[p].k));
     if (ratio !== k) {
       ratio = k;
-      im = images(ratio);
+      im = images(ratio, TEINTES[teinte()]);
     }
     placer(disposition);
     boutonAgrandir.textContent = agrandi ? 'Taille réelle' : 'Agrandir';
@@ -55,6 +57,10 @@ export function creerMiseEnPage({ vue, jeu, placer }) {
 
   window.addEventListener('resize', ajuster);
   doigt.addEventListener('change', ajuster);
+  suivreTeinte((t) => {
+    im = images(ratio, TEINTES[t]);
+    if (jeu()) repeindre();
+  });
 
   return {
     ajuster,
