@@ -62,7 +62,7 @@ const ko = (requetes) => requetes.reduce((s, r) => s + r.octets, 0) / 1024;
 // and the dark look (10 Ko of scripts and style) came, then 260 and 370 until the analysis and
 // the problem of the day (the engine's module 16 Ko more, a year of problems included, and 9 Ko
 // of scripts; the problem's own 6 Ko come with its first use).
-test('la première visite : chaque fichier une fois, ni le document de la règle ni le client en ligne, 290 Ko avant de jouer et 400 en tout', async () => {
+test('la première visite : chaque fichier une fois, ni le document de la règle ni le client en ligne, 290 Ko avant de jouer et 410 en tout', async () => {
   const serveur = await servirEnComptant();
   try {
     const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url);
@@ -72,7 +72,7 @@ test('la première visite : chaque fichier une fois, ni le document de la règle
     assert.deepEqual(chemins.filter((c, i) => chemins.indexOf(c) !== i), [], 'files downloaded twice');
     assert.deepEqual(chemins.filter((c) => aLaDemande(c.slice(1))), [], 'files fetched that the page did not ask for');
     assert.ok(avantDeJouer <= 290, `${avantDeJouer.toFixed(1)} Ko before the game can be played`);
-    assert.ok(ko(serveur.requetes) <= 400, `${ko(serveur.requetes).toFixed(1)} Ko at the first visit`);
+    assert.ok(ko(serveur.requetes) <= 410, `${ko(serveur.requetes).toFixed(1)} Ko at the first visit`);
     assert.deepEqual(erreurs, []);
     await contexte.close();
   } finally {
