@@ -195,7 +195,7 @@ test("une analyse longue : son avancement montré, puis un coup joué la laisse,
   await verifier(page, 'le placement qui suit', await position(page));
 });
 
-test('les couleurs des marques, dans chaque apparence : les chiffres lisibles sur chaque issue, chaque marque détachée du fond', async () => {
+test('les couleurs des marques, dans chaque apparence : les chiffres lisibles sur chaque résultat, chaque marque détachée du fond', async () => {
   const { page } = t;
   for (const apparence of ['light', 'dark']) {
     await page.emulateMedia({ colorScheme: apparence });
@@ -218,12 +218,12 @@ test('les couleurs des marques, dans chaque apparence : les chiffres lisibles su
       };
       const fond = getComputedStyle(document.getElementById('fenetre')).backgroundColor;
       // A badge stands out by its fill or by its rim.
-      return ['gagnant', 'nul', 'perdant'].map((issue) => [issue, contraste(c[issue], c.chiffres),
-        Math.max(contraste(c[issue], fond), contraste(c.bord, fond))]);
+      return ['gagnant', 'nul', 'perdant'].map((resultat) => [resultat, contraste(c[resultat], c.chiffres),
+        Math.max(contraste(c[resultat], fond), contraste(c.bord, fond))]);
     });
-    for (const [issue, chiffres, fond] of contrastes) {
-      assert.ok(chiffres >= 4.5, `${apparence}, ${issue} : chiffres à ${chiffres.toFixed(2)}`);
-      assert.ok(fond >= 3, `${apparence}, ${issue} : sur le fond à ${fond.toFixed(2)}`);
+    for (const [resultat, chiffres, fond] of contrastes) {
+      assert.ok(chiffres >= 4.5, `${apparence}, ${resultat} : chiffres à ${chiffres.toFixed(2)}`);
+      assert.ok(fond >= 3, `${apparence}, ${resultat} : sur le fond à ${fond.toFixed(2)}`);
     }
   }
 });

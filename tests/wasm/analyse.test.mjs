@@ -66,7 +66,7 @@ test("chaque choix vaut ce que vaut la position où il mène, et la solution jug
     const j = partie.jugerProbleme(debut);
     assert.ok(j.juste, ligne);
     assert.equal(j.reponse.valeur, best, ligne);
-    assert.ok(Math.sign(j.autre.valeur) < Math.sign(best), `${ligne} : une seule décision garde l'issue`);
+    assert.ok(Math.sign(j.autre.valeur) < Math.sign(best), `${ligne} : une seule décision garde le résultat`);
     assert.equal(j.suite.length, cases.split('').filter((x) => x === '.').length / 4 - (solution.colonne >= 0), ligne);
   }
 });
