@@ -80,3 +80,50 @@ inline int indice_don_livre(ColonnePleine a, ColonnePleine b)
     paire += b.colonne - a.colonne - 1;
     return ((paire * NB_PIECES + a.piece) * NB_PIECES + b.piece) * 2 + b.retournee;
 }
+
+// The boards of dons_livre's layout that exist, one after another: per pair of columns, each
+// left piece and each right piece, then the right piece's way up when both can be turned.
+struct PlateauxDeuxColonnes {
+    int debut[NB_PIECES][NB_PIECES];  // where the pair (left, right) starts within its pair of columns
+    int par_paire;
+};
+inline constexpr PlateauxDeuxColonnes plateaux_deux = [] {
+    PlateauxDeuxColonnes t{};
+    for (int a = 0; a < NB_PIECES; ++a)
+        for (int b = 0; b < NB_PIECES; ++b)
+            if (a != b) {
+                t.debut[a][b] = t.par_paire;
+                t.par_paire += 1 + (retournable[a] && retournable[b]);
+            }
+    return t;
+}();
+inline constexpr int NB_PLATEAUX_DEUX = NB_PAIRES_LIVRE * plateaux_deux.par_paire;
+
+// The value of every board with two columns full for the side that places the piece in hand
+// (engine/livre_placements.cpp, generated): four bits each (value + 8), two to a byte, eight
+// per board (the pieces in hand in their order among those left), the boards laid out as above.
+inline constexpr int NB_PLACEMENTS_LIVRE = NB_PLATEAUX_DEUX * (NB_PIECES - 2);
+extern const std::uint8_t placements_livre[(NB_PLACEMENTS_LIVRE + 1) / 2];
+
+// An entry of dons_livre taken apart; `existe` false where no board has it.
+struct EntreeDeuxColonnes {
+    int paire;
+    int gauche;
+    int droite;
+    int retournee;
+    bool existe;
+};
+inline EntreeDeuxColonnes entree_deux_colonnes(int k)
+{
+    const int gauche = k / (2 * NB_PIECES) % NB_PIECES, droite = k / 2 % NB_PIECES, retournee = k % 2;
+    return {k / (2 * NB_PIECES * NB_PIECES), gauche, droite, retournee,
+            gauche != droite && (!retournee || (retournable[gauche] && retournable[droite]))};
+}
+
+// The entry of `piece` in hand on the board whose only full columns are `a` and `b`.
+inline int indice_placement_livre(ColonnePleine a, ColonnePleine b, int piece)
+{
+    const EntreeDeuxColonnes e = entree_deux_colonnes(indice_don_livre(a, b));
+    const int plateau = e.paire * plateaux_deux.par_paire + plateaux_deux.debut[e.gauche][e.droite] + e.retournee;
+    return plateau * (NB_PIECES - 2) + rang_parmi(piece, (1u << a.piece) | (1u << b.piece));
+}
