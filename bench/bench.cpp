@@ -223,17 +223,17 @@ int livre()
     return 0;
 }
 
-// The book's gifts with two columns full: every entry of engine/livre_table.h's layout that a
-// board has, solved by workers sharing them out, each with its own solver.
+// The book's gifts with two columns full: every board of engine/livre_table.h's layout, solved
+// by workers sharing them out, each with its own solver.
 struct DonsDuLivre {
     std::atomic<int> suivant{0};
     std::atomic<int> faits{0};
-    std::uint8_t dons[NB_DONS_LIVRE] = {};
-    std::atomic<bool> accord{true};  // each board's entry is where the layout puts it
+    std::uint8_t dons[NB_PLATEAUX_DEUX] = {};
+    std::atomic<bool> accord{true};  // each board's key is where the layout puts it
 };
 
-// The board of entry `k` of the gifts' layout into `plateau` (its two columns, as the layout
-// puts them, in `a` and `b`); false when no board has that entry.
+// The board of key `k` (engine/livre_table.h) into `plateau` (its two columns, as the layout
+// puts them, in `a` and `b`); false when no board has that key.
 bool plateau_des_dons(int k, char* plateau, ColonnePleine& a, ColonnePleine& b)
 {
     const EntreeDeuxColonnes e = entree_deux_colonnes(k);
@@ -259,15 +259,15 @@ void resoudre_les_dons(DonsDuLivre& livre)
     Solveur* s = creer_solveur();
     if (s == nullptr)
         std::exit(1);
-    for (int k = livre.suivant++; k < NB_DONS_LIVRE; k = livre.suivant++) {
+    for (int k = livre.suivant++; k < NB_CLES_DEUX; k = livre.suivant++) {
         char plateau[NB_CASES + 1];
         ColonnePleine a, b;
         if (!plateau_des_dons(k, plateau, a, b))
             continue;
-        if (indice_don_livre(a, b) != k)
+        if (cle_deux_colonnes(a, b) != k)
             livre.accord = false;
         const Solution sol = resoudre_don(*s, plateau);
-        livre.dons[k] = static_cast<std::uint8_t>((sol.valeur + DECALAGE_VALEUR_LIVRE) | sol.coup.donnee << 4);
+        livre.dons[indice_plateau_deux(a, b)] = static_cast<std::uint8_t>((sol.valeur + DECALAGE_VALEUR_LIVRE) | sol.coup.donnee << 4);
         const int faits = ++livre.faits;
         if (faits % 10 == 0)
             std::fprintf(stderr, "\r%d", faits);
@@ -291,8 +291,8 @@ int dons()
     std::printf("// Written by `zerodovez-bench dons` (%d boards, %.0f s on two threads): the exact solver's\n",
                 livre.faits.load(), secondes);
     std::printf("// best gifts at every board with two columns full, laid out as engine/livre_table.h says.\n");
-    std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t dons_livre[NB_DONS_LIVRE] = {\n");
-    ecrire_octets(livre.dons, NB_DONS_LIVRE);
+    std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t dons_livre[NB_PLATEAUX_DEUX] = {\n");
+    ecrire_octets(livre.dons, NB_PLATEAUX_DEUX);
     std::printf("};\n");
     return 0;
 }
@@ -312,7 +312,7 @@ void resoudre_les_placements(PlacementsDuLivre& livre, std::atomic<int>* vus)
     Solveur* s = creer_solveur();
     if (s == nullptr)
         std::exit(1);
-    for (int k = livre.suivant++; k < NB_DONS_LIVRE; k = livre.suivant++) {
+    for (int k = livre.suivant++; k < NB_CLES_DEUX; k = livre.suivant++) {
         char plateau[NB_CASES + 1];
         ColonnePleine a, b;
         if (!plateau_des_dons(k, plateau, a, b))

@@ -105,7 +105,7 @@ bool don_apres_le_livre(const char* plateau, Solution& s)
     ColonnePleine pleines[2];
     const int n = colonnes_pleines(plateau, pleines);
     if (n == 2) {
-        const int code = dons_livre[indice_don_livre(pleines[0], pleines[1])];
+        const int code = dons_livre[indice_plateau_deux(pleines[0], pleines[1])];
         const int valeur = (code & 0xF) - DECALAGE_VALEUR_LIVRE;
         s = Solution{valeur, Coup{-1, -1, 0, code >> 4, valeur * 1000}};
         return true;
