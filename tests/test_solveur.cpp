@@ -532,6 +532,7 @@ TEST(Livre, ValeursADeuxColonnes)
                         for (int r2 = 0; r2 <= retournable[seconde]; ++r2) {
                             const std::string b = apres(avec(Coup{premiere, c, r, -1, 0}), Coup{seconde, c2, r2, -1, 0});
                             SCOPED_TRACE(b);
+                            const std::string images[] = {image(b, 1), image(b, 2), image(b, 3)};
                             int meilleure = -INFINI, meilleur_don = -1;
                             for (int g = 0; g < NB_PIECES; ++g) {
                                 int v = 0;
@@ -541,10 +542,10 @@ TEST(Livre, ValeursADeuxColonnes)
                                 }
                                 ASSERT_TRUE(valeur_du_livre(b.c_str(), g, v)) << g;
                                 EXPECT_EQ(valeur_parfaite(*s, b.c_str(), g), v);
-                                for (int t = 1; t < 4; ++t) {
+                                for (const std::string& autre : images) {
                                     int w = 0;
-                                    ASSERT_TRUE(valeur_du_livre(image(b, t).c_str(), g, w));
-                                    EXPECT_EQ(w, v) << g << " image " << t;
+                                    ASSERT_TRUE(valeur_du_livre(autre.c_str(), g, w));
+                                    EXPECT_EQ(w, v) << g << " image " << autre;
                                 }
                                 if (-v > meilleure) {
                                     meilleure = -v;
