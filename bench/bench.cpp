@@ -1,12 +1,15 @@
 // Engine bench: the machine's move over a fixed suite of positions. The total node count is
 // the search's signature: a change that keeps the search keeps it. `solution` solves the game
 // instead: the ten first gifts, from scratch, with the exact solver; `livre` solves every
-// board with one column full and prints the book's table (engine/livre_table.cpp); `pleines N`
-// solves random positions with N columns full; `conseil` times the hints at such positions, as
-// the front ends get them; `echelle` plays the levels against each other and against random
-// play.
+// board with one column full and prints the book's table (engine/livre_table.cpp), `dons` and
+// `placements` those of two columns full (engine/livre_dons.cpp, engine/livre_placements.cpp);
+// `pleines N` solves random positions with N columns full; `conseil` times the hints at such
+// positions, as the front ends get them, `analyse` the analysis of every decision there, and
+// `lignes` writes them as game lines for the page's bench; `echelle` plays the levels against
+// each other and against random play.
 #include "echelle.h"
 #include "problemes.h"
+#include "engine/analyse.h"
 #include "engine/cles.h"
 #include "engine/livre.h"
 #include "engine/livre_table.h"
@@ -23,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -219,39 +223,51 @@ int livre()
     return 0;
 }
 
-// The book's gifts with two columns full: every entry of engine/livre_table.h's layout that a
-// board has, solved by workers sharing them out, each with its own solver.
+// The book's gifts with two columns full: every board of engine/livre_table.h's layout, solved
+// by workers sharing them out, each with its own solver.
 struct DonsDuLivre {
     std::atomic<int> suivant{0};
     std::atomic<int> faits{0};
-    std::uint8_t dons[NB_DONS_LIVRE] = {};
-    std::atomic<bool> accord{true};  // each board's entry is where the layout puts it
+    std::uint8_t dons[NB_PLATEAUX_DEUX] = {};
+    std::atomic<bool> accord{true};  // each board's key is where the layout puts it
 };
+
+// The board of key `k` (engine/livre_table.h) into `plateau` (its two columns, as the layout
+// puts them, in `a` and `b`); false when no board has that key.
+bool plateau_des_dons(int k, char* plateau, ColonnePleine& a, ColonnePleine& b)
+{
+    const EntreeDeuxColonnes e = entree_deux_colonnes(k);
+    if (!e.existe)
+        return false;
+    int i = 0, j = e.paire + 1;  // the pair of columns: (i, j), i < j, i + j <= 9
+    while (j > NB_COLONNES - 1 - 2 * i) {
+        j -= NB_COLONNES - 1 - 2 * i;
+        ++i;
+    }
+    j += i;
+    a = ColonnePleine{e.gauche, i, 0};
+    b = ColonnePleine{e.droite, j, e.retournee};
+    std::memset(plateau, CASE_VIDE, NB_CASES);
+    plateau[NB_CASES] = 0;
+    placer_piece(plateau, a.piece, a.retournee, a.colonne);
+    placer_piece(plateau, b.piece, b.retournee, b.colonne);
+    return true;
+}
 
 void resoudre_les_dons(DonsDuLivre& livre)
 {
     Solveur* s = creer_solveur();
     if (s == nullptr)
         std::exit(1);
-    for (int k = livre.suivant++; k < NB_DONS_LIVRE; k = livre.suivant++) {
-        const int retournee = k % 2, droite = k / 2 % NB_PIECES, gauche = k / 20 % NB_PIECES;
-        if (gauche == droite || (retournee && !(retournable[gauche] && retournable[droite])))
-            continue;
-        int i = 0, j = k / 200 + 1;  // the pair of columns: (i, j), i < j, i + j <= 9
-        while (j > NB_COLONNES - 1 - 2 * i) {
-            j -= NB_COLONNES - 1 - 2 * i;
-            ++i;
-        }
-        j += i;
-        if (indice_don_livre({gauche, i, 0}, {droite, j, retournee}) != k)
-            livre.accord = false;
+    for (int k = livre.suivant++; k < NB_CLES_DEUX; k = livre.suivant++) {
         char plateau[NB_CASES + 1];
-        std::memset(plateau, CASE_VIDE, NB_CASES);
-        plateau[NB_CASES] = 0;
-        placer_piece(plateau, gauche, 0, i);
-        placer_piece(plateau, droite, retournee, j);
+        ColonnePleine a, b;
+        if (!plateau_des_dons(k, plateau, a, b))
+            continue;
+        if (cle_deux_colonnes(a, b) != k)
+            livre.accord = false;
         const Solution sol = resoudre_don(*s, plateau);
-        livre.dons[k] = static_cast<std::uint8_t>((sol.valeur + DECALAGE_VALEUR_LIVRE) | sol.coup.donnee << 4);
+        livre.dons[indice_plateau_deux(a, b)] = static_cast<std::uint8_t>((sol.valeur + DECALAGE_VALEUR_LIVRE) | sol.coup.donnee << 4);
         const int faits = ++livre.faits;
         if (faits % 10 == 0)
             std::fprintf(stderr, "\r%d", faits);
@@ -275,25 +291,123 @@ int dons()
     std::printf("// Written by `zerodovez-bench dons` (%d boards, %.0f s on two threads): the exact solver's\n",
                 livre.faits.load(), secondes);
     std::printf("// best gifts at every board with two columns full, laid out as engine/livre_table.h says.\n");
-    std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t dons_livre[NB_DONS_LIVRE] = {\n");
-    ecrire_octets(livre.dons, NB_DONS_LIVRE);
+    std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t dons_livre[NB_PLATEAUX_DEUX] = {\n");
+    ecrire_octets(livre.dons, NB_PLATEAUX_DEUX);
     std::printf("};\n");
     return 0;
+}
+
+// The book's values with two columns full: every board of the gifts' layout, each with every
+// piece in hand, solved by workers sharing out the boards, each with its own solver (a
+// board's eight pieces in turn, so that the table of one serves the next).
+struct PlacementsDuLivre {
+    std::atomic<int> suivant{0};
+    std::atomic<int> faits{0};
+    int valeurs[NB_PLACEMENTS_LIVRE];
+    std::atomic<bool> accord{true};  // every entry met once, every value within four bits
+};
+
+void resoudre_les_placements(PlacementsDuLivre& livre, std::atomic<int>* vus)
+{
+    Solveur* s = creer_solveur();
+    if (s == nullptr)
+        std::exit(1);
+    for (int k = livre.suivant++; k < NB_CLES_DEUX; k = livre.suivant++) {
+        char plateau[NB_CASES + 1];
+        ColonnePleine a, b;
+        if (!plateau_des_dons(k, plateau, a, b))
+            continue;
+        // Whatever it is given, the side to place gets at least what the best gift leaves it.
+        Solution don;
+        don_apres_le_livre(plateau, don);
+        for (int piece = 0; piece < NB_PIECES; ++piece) {
+            if (piece == a.piece || piece == b.piece)
+                continue;
+            const int i = indice_placement_livre(a, b, piece);
+            const int v = valeur_au_moins(*s, plateau, piece, -don.valeur);
+            livre.valeurs[i] = v;
+            if (++vus[i] != 1 || v < -DECALAGE_VALEUR_LIVRE || v >= DECALAGE_VALEUR_LIVRE)
+                livre.accord = false;
+        }
+        std::fprintf(stderr, "\r%d / %d", ++livre.faits, NB_PLATEAUX_DEUX);
+    }
+    detruire_solveur(s);
+}
+
+int placements()
+{
+    PlacementsDuLivre livre;
+    static std::atomic<int> vus[NB_PLACEMENTS_LIVRE];
+    const auto debut = std::chrono::steady_clock::now();
+    std::thread second(resoudre_les_placements, std::ref(livre), vus);
+    resoudre_les_placements(livre, vus);
+    second.join();
+    const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    std::fprintf(stderr, "\n%.0f s\n", secondes);
+    if (!livre.accord || livre.faits != NB_PLATEAUX_DEUX) {
+        std::fprintf(stderr, "Erreur : une entrée manque, revient ou sort de quatre bits\n");
+        return 1;
+    }
+    std::uint8_t valeurs[(NB_PLACEMENTS_LIVRE + 1) / 2] = {};
+    for (int k = 0; k < NB_PLACEMENTS_LIVRE; ++k)
+        valeurs[k / 2] |= static_cast<std::uint8_t>((livre.valeurs[k] + DECALAGE_VALEUR_LIVRE) << (4 * (k % 2)));
+    std::printf("// Written by `zerodovez-bench placements` (%.0f s on two threads): the exact solver's values\n", secondes);
+    std::printf("// at every board with two columns full and a piece in hand, laid out as engine/livre_table.h says.\n");
+    std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t placements_livre[(NB_PLACEMENTS_LIVRE + 1) / 2] = {\n");
+    ecrire_octets(valeurs, (NB_PLACEMENTS_LIVRE + 1) / 2);
+    std::printf("};\n");
+    return 0;
+}
+
+// A position of a game: the pieces in the order they were placed, each in its column and way
+// up, and the piece in hand after them.
+struct Tirage {
+    int nb_pleines;
+    int pieces[NB_PIECES];  // pieces[nb_pleines] is in hand
+    int colonnes[NB_COLONNES];
+    int retournees[NB_PIECES];
+};
+
+void plateau_du_tirage(const Tirage& t, char* plateau)
+{
+    std::memset(plateau, CASE_VIDE, NB_CASES);
+    plateau[NB_CASES] = 0;
+    for (int i = 0; i < t.nb_pleines; ++i)
+        placer_piece(plateau, t.pieces[i], t.retournees[i], t.colonnes[i]);
+}
+
+// The line of a game between two people that reaches it (white gives first), ending with the
+// gift of the piece in hand, or, without it, on the last placement, the gift still to come.
+std::string ligne_du_tirage(const Tirage& t, bool avec_don)
+{
+    char ligne[128];
+    int n = std::snprintf(ligne, sizeof ligne, "zerodovez 1 deux : >%d", t.pieces[0]);
+    for (int i = 0; i < t.nb_pleines; ++i) {
+        n += std::snprintf(ligne + n, sizeof ligne - n, " %d%s", t.colonnes[i] + 1, t.retournees[i] ? "R" : "");
+        if (i + 1 < t.nb_pleines || avec_don)
+            n += std::snprintf(ligne + n, sizeof ligne - n, ">%d", t.pieces[i + 1]);
+    }
+    return ligne;
+}
+
+// A position drawn at random with `nb_pleines` columns full.
+Tirage tirer(std::mt19937& hasard, int nb_pleines)
+{
+    Tirage t{nb_pleines, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {}};
+    std::shuffle(t.pieces, t.pieces + NB_PIECES, hasard);
+    std::shuffle(t.colonnes, t.colonnes + NB_COLONNES, hasard);
+    for (int i = 0; i < nb_pleines; ++i)
+        t.retournees[i] = static_cast<int>(hasard() % 2) & retournable[t.pieces[i]];
+    return t;
 }
 
 // A board drawn at random with `nb_pleines` columns full, into `plateau`; returns a piece of the
 // pool for the side to place.
 int plateau_au_hasard(std::mt19937& hasard, int nb_pleines, char* plateau)
 {
-    std::memset(plateau, CASE_VIDE, NB_CASES);
-    plateau[NB_CASES] = 0;
-    int pieces[NB_PIECES] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    int colonnes[NB_COLONNES] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    std::shuffle(pieces, pieces + NB_PIECES, hasard);
-    std::shuffle(colonnes, colonnes + NB_COLONNES, hasard);
-    for (int i = 0; i < nb_pleines; ++i)
-        placer_piece(plateau, pieces[i], static_cast<int>(hasard() % 2) & retournable[pieces[i]], colonnes[i]);
-    return pieces[nb_pleines];
+    const Tirage t = tirer(hasard, nb_pleines);
+    plateau_du_tirage(t, plateau);
+    return t.pieces[nb_pleines];
 }
 
 // Positions drawn at random with `pleines` columns full and a piece in hand, each solved from a
@@ -354,41 +468,90 @@ void resumer(const char* nom, std::vector<double> t)
                 t[(99 * n + 99) / 100 - 1] * 1e3, t[n / 2] * 1e3);
 }
 
-// `nb_pleines` columns full: every such position when it is 1 and `nombre` is 0 (each board
-// with every piece in hand, and its gift), else `nombre` boards drawn at random, each with a
-// piece in hand, and its gift.
-int conseils(int nb_pleines, int nombre)
+// The hints' sample with `nb_pleines` columns full: every such position when it is 1 and
+// `nombre` is 0 (each board with every piece in hand, and its gift), else `nombre` boards drawn
+// at random, each with a piece in hand, and its gift. Each position, with whether its board's
+// gift is asked too.
+struct PositionConseil {
+    Tirage tirage;
+    bool donner;
+};
+
+std::vector<PositionConseil> echantillon_des_conseils(int nb_pleines, int nombre)
 {
-    Temps temps;
-    char plateau[NB_CASES + 1];
-    const auto placer = [&](int piece) { chronometrer(temps.placer, [&](Solveur& s) { coup_parfait(s, plateau, piece); }); };
-    const auto donner = [&] { chronometrer(temps.donner, [&](Solveur& s) { don_parfait(s, plateau); }); };
+    std::vector<PositionConseil> positions;
     if (nb_pleines == 1 && nombre == 0) {
         for (int premiere = 0; premiere < NB_PIECES; ++premiere)
             for (int c = 0; c < NB_COLONNES; ++c)
                 for (int r = 0; r <= retournable[premiere]; ++r) {
-                    std::memset(plateau, CASE_VIDE, NB_CASES);
-                    plateau[NB_CASES] = 0;
-                    placer_piece(plateau, premiere, r, c);
+                    bool donner = true;  // once per board
                     for (int piece = 0; piece < NB_PIECES; ++piece)
-                        if (piece != premiere)
-                            placer(piece);
-                    donner();
+                        if (piece != premiere) {
+                            positions.push_back({{1, {premiere, piece}, {c}, {r}}, donner});
+                            donner = false;
+                        }
                 }
     } else {
         std::mt19937 hasard(2025);
-        for (int k = 0; k < nombre; ++k) {
-            placer(plateau_au_hasard(hasard, nb_pleines, plateau));
-            donner();
-            std::fprintf(stderr, "\r%d / %d", k + 1, nombre);
-        }
-        std::fprintf(stderr, "\n");
+        for (int k = 0; k < nombre; ++k)
+            positions.push_back({tirer(hasard, nb_pleines), true});
     }
+    return positions;
+}
+
+int conseils(int nb_pleines, int nombre)
+{
+    Temps temps;
+    char plateau[NB_CASES + 1];
+    const std::vector<PositionConseil> positions = echantillon_des_conseils(nb_pleines, nombre);
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        const Tirage& t = positions[k].tirage;
+        plateau_du_tirage(t, plateau);
+        chronometrer(temps.placer, [&](Solveur& s) { coup_parfait(s, plateau, t.pieces[t.nb_pleines]); });
+        if (positions[k].donner)
+            chronometrer(temps.donner, [&](Solveur& s) { don_parfait(s, plateau); });
+        std::fprintf(stderr, "\r%zu / %zu", k + 1, positions.size());
+    }
+    std::fprintf(stderr, "\n");
     resumer("Placer", temps.placer);
     resumer("Donner", temps.donner);
     std::vector<double> tout = temps.placer;
     tout.insert(tout.end(), temps.donner.begin(), temps.donner.end());
     resumer("Conseil", tout);
+    return 0;
+}
+
+// The analysis of every decision (analyser_position, from a new solver) at the hints' sample.
+int analyses(int nb_pleines, int nombre)
+{
+    Temps temps;
+    char plateau[NB_CASES + 1];
+    const std::vector<PositionConseil> positions = echantillon_des_conseils(nb_pleines, nombre);
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        const Tirage& t = positions[k].tirage;
+        plateau_du_tirage(t, plateau);
+        Analyse a;
+        chronometrer(temps.placer, [&](Solveur& s) { analyser_position(s, plateau, t.pieces[t.nb_pleines], a); });
+        if (positions[k].donner)
+            chronometrer(temps.donner, [&](Solveur& s) { analyser_position(s, plateau, -1, a); });
+        std::fprintf(stderr, "\r%zu / %zu", k + 1, positions.size());
+    }
+    std::fprintf(stderr, "\n");
+    resumer("Placer", temps.placer);
+    resumer("Donner", temps.donner);
+    return 0;
+}
+
+// The same sample as game lines, for the page's bench (bench/mesurer-page.mjs): "placer" and the
+// line that ends with the gift of the piece in hand; "donner" and the line that ends on the
+// placement, where the board's gift is asked.
+int lignes(int nb_pleines, int nombre)
+{
+    for (const PositionConseil& x : echantillon_des_conseils(nb_pleines, nombre)) {
+        std::printf("placer %s\n", ligne_du_tirage(x.tirage, true).c_str());
+        if (x.donner)
+            std::printf("donner %s\n", ligne_du_tirage(x.tirage, false).c_str());
+    }
     return 0;
 }
 
@@ -402,16 +565,22 @@ int main(int argc, char** argv)
         return livre();
     if (argc == 2 && std::strcmp(argv[1], "dons") == 0)
         return dons();
+    if (argc == 2 && std::strcmp(argv[1], "placements") == 0)
+        return placements();
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "pleines") == 0)
         return pleines(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 40);
     if (argc >= 2 && argc <= 4 && std::strcmp(argv[1], "conseil") == 0)
         return conseils(argc >= 3 ? std::atoi(argv[2]) : 1, argc == 4 ? std::atoi(argv[3]) : 0);
+    if (argc >= 2 && argc <= 4 && std::strcmp(argv[1], "analyse") == 0)
+        return analyses(argc >= 3 ? std::atoi(argv[2]) : 1, argc == 4 ? std::atoi(argv[3]) : 0);
+    if (argc >= 2 && argc <= 4 && std::strcmp(argv[1], "lignes") == 0)
+        return lignes(argc >= 3 ? std::atoi(argv[2]) : 1, argc == 4 ? std::atoi(argv[3]) : 0);
     if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "echelle") == 0)
         return afficher_echelle(argc == 3 ? std::atoi(argv[2]) : 10);
     if (argc == 3 && std::strcmp(argv[1], "problemes") == 0)
         return tirer_problemes(std::atoi(argv[2]));
     if (argc != 1) {
-        std::fprintf(stderr, "usage : zerodovez-bench [solution | livre | dons | pleines N [nombre] | conseil [N [nombre]] | problemes N | echelle [series]]\n");
+        std::fprintf(stderr, "usage : zerodovez-bench [solution | livre | dons | placements | pleines N [nombre] | conseil [N [nombre]] | analyse [N [nombre]] | lignes [N [nombre]] | problemes N | echelle [series]]\n");
         return 2;
     }
 

@@ -5,9 +5,16 @@
 // machine's turn, its searches included) in a whole game as the page waits for it (asked of the
 // engine's thread, answered), and the page's long tasks
 // meanwhile; then every move of the machine at "Parfait" over whole games, each side beginning,
-// the player's choices varied.
-//   node bench/mesurer-page.mjs   (after scripts/construire-site.sh)
+// the player's choices varied; then the hints through the engine's thread at the native bench's
+// sample (`zerodovez-bench lignes`, the positions `zerodovez-bench conseil` times), each position
+// opened from its game's line and the hint asked of the thread that holds it, as the page asks.
+//   node bench/mesurer-page.mjs   (after scripts/construire-site.sh and the native build)
+import { execFileSync } from 'node:child_process';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { lancerNavigateur, servirAvecServeur, servirEnComptant } from '../tests/navigateur/outils.mjs';
+
+const banc = process.env.ZERODOVEZ_BENCH ?? join(dirname(fileURLToPath(import.meta.url)), '..', 'build', 'bench', 'zerodovez-bench');
 
 const navigateur = await lancerNavigateur();
 const ko = (requetes) => (requetes.reduce((s, r) => s + r.octets, 0) / 1024).toFixed(1);
@@ -100,6 +107,34 @@ try {
   console.log(`coups de la machine au niveau Parfait (4 parties, ${parfaites.length} coups) : le plus long ${Math.max(...parfaites).toFixed(0)} ms,`
     + ` médiane ${parfaites.sort((a, b) => a - b)[parfaites.length >> 1].toFixed(0)} ms`);
   console.log(`tâches longues (> 50 ms) pendant la partie : ${taches.length ? taches.map((t) => t.toFixed(0)).join(', ') + ' ms' : 'aucune'}`);
+
+  // The hints: every position with one column full, then 200 drawn with two and with three, as
+  // the native bench draws them ("placer" asks the placement and its gift, "donner" the gift).
+  for (const echantillon of [['1'], ['2', '200'], ['3', '200']]) {
+    const positions = execFileSync(banc, ['lignes', ...echantillon], { encoding: 'utf8' }).trim().split('\n')
+      .map((l) => { const [quoi, ...ligne] = l.split(' '); return { quoi, ligne: ligne.join(' ') }; });
+    const temps = await page.evaluate(async (positions) => {
+      const { moteur } = window.zerodovez;
+      const t = { placer: [], donner: [] };
+      for (const { quoi, ligne } of positions) {
+        const { resultat } = await moteur.appeler('reprendrePartie', ligne);
+        if (resultat) throw new Error(`${ligne} : ${resultat}`);
+        const debut = performance.now();
+        const { resultat: conseil } = await moteur.appeler('conseil');
+        if (conseil.refus !== 0) throw new Error(`${ligne} : pas de conseil (${conseil.refus})`);
+        t[quoi].push(performance.now() - debut);
+      }
+      return t;
+    }, positions);
+    const resumer = (nom, t) => {
+      t.sort((a, b) => a - b);
+      const n = t.length;
+      console.log(`conseil, ${echantillon[0]} colonne(s) pleine(s), ${nom} (${n} positions) : pire ${t[n - 1].toFixed(1)} ms,`
+        + ` 99e centile ${t[Math.ceil(0.99 * n) - 1].toFixed(1)} ms, médiane ${t[n >> 1].toFixed(1)} ms`);
+    };
+    resumer('placer', temps.placer);
+    resumer('donner', temps.donner);
+  }
 } finally {
   await navigateur.close();
   await serveur.arreter();

@@ -55,7 +55,34 @@ int valeur_de_la_table(const Coup& place, int piece)
     return (valeurs_livre[k / 2] >> (4 * (k % 2)) & 0xF) - DECALAGE_VALEUR_LIVRE;
 }
 
+// The value at a board of the two-column table, for the side that places `piece`.
+int valeur_a_deux_colonnes(const ColonnePleine pleines[2], int piece)
+{
+    const int k = indice_placement_livre(pleines[0], pleines[1], piece);
+    return (placements_livre[k / 2] >> (4 * (k % 2)) & 0xF) - DECALAGE_VALEUR_LIVRE;
+}
+
+// Whether `piece` is in the pool of a board whose full columns are `pleines`.
+bool dans_la_reserve(const ColonnePleine* pleines, int n, int piece)
+{
+    for (int i = 0; i < n; ++i)
+        if (pleines[i].piece == piece)
+            return false;
+    return piece >= 0 && piece < NB_PIECES;
+}
+
 }  // namespace
+
+bool valeur_du_livre(const char* plateau, int piece, int& valeur)
+{
+    ColonnePleine pleines[2];
+    const int n = colonnes_pleines(plateau, pleines);
+    if (n < 1 || !dans_la_reserve(pleines, n, piece))
+        return false;
+    valeur = n == 1 ? valeur_de_la_table(Coup{pleines[0].piece, pleines[0].colonne, pleines[0].retournee, -1, 0}, piece)
+                    : valeur_a_deux_colonnes(pleines, piece);
+    return true;
+}
 
 bool solution_du_livre(const char* plateau, int piece, Solution& s)
 {
@@ -78,7 +105,7 @@ bool don_apres_le_livre(const char* plateau, Solution& s)
     ColonnePleine pleines[2];
     const int n = colonnes_pleines(plateau, pleines);
     if (n == 2) {
-        const int code = dons_livre[indice_don_livre(pleines[0], pleines[1])];
+        const int code = dons_livre[indice_plateau_deux(pleines[0], pleines[1])];
         const int valeur = (code & 0xF) - DECALAGE_VALEUR_LIVRE;
         s = Solution{valeur, Coup{-1, -1, 0, code >> 4, valeur * 1000}};
         return true;

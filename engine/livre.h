@@ -18,6 +18,10 @@ Solution don_du_livre();
 // false on any other board.
 bool solution_du_livre(const char* plateau, int piece, Solution& s);
 
+// The value for the side that places `piece` on a board with one or two columns full; false on
+// any other board.
+bool valeur_du_livre(const char* plateau, int piece, int& valeur);
+
 // The best gift (the lowest of the best, as resoudre_don gives it), with the giver's value, on
 // a board with one or two columns full; false on any other board.
 bool don_apres_le_livre(const char* plateau, Solution& s);

@@ -42,16 +42,12 @@ inline int indice_coup_livre(int premiere, int colonne, int retournee, int piece
 
 inline constexpr int DECALAGE_VALEUR_LIVRE = 8;
 
-// The book's gifts with two columns full (engine/livre_dons.cpp, generated): for each board,
-// the value for the side that has just placed and must give, and its best gift (the lowest of
-// the best, as resoudre_don gives it), one byte: value + 8 in the low four bits, the gift in
-// the high four. A board is kept under its image whose columns lie more to the left (the sum
-// of their numbers at most 9) and whose left piece is as written (or, when that piece reads
-// the same both ways, whose right piece is): 25 pairs of columns, the left piece, the right
-// piece, the right piece's way up. The value and the best gift are the same on the four images.
+// Boards with two columns full, kept under their image whose columns lie more to the left
+// (the sum of their numbers at most 9) and whose left piece is as written (or, when that piece
+// reads the same both ways, whose right piece is): 25 pairs of columns, the left piece, the
+// right piece, the right piece's way up. Values and best gifts are the same on the four images.
 inline constexpr int NB_PAIRES_LIVRE = 25;
-inline constexpr int NB_DONS_LIVRE = NB_PAIRES_LIVRE * NB_PIECES * NB_PIECES * 2;
-extern const std::uint8_t dons_livre[NB_DONS_LIVRE];
+inline constexpr int NB_CLES_DEUX = NB_PAIRES_LIVRE * NB_PIECES * NB_PIECES * 2;
 
 // A full column: its piece and way up.
 struct ColonnePleine {
@@ -60,8 +56,9 @@ struct ColonnePleine {
     int retournee;
 };
 
-// The entry of the board whose only full columns are `a` and `b` (a.colonne < b.colonne).
-inline int indice_don_livre(ColonnePleine a, ColonnePleine b)
+// The key of the board whose only full columns are `a` and `b` (a.colonne < b.colonne): its
+// pair of columns, left piece, right piece and right piece's way up, in 0..NB_CLES_DEUX - 1.
+inline int cle_deux_colonnes(ColonnePleine a, ColonnePleine b)
 {
     if (a.colonne + b.colonne > NB_COLONNES - 1) {  // mirrored: the right piece comes left
         const ColonnePleine gauche{b.piece, NB_COLONNES - 1 - b.colonne, b.retournee};
@@ -79,4 +76,62 @@ inline int indice_don_livre(ColonnePleine a, ColonnePleine b)
         paire += NB_COLONNES - 1 - 2 * i;
     paire += b.colonne - a.colonne - 1;
     return ((paire * NB_PIECES + a.piece) * NB_PIECES + b.piece) * 2 + b.retournee;
+}
+
+// A key taken apart; `existe` false where no board has it.
+struct EntreeDeuxColonnes {
+    int paire;
+    int gauche;
+    int droite;
+    int retournee;
+    bool existe;
+};
+inline EntreeDeuxColonnes entree_deux_colonnes(int k)
+{
+    const int gauche = k / (2 * NB_PIECES) % NB_PIECES, droite = k / 2 % NB_PIECES, retournee = k % 2;
+    return {k / (2 * NB_PIECES * NB_PIECES), gauche, droite, retournee,
+            gauche != droite && (!retournee || (retournable[gauche] && retournable[droite]))};
+}
+
+// The keys that a board has, numbered one after another: per pair of columns, each left piece
+// and each right piece, then the right piece's way up when both can be turned.
+struct PlateauxDeuxColonnes {
+    int debut[NB_PIECES][NB_PIECES];  // where the pair (left, right) starts within its pair of columns
+    int par_paire;
+};
+inline constexpr PlateauxDeuxColonnes plateaux_deux = [] {
+    PlateauxDeuxColonnes t{};
+    for (int a = 0; a < NB_PIECES; ++a)
+        for (int b = 0; b < NB_PIECES; ++b)
+            if (a != b) {
+                t.debut[a][b] = t.par_paire;
+                t.par_paire += 1 + (retournable[a] && retournable[b]);
+            }
+    return t;
+}();
+inline constexpr int NB_PLATEAUX_DEUX = NB_PAIRES_LIVRE * plateaux_deux.par_paire;
+
+// The number of the board whose only full columns are `a` and `b`.
+inline int indice_plateau_deux(ColonnePleine a, ColonnePleine b)
+{
+    const EntreeDeuxColonnes e = entree_deux_colonnes(cle_deux_colonnes(a, b));
+    return e.paire * plateaux_deux.par_paire + plateaux_deux.debut[e.gauche][e.droite] + e.retournee;
+}
+
+// The book's gifts with two columns full (engine/livre_dons.cpp, generated): for each board,
+// the value for the side that has just placed and must give, and its best gift (the lowest of
+// the best, as resoudre_don gives it), one byte: value + 8 in the low four bits, the gift in
+// the high four.
+extern const std::uint8_t dons_livre[NB_PLATEAUX_DEUX];
+
+// The value of every board with two columns full for the side that places the piece in hand
+// (engine/livre_placements.cpp, generated): four bits each (value + 8), two to a byte, eight
+// per board (the pieces in hand in their order among those left).
+inline constexpr int NB_PLACEMENTS_LIVRE = NB_PLATEAUX_DEUX * (NB_PIECES - 2);
+extern const std::uint8_t placements_livre[(NB_PLACEMENTS_LIVRE + 1) / 2];
+
+// The entry of `piece` in hand on the board whose only full columns are `a` and `b`.
+inline int indice_placement_livre(ColonnePleine a, ColonnePleine b, int piece)
+{
+    return indice_plateau_deux(a, b) * (NB_PIECES - 2) + rang_parmi(piece, (1u << a.piece) | (1u << b.piece));
 }

@@ -38,12 +38,22 @@ int dons_possibles(const PlateauSolveur& p, int piece, int dons[NB_PIECES])
     return n;
 }
 
-// Follows the solve of `p` (`piece` -1: a gift) when `progres` is given: the steps of its value,
-// then `apres` more; s.avancement points to `a` until termine() is called.
-void suivre(Solveur& s, Avancement& a, const PlateauSolveur& p, int piece, int apres, Progres progres, void* contexte)
+// The moves premier_coup_de_valeur may try: every placement of `piece` with every gift.
+int placements_et_dons(const PlateauSolveur& p, int piece)
 {
-    const int n = coups_a_chercher(p, piece);
-    a = Avancement{progres, contexte, 0, 2 * n + apres, n, piece >= 0 ? p.nb_vides : -1, piece < 0 ? p.nb_vides : -1, 0};
+    int dons[NB_PIECES];
+    return p.nb_vides * dons_possibles(p, piece, dons) * (retournable[piece] ? 2 : 1);
+}
+
+// Follows the solve of `p` (`piece` -1: a gift) when `progres` is given: the steps of its value
+// (none when it is known), then `apres` more; s.avancement points to `a` until termine() is
+// called.
+void suivre(Solveur& s, Avancement& a, const PlateauSolveur& p, int piece, bool valeur_connue, int apres, Progres progres,
+            void* contexte)
+{
+    const int n = valeur_connue ? 0 : coups_a_chercher(p, piece);
+    a = Avancement{progres, contexte, 0, 2 * n + apres, n, piece >= 0 && n > 0 ? p.nb_vides : -1,
+                   piece < 0 && n > 0 ? p.nb_vides : -1, 0};
     s.avancement = progres != nullptr && a.total > 0 ? &a : nullptr;
     if (s.avancement != nullptr)
         progres(contexte, 0, a.total);
@@ -56,13 +66,19 @@ void termine(Solveur& s)
     s.avancement = nullptr;
 }
 
+// The steps already reported (those of the value), from which the search for a move counts on.
+int etapes_faites(const Solveur& s)
+{
+    return s.avancement != nullptr ? s.avancement->fait : 0;
+}
+
 // The first move in the order of generer_coups that reaches the value v (each placement only
 // once among its symmetric images: the first of them comes first in that order).
 Coup premier_coup_de_valeur(Solveur& s, const PlateauSolveur& p, int piece, int v)
 {
     int dons[NB_PIECES];
     const int nb_dons = dons_possibles(p, piece, dons);
-    int fait = 2 * coups_a_chercher(p, piece);
+    int fait = etapes_faites(s);
     for (int c = 0; c < NB_COLONNES; ++c) {
         if (!(p.vides & (1u << c)))
             continue;
@@ -80,7 +96,7 @@ Coup premier_coup_de_valeur(Solveur& s, const PlateauSolveur& p, int piece, int 
 // The lowest gift that holds the giver's value v (none on a full board).
 int premier_don_de_valeur(Solveur& s, const PlateauSolveur& p, int v)
 {
-    int fait = 2 * coups_a_chercher(p, -1);
+    int fait = etapes_faites(s);
     for (std::uint32_t reste = p.reserve; reste != 0; reste &= reste - 1) {
         const int g = std::countr_zero(reste);
         if (s.avancement != nullptr)
@@ -91,20 +107,21 @@ int premier_don_de_valeur(Solveur& s, const PlateauSolveur& p, int v)
     return -1;
 }
 
-// resoudre and valeur_exacte, knowing that the value reaches `plancher`.
-Solution resoudre_au_dessus(Solveur& s, const char* plateau, int piece, int plancher, Progres progres, void* contexte)
+// resoudre, or, where the value v is known already (`connue`, from the book), its move alone.
+Solution solution(Solveur& s, const char* plateau, int piece, bool connue, int v, Progres progres, void* contexte)
 {
     PlateauSolveur p;
     lire_plateau(p, plateau);
-    int dons[NB_PIECES];
     Avancement a;
-    suivre(s, a, p, piece, p.nb_vides * dons_possibles(p, piece, dons) * (retournable[piece] ? 2 : 1), progres, contexte);
-    const int v = valeur_par_fenetres_nulles(s, p, piece, plancher);
+    suivre(s, a, p, piece, connue, placements_et_dons(p, piece), progres, contexte);
+    if (!connue)
+        v = valeur_par_fenetres_nulles(s, p, piece);
     const Coup coup = premier_coup_de_valeur(s, p, piece, v);
     termine(s);
     return {v, coup};
 }
 
+// valeur_exacte, knowing that the value reaches `plancher`.
 int valeur_au_dessus(Solveur& s, const char* plateau, int piece, int plancher, Progres progres, void* contexte)
 {
     PlateauSolveur p;
@@ -112,18 +129,10 @@ int valeur_au_dessus(Solveur& s, const char* plateau, int piece, int plancher, P
     if (piece < 0)  // a full board: the final score for the side that would place next
         return ecart_des_chaines(p.mesure, camp_qui_place(p));
     Avancement a;
-    suivre(s, a, p, piece, 0, progres, contexte);
+    suivre(s, a, p, piece, false, 0, progres, contexte);
     const int v = valeur_par_fenetres_nulles(s, p, piece, plancher);
     termine(s);
     return v;
-}
-
-// What the side to place gets at least, whatever piece it was given: the book's best gift on
-// this board, turned round, where the book holds it.
-int plancher_du_livre(const char* plateau)
-{
-    Solution don;
-    return don_apres_le_livre(plateau, don) ? -don.valeur : -INFINI_EXACT;
 }
 
 }  // namespace
@@ -148,7 +157,7 @@ void detruire_solveur(Solveur* s)
 
 Solution resoudre(Solveur& s, const char* plateau, int piece, Progres progres, void* contexte)
 {
-    return resoudre_au_dessus(s, plateau, piece, -INFINI_EXACT, progres, contexte);
+    return solution(s, plateau, piece, false, 0, progres, contexte);
 }
 
 int valeur_exacte(Solveur& s, const char* plateau, int piece, Progres progres, void* contexte)
@@ -156,12 +165,17 @@ int valeur_exacte(Solveur& s, const char* plateau, int piece, Progres progres, v
     return valeur_au_dessus(s, plateau, piece, -INFINI_EXACT, progres, contexte);
 }
 
+int valeur_au_moins(Solveur& s, const char* plateau, int piece, int plancher, Progres progres, void* contexte)
+{
+    return valeur_au_dessus(s, plateau, piece, plancher, progres, contexte);
+}
+
 Solution resoudre_don(Solveur& s, const char* plateau, Progres progres, void* contexte)
 {
     PlateauSolveur p;
     lire_plateau(p, plateau);
     Avancement a;
-    suivre(s, a, p, -1, coups_a_chercher(p, -1), progres, contexte);
+    suivre(s, a, p, -1, false, coups_a_chercher(p, -1), progres, contexte);
     const int v = valeur_par_fenetres_nulles(s, p, -1);
     const int don = premier_don_de_valeur(s, p, v);
     termine(s);
@@ -175,7 +189,10 @@ Solution coup_parfait(Solveur& s, const char* plateau, int piece, Progres progre
         return reponse_du_livre(piece);
     if (solution_du_livre(plateau, piece, l))
         return l;
-    return resoudre_au_dessus(s, plateau, piece, plancher_du_livre(plateau), progres, contexte);
+    int v = 0;
+    if (valeur_du_livre(plateau, piece, v))  // two columns full: the move alone is left to find
+        return solution(s, plateau, piece, true, v, progres, contexte);
+    return resoudre(s, plateau, piece, progres, contexte);
 }
 
 Solution don_parfait(Solveur& s, const char* plateau, Progres progres, void* contexte)
@@ -190,12 +207,12 @@ Solution don_parfait(Solveur& s, const char* plateau, Progres progres, void* con
 
 int valeur_parfaite(Solveur& s, const char* plateau, int piece, Progres progres, void* contexte)
 {
-    Solution l;
+    int v = 0;
     if (plateau_vide(plateau))
         return reponse_du_livre(piece).valeur;
-    if (solution_du_livre(plateau, piece, l))
-        return l.valeur;
-    return valeur_au_dessus(s, plateau, piece, plancher_du_livre(plateau), progres, contexte);
+    if (valeur_du_livre(plateau, piece, v))
+        return v;
+    return valeur_exacte(s, plateau, piece, progres, contexte);
 }
 
 std::uint64_t noeuds_solveur(const Solveur& s)

@@ -42,6 +42,11 @@ Solution resoudre(Solveur& s, const char* plateau, int piece, Progres progres = 
 // score for the side that would place next (black: ten columns are full).
 int valeur_exacte(Solveur& s, const char* plateau, int piece, Progres progres = nullptr, void* contexte = nullptr);
 
+// valeur_exacte knowing that the value reaches `plancher` (what the book says the side to place
+// gets at least, whatever it was given): the null-window searches below it are spared.
+int valeur_au_moins(Solveur& s, const char* plateau, int piece, int plancher, Progres progres = nullptr,
+                    void* contexte = nullptr);
+
 // The side to move has nothing to place (an empty board at the start of a game, or its
 // placement done) and must give: the best gift (the lowest piece among the best), valeur for
 // the giver (the largest over gifts g of -valeur_exacte(plateau, g)). coup.piece = -1,

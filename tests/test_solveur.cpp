@@ -499,8 +499,8 @@ TEST(Livre, DonsADeuxColonnes)
     }
 }
 
-// With two columns full, coup_parfait and valeur_parfaite solve knowing from the book what the
-// side to place gets at least: the same value and move as a solve from nothing.
+// With two columns full, coup_parfait takes the value from the book and searches for the move
+// alone: the same value and move as a solve from nothing.
 TEST(Livre, PlancherDesDons)
 {
     Record r = nouveau_record();
@@ -513,5 +513,69 @@ TEST(Livre, PlancherDesDons)
         EXPECT_EQ(parfait.valeur, sol.valeur);
         EXPECT_TRUE(meme_coup(parfait.coup, sol.coup));
         EXPECT_EQ(valeur_parfaite(*nouveau_solveur(), x.plateau.c_str(), x.piece), sol.valeur);
+    }
+}
+
+// The value of every board with two columns full and every piece in hand: each first gift in
+// each column, either way up, beside every other piece anywhere. The four images of a board
+// share each value; the best gift there (don_parfait, from the book of gifts) is worth what
+// the values say, and is the lowest of the best; valeur_parfaite answers without a search.
+// Then, at every first gift, boards drawn at random solved whole from a new solver agree.
+TEST(Livre, ValeursADeuxColonnes)
+{
+    SolveurTest s = nouveau_solveur();
+    for (int premiere = 0; premiere < NB_PIECES; ++premiere)
+        for (int seconde = 0; seconde < NB_PIECES; ++seconde)
+            for (int c = 0; c < NB_COLONNES; ++c)
+                for (int c2 = c + 1; c2 < NB_COLONNES && seconde != premiere; ++c2)
+                    for (int r = 0; r <= retournable[premiere]; ++r)
+                        for (int r2 = 0; r2 <= retournable[seconde]; ++r2) {
+                            const std::string b = apres(avec(Coup{premiere, c, r, -1, 0}), Coup{seconde, c2, r2, -1, 0});
+                            SCOPED_TRACE(b);
+                            const std::string images[] = {image(b, 1), image(b, 2), image(b, 3)};
+                            int meilleure = -INFINI, meilleur_don = -1;
+                            for (int g = 0; g < NB_PIECES; ++g) {
+                                int v = 0;
+                                if (g == premiere || g == seconde) {
+                                    EXPECT_FALSE(valeur_du_livre(b.c_str(), g, v)) << g;
+                                    continue;
+                                }
+                                ASSERT_TRUE(valeur_du_livre(b.c_str(), g, v)) << g;
+                                EXPECT_EQ(valeur_parfaite(*s, b.c_str(), g), v);
+                                for (const std::string& autre : images) {
+                                    int w = 0;
+                                    ASSERT_TRUE(valeur_du_livre(autre.c_str(), g, w));
+                                    EXPECT_EQ(w, v) << g << " image " << autre;
+                                }
+                                if (-v > meilleure) {
+                                    meilleure = -v;
+                                    meilleur_don = g;
+                                }
+                            }
+                            const Solution don = don_parfait(*s, b.c_str());
+                            EXPECT_EQ(don.valeur, meilleure);
+                            EXPECT_EQ(don.coup.donnee, meilleur_don);
+                        }
+    EXPECT_EQ(noeuds_solveur(*s), 0u);
+
+    std::mt19937 hasard(25);
+#ifdef ZERODOVEZ_ECHANTILLON_REDUIT
+    constexpr int pas = 4;  // first gifts 0, 4 and 8
+#else
+    constexpr int pas = 1;
+#endif
+    for (int premiere = 0; premiere < NB_PIECES; premiere += pas) {
+        const int c = static_cast<int>(hasard() % NB_COLONNES);
+        const int seconde = (premiere + 1 + static_cast<int>(hasard() % (NB_PIECES - 1))) % NB_PIECES;
+        const int c2 = (c + 1 + static_cast<int>(hasard() % (NB_COLONNES - 1))) % NB_COLONNES;
+        const std::string b = apres(avec(Coup{premiere, c, static_cast<int>(hasard() % 2) & retournable[premiere], -1, 0}),
+                                    Coup{seconde, c2, static_cast<int>(hasard() % 2) & retournable[seconde], -1, 0});
+        int piece = static_cast<int>(hasard() % NB_PIECES);
+        while (piece == premiere || piece == seconde)
+            piece = (piece + 1) % NB_PIECES;
+        SCOPED_TRACE(b + " piece " + std::to_string(piece));
+        int v = 0;
+        ASSERT_TRUE(valeur_du_livre(b.c_str(), piece, v));
+        EXPECT_EQ(v, valeur_exacte(*nouveau_solveur(), b.c_str(), piece));
     }
 }
