@@ -10,9 +10,12 @@ const REGLE = 'Zerodovez - Règle du jeu.pdf';
 /**
  * @param {Object} page  what the page lends: vue, repeindre(), jumeau (jumeau.js), commandes
  *   (the "Partie" and level items: partie-menu.js), nouvellePartie(premier) (tour.js),
- *   inviter() (en-ligne.js), montrerAPropos() (a-propos.js), basculerAgrandi() (mise-en-page.js)
+ *   inviter() (en-ligne.js), montrerAPropos() (a-propos.js), basculerAgrandi() and
+ *   basculerNumeros() (mise-en-page.js)
  */
-export function brancherCommandes({ vue, repeindre, jumeau, commandes, nouvellePartie, inviter, montrerAPropos, basculerAgrandi }) {
+export function brancherCommandes({
+  vue, repeindre, jumeau, commandes, nouvellePartie, inviter, montrerAPropos, basculerAgrandi, basculerNumeros,
+}) {
   activerMenus(document.getElementById('menus'), {
     ...commandes,
     'vous-commencez': () => nouvellePartie(0),
@@ -21,6 +24,7 @@ export function brancherCommandes({ vue, repeindre, jumeau, commandes, nouvelleP
     'inviter': inviter,
     'regle': () => window.open(encodeURI(REGLE), '_blank'),
     'a-propos-menu': montrerAPropos,
+    'numeros': basculerNumeros,
   });
   document.getElementById('agrandir').addEventListener('click', basculerAgrandi);
 

@@ -4,7 +4,7 @@
 // focus back to where it was before the bar took it.
 
 const MENU = '[role=menu]';
-const ELEMENT = ':is([role=menuitem], [role=menuitemradio])';
+const ELEMENT = ':is([role=menuitem], [role=menuitemradio], [role=menuitemcheckbox])';
 
 /**
  * @param {HTMLElement} barre  the element of role menubar

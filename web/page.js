@@ -113,6 +113,7 @@ brancherCommandes({
   inviter: () => enLigne.inviter(),
   montrerAPropos: preparerAPropos(),
   basculerAgrandi: mise.basculerAgrandi,
+  basculerNumeros: mise.basculerNumeros,
 });
 
 mise.ajuster();

@@ -11,6 +11,7 @@ const CLE_NIVEAU = 'zerodovez-niveau';
 const CLE_PARTIE = 'zerodovez-partie';
 const CLE_STATISTIQUES = 'zerodovez-statistiques';
 const CLE_AGRANDI = 'zerodovez-agrandi';  // the player's choice of size
+const CLE_NUMEROS = 'zerodovez-numeros';  // and of the numbers at the window's actual size
 export const ISSUES = ['gagnees', 'nulles', 'perdues'];
 const MAX_PARTIES = 1e9;  // more games than anyone plays: a count above it is damage
 
@@ -77,6 +78,10 @@ export const garderPartie = (ligne, comptee, { choisie, fleche }) => ecrire(CLE_
 /** Whether the page is drawn larger than the window's own size. */
 export const lireAgrandi = () => lireTexte(CLE_AGRANDI) === 'oui';
 export const garderAgrandi = (oui) => ecrireTexte(CLE_AGRANDI, oui ? 'oui' : 'non');
+
+/** Whether the pieces' and columns' numbers are drawn at the window's actual size too. */
+export const lireNumeros = () => lireTexte(CLE_NUMEROS) === 'oui';
+export const garderNumeros = (oui) => ecrireTexte(CLE_NUMEROS, oui ? 'oui' : 'non');
 
 const compteJuste = (n) => n === undefined || (Number.isInteger(n) && n >= 0 && n <= MAX_PARTIES);
 

@@ -19,6 +19,33 @@ const pixelsVerts = (page) => page.evaluate(() => {
   return n;
 });
 
+// Each number's box, read from the canvas: its dark pixels, as a pattern. The pieces' stand
+// right of their arrows' place, the columns' under their cells.
+const numeros = (page) => page.evaluate((G) => {
+  const d = window.zerodovez.disposition;
+  const toile = document.getElementById('client');
+  const dpr = toile.width / d.largeur;
+  const g = toile.getContext('2d');
+  const lire = (p, i, y, dx, l) => {
+    const x = p.x + p.k * (G.GAUCHE + G.PAS * i + dx - p.src.x), yy = p.y + p.k * (y - p.src.y);
+    const { data } = g.getImageData(Math.round(x * dpr), Math.round(yy * dpr), Math.round(l * p.k * dpr), Math.round(13 * p.k * dpr));
+    let motif = '';
+    for (let j = 0; j < data.length; j += 4) motif += data[j] + data[j + 1] + data[j + 2] < 400 ? '#' : '.';
+    return motif;
+  };
+  return {
+    pieces: [...Array(10).keys()].map((q) => lire(d.reserve, q, G.HAUT_FLECHE_SOUS + 2, G.DECALAGE_FLECHE + G.FLECHE + 1, 12)),
+    colonnes: [...Array(10).keys()].map((c) => lire(d.plateau, c, G.BAS_PLATEAU + G.PIERRE + 3, 6, 28)),
+  };
+}, G);
+const pixelsSombres = (motif) => (motif.match(/#/g) ?? []).length;
+function verifierNumeros({ pieces, colonnes }) {
+  for (const liste of [pieces, colonnes]) {
+    for (const m of liste) assert.ok(pixelsSombres(m) > 5, 'un numéro dessiné');
+    assert.equal(new Set(liste).size, 10, 'dix numéros différents');
+  }
+}
+
 describe('au bureau', () => {
   const t = pageParTest(env);
 
@@ -93,6 +120,35 @@ describe('au bureau', () => {
     assert.equal((await lireJeu(page)).cases, cases, 'rien de joué');
   });
 
+  test('les numéros : absents à taille réelle, mis par le menu et gardés ; toujours là une fois agrandi', async () => {
+    const { page } = t;
+    const item = page.locator('#numeros');
+    const basculer = async (options) => {
+      await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
+      await item.click(options);
+    };
+    // Without them, nothing dark right of the arrows' place (the columns' would be over the credit bar).
+    const absents = async () => assert.deepEqual((await numeros(page)).pieces.map(pixelsSombres), Array(10).fill(0), 'aucun numéro');
+    await absents();
+    assert.equal(await item.getAttribute('aria-checked'), 'false');
+    await basculer();
+    verifierNumeros(await numeros(page));
+    assert.equal(await item.getAttribute('aria-checked'), 'true');
+    await page.reload();
+    await attendre(page, () => window.zerodovez !== undefined, null, 'la page se recharge');
+    await attendreCalme(page);
+    verifierNumeros(await numeros(page));
+    await basculer();
+    await absents();
+    await page.click('#agrandir');
+    verifierNumeros(await numeros(page));
+    assert.equal(await item.getAttribute('aria-disabled'), 'true');
+    await basculer({ force: true });  // greyed, it changes nothing
+    verifierNumeros(await numeros(page));
+    await page.click('#agrandir');
+    await absents();
+  });
+
   test('les statistiques comptent une partie nulle comme nulle', async () => {
     const { page } = t;
     await page.evaluate(async () => {
@@ -124,29 +180,7 @@ describe('sur un téléphone', () => {
   for (const [l, h] of [[360, 740], [740, 360]]) {
     test(`${l} × ${h} : les numéros des pièces et des colonnes, dessinés`, async () => {
       const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, doigt(l, h));
-      // Each number's box, read from the canvas: its dark pixels, as a pattern.
-      const motifs = await page.evaluate((G) => {
-        const d = window.zerodovez.disposition;
-        const toile = document.getElementById('client');
-        const dpr = toile.width / d.largeur;
-        const g = toile.getContext('2d');
-        const lire = (p, i, y, dx, l) => {
-          const x = p.x + p.k * (G.GAUCHE + G.PAS * i + dx - p.src.x), yy = p.y + p.k * (y - p.src.y);
-          const { data } = g.getImageData(Math.round(x * dpr), Math.round(yy * dpr), Math.round(l * p.k * dpr), Math.round(13 * p.k * dpr));
-          let motif = '';
-          for (let j = 0; j < data.length; j += 4) motif += data[j] + data[j + 1] + data[j + 2] < 400 ? '#' : '.';
-          return motif;
-        };
-        return {
-          // The pieces' right of their arrows' place, the columns' under their cells.
-          pieces: [...Array(10).keys()].map((q) => lire(d.reserve, q, G.HAUT_FLECHE_SOUS + 2, G.DECALAGE_FLECHE + G.FLECHE + 1, 12)),
-          colonnes: [...Array(10).keys()].map((c) => lire(d.plateau, c, G.BAS_PLATEAU + G.PIERRE + 3, 6, 28)),
-        };
-      }, G);
-      for (const liste of [motifs.pieces, motifs.colonnes]) {
-        for (const m of liste) assert.ok((m.match(/#/g) ?? []).length > 5, 'un numéro dessiné');
-        assert.equal(new Set(liste).size, 10, 'dix numéros différents');
-      }
+      verifierNumeros(await numeros(page));
       assert.deepEqual(erreurs, []);
       await contexte.close();
     });
