@@ -46,6 +46,17 @@ function verifierNumeros({ pieces, colonnes }) {
   }
 }
 
+// Each cell of column c from the bottom, as the canvas shows it: dark where a black stone
+// shows, even faded.
+async function colonneVue(page, c) {
+  const vu = [];
+  for (let r = 0; r < 4; ++r) {
+    const [R, V, B] = await pixel(page, G.GAUCHE + G.PAS * c + 9, G.BAS_PLATEAU - G.PIERRE * r + 19);
+    vu.push(R + V + B < 550 ? 'N' : 'B');
+  }
+  return vu.join('');
+}
+
 describe('au bureau', () => {
   const t = pageParTest(env);
 
@@ -97,15 +108,7 @@ describe('au bureau', () => {
     await attendreEtat(page, ETAT.PLACER);
     const { pieceAPlacer: p, cases } = await lireJeu(page);
     const c = cases.indexOf('.') >> 2;
-    // Each cell of column c from the bottom: dark where a black stone shows, even faded.
-    const sombres = async () => {
-      const vu = [];
-      for (let r = 0; r < 4; ++r) {
-        const [R, V, B] = await pixel(page, G.GAUCHE + G.PAS * c + 9, G.BAS_PLATEAU - G.PIERRE * r + 19);
-        vu.push(R + V + B < 550 ? 'N' : 'B');
-      }
-      return vu.join('');
-    };
+    const sombres = () => colonneVue(page, c);
     const bouger = async (x, y) => {
       const r = await page.locator('#client').boundingBox();
       await page.mouse.move(r.x + x * r.width / 459, r.y + y * r.width / 459);
@@ -117,6 +120,29 @@ describe('au bureau', () => {
     assert.equal(await sombres(), [...MOTIFS[p]].reverse().join(''), 'retournée');
     await bouger(5, 5);
     assert.equal(await sombres(), 'BBBB', 'rien une fois la souris partie');
+    assert.equal((await lireJeu(page)).cases, cases, 'rien de joué');
+  });
+
+  test('l\'aperçu au clavier : la colonne où est le clavier montre la pièce comme Entrée la poserait', async () => {
+    const { page } = t;
+    await cliquer(page, ...POINTS.bouton);
+    await attendreEtat(page, ETAT.PLACER);
+    const { pieceAPlacer: p, cases } = await lireJeu(page);
+    assert.notEqual(MOTIFS[p], 'BBBB', 'une pièce qui se voit sur des cases vides');
+    const colonneDuClavier = () => page.evaluate(() => Number(document.activeElement.closest('#plateau [role=gridcell]')?.dataset.index ?? -1));
+    // The keyboard's arrows along the board: the piece shows in the column reached, and leaves the one left.
+    await page.focus('#plateau [role=gridcell][tabindex="0"]');
+    await page.keyboard.press('ArrowRight');
+    const c = await colonneDuClavier();
+    assert.ok(c >= 0 && cases[4 * c] === '.', `le clavier sur une colonne vide : ${c}`);
+    assert.equal(await colonneVue(page, c), MOTIFS[p], 'telle quelle : sa première case en bas');
+    await page.keyboard.press('ArrowRight');
+    const suivante = await colonneDuClavier();
+    assert.notEqual(suivante, c);
+    assert.equal(await colonneVue(page, suivante), MOTIFS[p], 'la colonne suivante la montre');
+    assert.equal(await colonneVue(page, c), 'BBBB', 'et la précédente plus');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await colonneVue(page, suivante), 'BBBB', 'rien une fois le clavier parti');
     assert.equal((await lireJeu(page)).cases, cases, 'rien de joué');
   });
 
