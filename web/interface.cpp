@@ -24,7 +24,7 @@ std::string texte;              // the texts handed to the page live until the n
 unsigned char cellules_chaine[NB_CASES];  // the cells of the chain read last
 char plateau_lu[NB_CASES + 1];
 unsigned char reserve_lue[NB_PIECES];
-int nombres[4 + 10 * NB_PIECES];  // the numbers of the latest hint, value or review
+int nombres[4 + 10 * MAX_TOURS_REVUS];  // the numbers of the latest hint, value or review
 
 // A long solve's progress, handed to the page's side (the engine's thread posts it on).
 void signaler_progres(void*, int fait, int total)
