@@ -1,5 +1,6 @@
 // The rules as a web page: a well-formed document holding every heading and every sentence of
-// the source, each picture drawn cell by cell as its text alternative names it.
+// the source, each picture drawn cell by cell as its text alternative names it, with its
+// landmarks and its links back to the game and to the printable rules.
 #include "game/pieces.h"
 
 #include <gtest/gtest.h>
@@ -166,4 +167,38 @@ TEST(RegleHtml, ImagesDecrites)
         ++vues;
     }
     EXPECT_EQ(vues, NB_PIECES + 1);
+}
+
+// A page of the site, found by its landmarks: a banner whose links lead back to the game and
+// download the printable rules (the address the document's name, encoded), then the rules.
+TEST(RegleHtml, ReperesEtLiens)
+{
+    const std::string html = lire(ZERODOVEZ_REGLE_HTML);
+    const std::size_t entete = html.find("<header>\n<nav aria-label=\"");
+    const std::size_t principal = html.find("<main>");
+    ASSERT_NE(entete, std::string::npos);
+    ASSERT_NE(principal, std::string::npos);
+    EXPECT_LT(entete, principal);
+    EXPECT_LT(principal, html.find("<h1>"));
+    const std::string banniere = html.substr(entete, principal - entete);
+    EXPECT_NE(banniere.find("<a href=\"./\">Revenir au jeu</a>"), std::string::npos);
+    const std::smatch m = [&] {
+        std::smatch r;
+        std::regex_search(banniere, r, std::regex(R"re(<a href="([^"]+)" download="([^"]+)">)re"));
+        return r;
+    }();
+    ASSERT_FALSE(m.empty()) << banniere;
+    EXPECT_EQ(m[2].str(), ZERODOVEZ_REGLE_NOM);
+    std::string decode;
+    const std::string href = m[1].str();
+    for (std::size_t i = 0; i < href.size(); ++i) {
+        if (href[i] == '%') {
+            decode += static_cast<char>(std::stoi(href.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            decode += href[i];
+        }
+    }
+    EXPECT_EQ(decode, ZERODOVEZ_REGLE_NOM);
+    EXPECT_EQ(href.find(' '), std::string::npos) << href;
 }

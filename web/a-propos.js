@@ -1,17 +1,19 @@
 // The about box, its lines from the build's credits, and the author's contact link, which the
 // credit bar shares: the link flashes red, then opens.
 import { credits, lienContact, version } from './credits.js';
-import { ROUGE, images } from './dessin.js';
+import { suivreTeinte, teinte } from './apparence.js';
+import { ROUGE, TEINTES, images } from './dessin.js';
 
-/** The contact link's colour (black where the build names no contact: no link then). */
-export const BLEU_LIEN = 'rgb(0,0,255)';
 const ECLAIR_MS = 150;
 
-/** Opens the contact link after a red flash; `teindre(couleur)` colours the link clicked. */
+/**
+ * Opens the contact link after a red flash; `teindre(couleur)` colours the link clicked, null
+ * giving it back the look's link colour.
+ */
 export function cliquerLienContact(teindre) {
   teindre(ROUGE);
   setTimeout(() => {
-    teindre(BLEU_LIEN);
+    teindre(null);
     window.open(lienContact, '_self');
   }, ECLAIR_MS);
 }
@@ -28,13 +30,18 @@ export function preparerAPropos() {
     lien.href = lienContact;
     lien.addEventListener('click', (e) => {
       e.preventDefault();
-      cliquerLienContact((couleur) => { lien.style.color = couleur; });
+      cliquerLienContact((couleur) => { lien.style.color = couleur ?? ''; });
     });
   }
   document.getElementById('association').textContent = credits.associationNom;
   document.getElementById('fermer').addEventListener('click', () => boite.close());
-  const titre = images(window.devicePixelRatio || 1).titre;
-  document.getElementById('titre-a-propos').replaceWith(Object.assign(titre.image, { id: 'titre-a-propos' }));
+  // The title drawn in the look's colours, again when the look changes.
+  const peindreTitre = (t) => {
+    const titre = images(window.devicePixelRatio || 1, TEINTES[t]).titre;
+    document.getElementById('titre-a-propos').replaceWith(Object.assign(titre.image, { id: 'titre-a-propos' }));
+  };
+  peindreTitre(teinte());
+  suivreTeinte(peindreTitre);
 
   // The box, as wide as its longest line needs.
   return function montrerAPropos() {

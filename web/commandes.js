@@ -1,20 +1,21 @@
 // The page's controls wired to what they do: the menu bar's items (menus.js), the "Agrandir"
 // button, the give button's pressed look, and the credit bar's contact link.
 import { cliquerLienContact } from './a-propos.js';
+import { commandesApparence } from './apparence.js';
 import { lienContact } from './credits.js';
 import { activerMenus } from './menus.js';
 import { DEUX } from './tour.js';
 
-const REGLE = 'Zerodovez - Règle du jeu.pdf';
+const REGLE = 'regle-du-jeu.html';
 
 /**
  * @param {Object} page  what the page lends: vue, repeindre(), jumeau (jumeau.js), commandes
  *   (the "Partie" and level items: partie-menu.js), nouvellePartie(premier) (tour.js),
  *   inviter() (en-ligne.js), montrerAPropos() (a-propos.js), basculerAgrandi() and
- *   basculerNumeros() (mise-en-page.js)
+ *   basculerNumeros() (mise-en-page.js), apprendre() (the guided first game: guide.js)
  */
 export function brancherCommandes({
-  vue, repeindre, jumeau, commandes, nouvellePartie, inviter, montrerAPropos, basculerAgrandi, basculerNumeros,
+  vue, repeindre, jumeau, commandes, nouvellePartie, inviter, montrerAPropos, basculerAgrandi, basculerNumeros, apprendre,
 }) {
   activerMenus(document.getElementById('menus'), {
     ...commandes,
@@ -22,7 +23,9 @@ export function brancherCommandes({
     'machine-commence': () => nouvellePartie(1),
     'deux-joueurs': () => nouvellePartie(DEUX),
     'inviter': inviter,
-    'regle': () => window.open(encodeURI(REGLE), '_blank'),
+    'regle': () => window.open(REGLE, '_blank'),
+    'apprendre': apprendre,
+    ...commandesApparence(),
     'a-propos-menu': montrerAPropos,
     'numeros': basculerNumeros,
   });

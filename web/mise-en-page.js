@@ -2,8 +2,10 @@
 // takes, the device's pixel ratio, and the player's choices of size and of the numbers at actual
 // size (the menu item "Numéros", greyed where the window enlarged draws them anyway, and hidden
 // with "Agrandir" where a finger's layout does), laid out again whenever the browser's window or
-// its pointer changes.
-import { images, peindre } from './dessin.js';
+// its pointer changes; its pictures in the colours of the look in force (apparence.js), drawn
+// again when it changes.
+import { suivreTeinte, teinte } from './apparence.js';
+import { TEINTES, images, peindre } from './dessin.js';
 import { disposer, fenetreTient } from './disposition.js';
 import { garderAgrandi, garderNumeros, lireAgrandi, lireNumeros } from './stockage.js';
 
@@ -53,7 +55,7 @@ export function creerMiseEnPage({ vue, jeu, placer }) {
     const k = dpr * Math.max(...['haut', 'reserve', 'plateau', 'milieu', 'credits'].map((p) => disposition[p].k));
     if (ratio !== k) {
       ratio = k;
-      im = images(ratio);
+      im = images(ratio, TEINTES[teinte()]);
     }
     placer(disposition);
     boutonAgrandir.textContent = agrandi ? 'Taille réelle' : 'Agrandir';
@@ -65,6 +67,10 @@ export function creerMiseEnPage({ vue, jeu, placer }) {
 
   window.addEventListener('resize', ajuster);
   doigt.addEventListener('change', ajuster);
+  suivreTeinte((t) => {
+    im = images(ratio, TEINTES[t]);
+    if (jeu()) repeindre();
+  });
 
   return {
     ajuster,

@@ -10,14 +10,17 @@
 //   en-ligne.js       the game online
 //   a-propos.js       the about box and the contact link
 //   commandes.js      the menu bar's items and the buttons wired
+//   guide.js          the guided first game
+//   apparence.js      the look, light or dark
 //   hors-ligne.js     the service worker's registration
-import { BLEU_LIEN, preparerAPropos } from './a-propos.js';
+import { preparerAPropos } from './a-propos.js';
 import { creerReprise } from './alertes.js';
 import { creerAppels } from './appels-moteur.js';
 import { brancherCommandes } from './commandes.js';
 import { credits, lienContact, version } from './credits.js';
 import { creerDecisions } from './decisions.js';
 import { creerEnLigne } from './en-ligne.js';
+import { creerGuide } from './guide.js';
 import { garderHorsLigne } from './hors-ligne.js';
 import { creerJumeau } from './jumeau.js';
 import { creerMiseEnPage } from './mise-en-page.js';
@@ -41,7 +44,8 @@ const vue = {
   attente: null,  // {secondes, avancement} once the machine has thought for a second
   credit: `Version ${version}, programmé par ${credits.programmeur}, idée de`,
   // The author's name is a link only when the build names a contact.
-  lien: credits.auteurIdee, estUnLien: lienContact !== '', couleurLien: lienContact ? BLEU_LIEN : '#000',
+  // Its colour is the look's (null) but while it flashes.
+  lien: credits.auteurIdee, estUnLien: lienContact !== '', couleurLien: null,
 };
 
 // The parts lend each other what they need; those made later are reached once the page runs.
@@ -106,12 +110,15 @@ const enLigne = creerEnLigne({
   },
 });
 
+const guide = creerGuide({ disposition: () => mise.disposition, jeu: () => etat.jeu });
+
 brancherCommandes({
   vue, repeindre, jumeau,
   commandes: partieMenu.commandes,
   nouvellePartie: tour.nouvellePartie,
   inviter: () => enLigne.inviter(),
   montrerAPropos: preparerAPropos(),
+  apprendre: guide.ouvrir,
   basculerAgrandi: mise.basculerAgrandi,
   basculerNumeros: mise.basculerNumeros,
 });
@@ -119,6 +126,7 @@ brancherCommandes({
 mise.ajuster();
 await partieMenu.demarrer();
 await enLigne.demarrer();
+guide.demarrer();
 garderHorsLigne();
 
 // One read-only door for the browser tests: the game as last drawn, what the window shows

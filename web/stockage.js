@@ -1,6 +1,7 @@
 // What the page keeps for the next visit, in the browser's localStorage: the machine's level,
-// the game under way (its one-line record, which the engine reads back) and the count of games
-// won, drawn and lost at each level. Each record is JSON with its format's version, so that a
+// the game under way (its one-line record, which the engine reads back), the count of games
+// won, drawn and lost at each level, the size, the numbers and the look chosen, and whether the guided first
+// game was seen. Each record is JSON with its format's version, so that a
 // record of another version, or damaged, is recognised and set aside rather than misread, and
 // what it holds is checked before use. Storage refused or full never stops the game: whoever
 // listens (quandNonGarde) is told once that nothing will be kept.
@@ -12,6 +13,9 @@ const CLE_PARTIE = 'zerodovez-partie';
 const CLE_STATISTIQUES = 'zerodovez-statistiques';
 const CLE_AGRANDI = 'zerodovez-agrandi';  // the player's choice of size
 const CLE_NUMEROS = 'zerodovez-numeros';  // and of the numbers at the window's actual size
+const CLE_APPARENCE = 'zerodovez-apparence';  // light, dark or as the system says
+const CLE_GUIDE = 'zerodovez-guide';  // the guided first game done or skipped
+const REFUS = Symbol('refus');
 export const ISSUES = ['gagnees', 'nulles', 'perdues'];
 const MAX_PARTIES = 1e9;  // more games than anyone plays: a count above it is damage
 
@@ -22,11 +26,11 @@ export function quandNonGarde(f) {
   nonGarde = f;
 }
 
-function lireTexte(cle) {
+function lireTexte(cle, refus = null) {
   try {
     return localStorage.getItem(cle);
   } catch {
-    return null;  // storage refused (private browsing, settings): nothing kept
+    return refus;  // storage refused (private browsing, settings): nothing kept
   }
 }
 
@@ -82,6 +86,17 @@ export const garderAgrandi = (oui) => ecrireTexte(CLE_AGRANDI, oui ? 'oui' : 'no
 /** Whether the pieces' and columns' numbers are drawn at the window's actual size too. */
 export const lireNumeros = () => lireTexte(CLE_NUMEROS) === 'oui';
 export const garderNumeros = (oui) => ecrireTexte(CLE_NUMEROS, oui ? 'oui' : 'non');
+
+/** The look chosen, as written ('clair', 'sombre', 'systeme'), or null: apparence.js checks it. */
+export const lireApparence = () => lireTexte(CLE_APPARENCE);
+export const garderApparence = (choix) => ecrireTexte(CLE_APPARENCE, choix);
+
+/**
+ * Whether the guided first game is still to be shown: never once done or skipped, nor where
+ * storage is refused (it would come back at every visit).
+ */
+export const guideAMontrer = () => lireTexte(CLE_GUIDE, REFUS) === null;
+export const guideVu = () => ecrireTexte(CLE_GUIDE, 'vu');
 
 const compteJuste = (n) => n === undefined || (Number.isInteger(n) && n >= 0 && n <= MAX_PARTIES);
 

@@ -1,8 +1,12 @@
 // Makes the rules as a web page: the Markdown source laid out as HTML, its piece and board
 // pictures drawn as inline SVG, each with a text alternative naming every cell, so that the page
-// reads as well to a screen reader as to the eye. generer_regle_html SOURCE.md DESTINATION.html
+// reads as well to a screen reader as to the eye.
+//   generer_regle_html SOURCE.md DESTINATION.html [--document NOM] [--script NOM] [--icone NOM]
+// --document: the printable rules, offered as a download; --script: a module of the site the
+// page loads (the look the player chose in the game); --icone: the site's icon.
 #include "game/pieces.h"
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -136,22 +140,67 @@ void tableau(const std::vector<std::string>& lignes, std::ostream& html)
     html << "</tbody>\n</table>\n";
 }
 
+// Light or dark as the system asks, unless the page is told a look (data-teinte, set by the
+// site's script from the player's choice); each colour given for both looks at once.
 constexpr const char* STYLE =
+    ":root{color-scheme:light dark}:root[data-teinte=clair]{color-scheme:light}"
+    ":root[data-teinte=sombre]{color-scheme:dark}"
     "body{font-family:'Liberation Sans',Arial,sans-serif;max-width:46em;margin:0 auto;padding:1em;"
-    "line-height:1.5;color:#1a1a1a;background:#fff}"
-    "table{border-collapse:collapse;margin:1em 0}th,td{border:1px solid #888;padding:.2em .4em;text-align:center}"
+    "line-height:1.5;color:light-dark(#1a1a1a,#eee);background:light-dark(#fff,#161616)}"
+    "a{color:light-dark(#0645ad,#8ab4ff)}"
+    "nav{display:flex;flex-wrap:wrap;gap:.5em 1.5em}nav a{display:inline-block;padding:.6em 0}"
+    "table{border-collapse:collapse;margin:1em 0}"
+    "th,td{border:1px solid light-dark(#888,#aaa);padding:.2em .4em;text-align:center}"
     "svg{display:inline-block;vertical-align:middle}"
-    "circle{stroke:#555;stroke-width:1.5}circle.blanc{fill:#fff}circle.noir{fill:#111}circle.vide{fill:none}"
-    "@media (prefers-color-scheme:dark){body{color:#eee;background:#161616}th,td{border-color:#aaa}"
-    "circle{stroke:#bbb}circle.noir{fill:#000}}";
+    "circle{stroke:light-dark(#555,#bbb);stroke-width:1.5}circle.blanc{fill:#fff}"
+    "circle.noir{fill:light-dark(#111,#000)}circle.vide{fill:none}";
+
+// A file name as a relative address.
+std::string adresse(const std::string& nom)
+{
+    std::string sortie;
+    for (const unsigned char c : nom) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_') {
+            sortie += static_cast<char>(c);
+        } else {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02X", c);
+            sortie += code;
+        }
+    }
+    return sortie;
+}
+
+struct Options {
+    std::string document;  // the printable rules' file name, or empty
+    std::string script;    // the site's module to load, or empty
+    std::string icone;     // the site's icon, or empty
+};
+
+// The page's banner: the way back to the game and the printable rules.
+void entete(const Options& options, std::ostream& html)
+{
+    html << "<header>\n<nav aria-label=\"Liens\">\n<a href=\"./\">Revenir au jeu</a>\n";
+    if (!options.document.empty())
+        html << "<a href=\"" << adresse(options.document) << "\" download=\"" << echapper(options.document)
+             << "\">Télécharger la règle (PDF)</a>\n";
+    html << "</nav>\n</header>\n";
+}
 
 // Blocks of the source: headings, paragraphs (lines joined), numbered lists, tables.
-void page(const std::vector<std::string>& source, std::ostream& html)
+void page(const std::vector<std::string>& source, const Options& options, std::ostream& html)
 {
     html << "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\"/>\n"
             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n"
             "<title>Zerodovez - Règle du jeu</title>\n<style>"
-         << STYLE << "</style>\n</head>\n<body>\n<main>\n";
+         << STYLE << "</style>\n";
+    if (!options.icone.empty())
+        html << "<link rel=\"icon\" href=\"" << adresse(options.icone) << "\"/>\n";
+    if (!options.script.empty())
+        html << "<script type=\"module\" src=\"" << adresse(options.script) << "\"></script>\n";
+    html << "</head>\n<body>\n";
+    entete(options, html);
+    html << "<main>\n";
     std::size_t i = 0;
     while (i < source.size()) {
         const std::string& l = source[i];
@@ -185,9 +234,23 @@ void page(const std::vector<std::string>& source, std::ostream& html)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage : generer_regle_html SOURCE.md DESTINATION.html\n");
+    Options options;
+    const auto usage = [] {
+        std::fprintf(stderr, "usage : generer_regle_html SOURCE.md DESTINATION.html [--document NOM] [--script NOM] [--icone NOM]\n");
         return 2;
+    };
+    if (argc < 3 || argc % 2 == 0)
+        return usage();
+    for (int i = 3; i < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--document")
+            options.document = argv[i + 1];
+        else if (option == "--script")
+            options.script = argv[i + 1];
+        else if (option == "--icone")
+            options.icone = argv[i + 1];
+        else
+            return usage();
     }
     std::ifstream source(argv[1]);
     if (!source) {
@@ -199,7 +262,7 @@ int main(int argc, char* argv[])
         lignes.push_back(l);
     std::ostringstream html;
     try {
-        page(lignes, html);
+        page(lignes, options, html);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -93,7 +93,7 @@ test('la barre de menus au clavier : flèches, Échap, le sous-menu, le retour d
   await touches(page, 'Shift+Tab', 'ArrowRight');
   assert.equal(await focusSur(page), 'Partie');
   await touches(page, 'ArrowRight', 'ArrowRight');
-  assert.equal(await focusSur(page), 'regle');
+  assert.equal(await focusSur(page), 'Aide');
   await touches(page, 'ArrowRight', 'ArrowRight');
   assert.equal(await focusSur(page), 'Fichier', 'the bar wraps');
   await touches(page, 'ArrowDown');

@@ -57,7 +57,10 @@ test('le manifeste : nom, langue, icônes', async () => {
 const REGLE = fichiersDuSite(site).find((f) => f.endsWith('.pdf'));
 const ko = (requetes) => requetes.reduce((s, r) => s + r.octets, 0) / 1024;
 
-test('la première visite : chaque fichier une fois, ni la règle ni le client en ligne, 250 Ko avant de jouer et 350 en tout', async () => {
+// The budgets: the page and its engine before play; then the rest of the site the worker keeps.
+// They were 250 and 350 Ko until the rules page (13 Ko, kept at install), the guided first game
+// and the dark look (10 Ko of scripts and style) came.
+test('la première visite : chaque fichier une fois, ni le document de la règle ni le client en ligne, 260 Ko avant de jouer et 370 en tout', async () => {
   const serveur = await servirEnComptant();
   try {
     const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url);
@@ -66,8 +69,8 @@ test('la première visite : chaque fichier une fois, ni la règle ni le client e
     const chemins = serveur.requetes.filter((r) => r.statut === 200).map((r) => r.chemin);
     assert.deepEqual(chemins.filter((c, i) => chemins.indexOf(c) !== i), [], 'files downloaded twice');
     assert.deepEqual(chemins.filter((c) => aLaDemande(c.slice(1))), [], 'files fetched that the page did not ask for');
-    assert.ok(avantDeJouer <= 250, `${avantDeJouer.toFixed(1)} Ko before the game can be played`);
-    assert.ok(ko(serveur.requetes) <= 350, `${ko(serveur.requetes).toFixed(1)} Ko at the first visit`);
+    assert.ok(avantDeJouer <= 260, `${avantDeJouer.toFixed(1)} Ko before the game can be played`);
+    assert.ok(ko(serveur.requetes) <= 370, `${ko(serveur.requetes).toFixed(1)} Ko at the first visit`);
     assert.deepEqual(erreurs, []);
     await contexte.close();
   } finally {

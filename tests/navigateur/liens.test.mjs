@@ -44,12 +44,17 @@ describe('crédits de la construction', () => {
     assert.ok(!(await boite.isVisible()));
   });
 
-  test('« Règle du jeu » ouvre le document, servi par le site', async () => {
+  test('« Aide » › « Règle du jeu » ouvre la page de la règle, qui offre le document à télécharger', async () => {
+    await t.page.click('#menus .menu > [role=menuitem]:text-is("Aide")');
     await t.page.click('#regle');
     const [{ adresse, cible }] = await ouverts(t.page);
     assert.equal(cible, '_blank');
-    assert.equal(decodeURI(adresse), 'Zerodovez - Règle du jeu.pdf');
-    const reponse = await t.page.request.get(new URL(adresse, env.serveur.url).href);
+    assert.equal(adresse, 'regle-du-jeu.html');
+    const regle = await t.contexte.newPage();
+    await regle.goto(new URL(adresse, env.serveur.url).href);
+    const document = regle.getByRole('link', { name: 'Télécharger la règle (PDF)' });
+    assert.equal(await document.getAttribute('download'), 'Zerodovez - Règle du jeu.pdf');
+    const reponse = await regle.request.get(new URL(await document.getAttribute('href'), regle.url()).href);
     assert.equal(reponse.status(), 200);
     assert.equal((await reponse.body()).subarray(0, 5).toString(), '%PDF-');
   });

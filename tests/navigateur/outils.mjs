@@ -118,15 +118,17 @@ const sondeDuServeur = (m) => /\/salons\/etat$/.test(m.location().url) && /statu
 
 /**
  * A new page (in its own context) that records every console error and page error in
- * `erreurs`; `options` go to the context (viewport, touch, scale).
+ * `erreurs`; `options` go to the context (viewport, touch, scale, colour scheme), but `guide`:
+ * unless it is set, the guided first game is marked seen, as by a player who has been here.
  */
-export async function ouvrirPage(navigateur, url, options = {}) {
+export async function ouvrirPage(navigateur, url, { guide = false, ...options } = {}) {
   const contexte = await navigateur.newContext(options);
   // Links that the page opens (rules, mail) are recorded instead of followed.
   await contexte.addInitScript(() => {
     window.__ouverts = [];
     window.open = (adresse, cible) => { window.__ouverts.push({ adresse, cible }); return null; };
   });
+  if (!guide) await contexte.addInitScript(marquerGuideVu);
   const page = await contexte.newPage();
   const erreurs = [];
   page.on('console', (m) => { if (m.type() === 'error' && !sondeDuServeur(m)) erreurs.push(m.text()); });
@@ -135,6 +137,15 @@ export async function ouvrirPage(navigateur, url, options = {}) {
   await attendre(page, () => window.zerodovez !== undefined, null, 'la page se charge');
   await attendreCalme(page);
   return { page, contexte, erreurs };
+}
+
+/** In a page's script: the guided first game marked seen (storage refused: nothing to do). */
+export function marquerGuideVu() {
+  try {
+    localStorage.setItem('zerodovez-guide', 'vu');
+  } catch {
+    // Refused storage shows no guide by itself.
+  }
 }
 
 /**

@@ -52,7 +52,7 @@ test('le niveau : coché, gardé après un rechargement, et une partie entière 
     '  - menuitemradio "Facile"', '  - menuitemradio "Moyen"', '  - menuitemradio "Bon"',
     '  - menuitemradio "Fort" [checked]', '  - menuitemradio "Parfait"'].join('\n'));
   assert.deepEqual(await page.locator('#menus > [role=menuitem], #menus > .menu > [role=menuitem]').allTextContents(),
-    ['Fichier', 'Partie', 'Niveau de jeu', 'Règle du jeu', 'à propos']);
+    ['Fichier', 'Partie', 'Niveau de jeu', 'Aide', 'à propos']);
   await page.click('#niveau-4');
   await recharger(page);
   assert.equal(await page.getAttribute('#niveau-4', 'aria-checked'), 'true');
