@@ -9,6 +9,7 @@ import { DEUX } from './tour.js';
 const REGLE = 'regle-du-jeu.html';
 
 /**
+ * Wires the menu bar's items and the page's buttons to what they do.
  * @param {Object} page  what the page lends: vue, repeindre(), jumeau (jumeau.js), commandes
  *   (the "Partie" and level items: partie-menu.js), nouvellePartie(premier) (tour.js),
  *   inviter() (en-ligne.js), montrerAPropos() (a-propos.js), basculerAgrandi() and
