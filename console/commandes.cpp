@@ -252,12 +252,21 @@ std::string texte_valeur(int v)
     return texte;
 }
 
+// Between two people a value or a move is some side's, named as the engine's sentences name it
+// (" pour les blancs"); against the machine it is the human's, who is spoken to.
+std::string pour_le_camp(const Jeu& j, int camp)
+{
+    return deux_personnes(j) ? std::string(" pour les ") + nom_du_camp(camp) : std::string();
+}
+
 void valeur(Console& c, std::ostream& sortie)
 {
     exiger_partie(*c.jeu);
     int v = 0;
     valeur_pour_humain(*c.jeu, v);
-    sortie << "Valeur : " << texte_valeur(v) << '\n';
+    // Once the game is over, the score is the human's colour's (white's, between two people).
+    const int camp = c.jeu->p->etat == ETAT_FIN ? couleur_humain(*c.jeu) : attente(*c.jeu).camp;
+    sortie << "Valeur" << pour_le_camp(*c.jeu, camp) << " : " << texte_valeur(v) << '\n';
 }
 
 void analyser_console(Console& c, std::ostream& sortie)
@@ -276,7 +285,8 @@ void conseiller(Console& c, std::ostream& sortie)
     Solution s;
     if (conseil(*c.jeu, s) != REFUS_AUCUN)
         throw Refus{"commande possible seulement quand c'est à vous de jouer ; " + phrase_du_moment(*c.jeu)};
-    sortie << "Conseil : " << commandes_du_tour(s.coup) << " (" << verdict(s.valeur) << ")\n";
+    sortie << "Conseil" << pour_le_camp(*c.jeu, attente(*c.jeu).camp) << " : " << commandes_du_tour(s.coup) << " ("
+           << verdict(s.valeur) << ")\n";
 }
 
 const char* issue(int valeur)
@@ -289,25 +299,31 @@ void revue(Console& c, std::ostream& sortie)
     exiger_partie(*c.jeu);
     Revue r;
     revoir(*c.jeu, r);
+    // Between two people every turn is judged for the side that played it, and named.
+    const bool deux = deux_personnes(*c.jeu);
+    const auto camp_du_tour = [&](const Jugement& t) { return camp_de_la_decision(*c.jeu, t.decision); };
+    const auto tour = [&](const Jugement& t) {
+        return commandes_du_tour(t.tour) + (deux ? std::string(", les ") + nom_du_camp(camp_du_tour(t)) : std::string());
+    };
     if (r.nb_tours == 0) {
-        sortie << "Revue : vous n'avez encore rien joué\n";
+        sortie << (deux ? "Revue : rien n'a encore été joué\n" : "Revue : vous n'avez encore rien joué\n");
         return;
     }
-    sortie << "Revue de vos coups :\n";
+    sortie << (deux ? "Revue des coups des deux camps :\n" : "Revue de vos coups :\n");
     for (int k = 0; k < r.nb_tours; ++k) {
         const Jugement& t = r.tours[k];
-        sortie << "  " << k + 1 << ". " << commandes_du_tour(t.tour) << " : " << verdict(t.apres);
+        sortie << "  " << k + 1 << ". " << tour(t) << " : " << verdict(t.apres);
         if (t.apres < t.avant)
             sortie << ", au lieu de " << verdict(t.avant) << " par " << commandes_du_tour(t.meilleur);
         sortie << '\n';
     }
     if (r.tournant < 0) {
-        sortie << "Aucun de vos coups n'a changé l'issue de la partie.\n";
+        sortie << (deux ? "Aucun coup n'a changé l'issue de la partie.\n" : "Aucun de vos coups n'a changé l'issue de la partie.\n");
         return;
     }
     const Jugement& t = r.tours[r.tournant];
-    sortie << "Le coup " << r.tournant + 1 << " (" << commandes_du_tour(t.tour) << ") a changé une partie "
-           << issue(t.avant) << " en partie " << issue(t.apres) << ".\n";
+    sortie << "Le coup " << r.tournant + 1 << " (" << tour(t) << ") a changé une partie " << issue(t.avant)
+           << pour_le_camp(*c.jeu, camp_du_tour(t)) << " en partie " << issue(t.apres) << ".\n";
 }
 
 void charger(Console& c, std::string_view ligne, std::ostream& sortie)

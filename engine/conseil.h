@@ -30,8 +30,12 @@ struct Jugement {
     Coup meilleur;
 };
 
+// Every placement begins a turn, and so does a first gift: between two people, whose turns are
+// all judged, a whole game holds one more turn than pieces.
+constexpr int MAX_TOURS_REVUS = NB_PIECES + 1;
+
 struct Revue {
-    Jugement tours[NB_PIECES];
+    Jugement tours[MAX_TOURS_REVUS];
     int nb_tours;
     int tournant;  // the first turn that made a win a draw or a loss, or a draw a loss; -1 none
 };

@@ -207,6 +207,36 @@ TEST_F(Commandes, NiveauValeurConseilEtPartie)
     EXPECT_EQ(sortie.rfind("Revue de vos coups :\n  1. donner 0 : ", 0), 0u) << sortie;
 }
 
+// Between two people the value, the hint and the review name the side they speak for, as the
+// engine's sentences do, and a whole game's review judges all eleven turns of both sides.
+TEST_F(Commandes, ADeuxLesCampsNommes)
+{
+    std::string sortie;
+    ASSERT_TRUE(executer("nouvelle deux"));
+    ASSERT_TRUE(executer("revoir", &sortie));
+    EXPECT_EQ(sortie, "Revue : rien n'a encore été joué\n");
+    ASSERT_TRUE(executer("charger zerodovez 1 deux : >7 10R>8 5>1 9>5 7>3 1R>4 2R>2 8R>0 3>9 4>6"));
+    const struct {
+        std::string ligne;
+        std::string attendu;  // a regular expression of the whole answer
+    } cas[] = {
+        {"valeur", "Valeur pour les blancs : -1 \\(perdant\\)\n"},
+        {"conseil", "Conseil pour les blancs : placer 6( R)? \\(perdant de 1\\)\n"},
+        {"revoir", "Revue des coups des deux camps :\n  1\\. donner 7, les blancs : perdant de 1\n"
+                   "  2\\. placer 10 R puis donner 8, les noirs : nul, au lieu de gagnant de 1 par [^\n]*\n"
+                   "(  [0-9]+\\. [^\n]*, les (blancs|noirs) : [^\n]*\n){8}"
+                   "Le coup 2 \\(placer 10 R puis donner 8, les noirs\\) a changé une partie gagnante pour les noirs en partie nulle\\.\n"},
+        {"placer 6", "Les blancs placent la pièce 6 en colonne 6\nLes noirs gagnent 9 à 8\n"},
+        {"revoir", "Revue des coups des deux camps :\n(  [0-9]+\\. [^\n]*\n){10}  11\\. placer 6, les blancs : perdant de 1\n"
+                   "Le coup 2 [^\n]*\n"},
+        {"valeur", "Valeur pour les blancs : -1 \\(perdant\\)\n"},
+    };
+    for (const auto& k : cas) {
+        ASSERT_TRUE(executer(k.ligne, &sortie)) << k.ligne;
+        EXPECT_TRUE(std::regex_match(sortie, std::regex(k.attendu))) << k.ligne << " :\n" << sortie;
+    }
+}
+
 // A game taken up where the machine is to play: it plays at once, as after a gift.
 TEST_F(Commandes, ChargerRendLaMainALaMachine)
 {

@@ -9,13 +9,15 @@ import { DEUX } from './tour.js';
 const REGLE = 'regle-du-jeu.html';
 
 /**
+ * Wires the menu bar's items and the page's buttons to what they do.
  * @param {Object} page  what the page lends: vue, repeindre(), jumeau (jumeau.js), commandes
  *   (the "Partie" and level items: partie-menu.js), nouvellePartie(premier) (tour.js),
- *   inviter() (en-ligne.js), montrerAPropos() (a-propos.js), basculerAgrandi() (mise-en-page.js),
- *   apprendre() (the guided first game: guide.js)
+ *   inviter() (en-ligne.js), montrerAPropos() (a-propos.js), basculerAgrandi() and
+ *   basculerNumeros() (mise-en-page.js), apprendre() (the guided first game: guide.js)
  */
-export function brancherCommandes({ vue, repeindre, jumeau, commandes, nouvellePartie, inviter, montrerAPropos, basculerAgrandi,
-  apprendre }) {
+export function brancherCommandes({
+  vue, repeindre, jumeau, commandes, nouvellePartie, inviter, montrerAPropos, basculerAgrandi, basculerNumeros, apprendre,
+}) {
   activerMenus(document.getElementById('menus'), {
     ...commandes,
     'vous-commencez': () => nouvellePartie(0),
@@ -26,6 +28,7 @@ export function brancherCommandes({ vue, repeindre, jumeau, commandes, nouvelleP
     'apprendre': apprendre,
     ...commandesApparence(),
     'a-propos-menu': montrerAPropos,
+    'numeros': basculerNumeros,
   });
   document.getElementById('agrandir').addEventListener('click', basculerAgrandi);
 

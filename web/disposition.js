@@ -1,7 +1,9 @@
 // Where each part of the window stands on the canvas, for the screen at hand. Every part paints
 // in its own units (dessin.js); a layout gives each its source box, its place and its scale.
 // - At desktop sizes, the window as it is: every part in the window's pixels at one scale, 1,
-//   or fitted to the browser's window when the player enlarges it.
+//   or fitted to the browser's window when the player enlarges it. The pieces' and columns'
+//   numbers are drawn enlarged, and at actual size when the player asks: the board's box then
+//   takes them, and the window grows by their line.
 // - On phones and tablets (and windows too small for the window), the game fills the screen:
 //   stacked in portrait, the spare height shared between the parts; pool and board side by
 //   side in landscape. Text is at least 14 px there, the give button 44 px high.
@@ -28,18 +30,19 @@ const BANDE_PAYSAGE = 15 / 24;  // the top bar's scale in landscape: its 24-unit
 const place = (src, x, y, k) => ({ src, x, y, k });
 
 /**
- * The window as it is, at scale `z`.
+ * The window as it is, at scale `z`, with the numbers or without.
  * @param {{credit: string, lien: string}} textes  the credit bar's texts
  */
-function disposerFenetre(g, textes, z) {
+function disposerFenetre(g, textes, z, numeros) {
   const barre = disposerCredits(g, textes.credit, textes.lien, LARGEUR, 11);
-  const hauteur = HAUTEUR_FENETRE - 23 + barre.hauteur;
+  const plateau = numeros ? PLATEAU_N : PLATEAU;
+  const hauteur = HAUTEUR_FENETRE - 23 + barre.hauteur + plateau.h - PLATEAU.h;
   const enPlace = (src) => place(src, z * src.x, z * src.y, z);
   return {
-    compact: false, numeros: false, largeur: LARGEUR * z, hauteur: hauteur * z,
+    compact: false, numeros, largeur: LARGEUR * z, hauteur: hauteur * z,
     haut: enPlace({ x: 0, y: 0, l: LARGEUR, h: HAUT }),
     reserve: enPlace(RESERVE),
-    plateau: enPlace(PLATEAU),
+    plateau: enPlace(plateau),
     milieu: {
       ...enPlace({ x: 0, y: RESERVE.y + RESERVE.h, l: LARGEUR, h: PLATEAU.y - RESERVE.y - RESERVE.h }),
       phrase: { x: 16 + 409 / 2, y: 234, largeur: Infinity, taille: 11, interligne: 13, lignesMax: 1 },
@@ -109,18 +112,19 @@ function disposerPaysage(g, textes, l, h) {
  * The layout for a canvas that may take `l` × `h` CSS pixels.
  * @param {CanvasRenderingContext2D} g  to measure texts
  * @param {{credit: string, lien: string}} textes  the credit bar's texts
- * @param {{compact: boolean, agrandi: boolean}} mode  compact: a finger, or a screen smaller
- *   than the window; agrandi: the window fitted to the browser's
+ * @param {{compact: boolean, agrandi: boolean, numeros: boolean}} mode  compact: a finger, or a
+ *   screen smaller than the window; agrandi: the window fitted to the browser's; numeros: the
+ *   numbers at actual size too (every other layout has them)
  */
-export function disposer(g, textes, l, h, { compact, agrandi }) {
+export function disposer(g, textes, l, h, { compact, agrandi, numeros }) {
   if (compact) return l >= h ? disposerPaysage(g, textes, l, h) : disposerPortrait(g, textes, l, h);
-  const fenetre = disposerFenetre(g, textes, 1);
-  return agrandi ? disposerFenetre(g, textes, Math.min(l / fenetre.largeur, h / fenetre.hauteur)) : fenetre;
+  const fenetre = disposerFenetre(g, textes, 1, numeros || agrandi);
+  return agrandi ? disposerFenetre(g, textes, Math.min(l / fenetre.largeur, h / fenetre.hauteur), true) : fenetre;
 }
 
-/** Whether the window at its actual size fits `l` × `h`. */
-export function fenetreTient(g, textes, l, h) {
-  const fenetre = disposerFenetre(g, textes, 1);
+/** Whether the window at its actual size (with the numbers or without) fits `l` × `h`. */
+export function fenetreTient(g, textes, l, h, numeros) {
+  const fenetre = disposerFenetre(g, textes, 1, numeros);
   return fenetre.largeur <= l && fenetre.hauteur <= h;
 }
 

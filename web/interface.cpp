@@ -22,12 +22,11 @@
 namespace {
 
 Jeu* j = nullptr;
-int tour = 0;                   // the machine's turn that the page runs
 std::string texte;              // the texts handed to the page live until the next read
 unsigned char cellules_chaine[NB_CASES];  // the cells of the chain read last
 char plateau_lu[NB_CASES + 1];
 unsigned char reserve_lue[NB_PIECES];
-int nombres[4 + 10 * NB_PIECES];  // the numbers of the latest hint, value or review
+int nombres[4 + 10 * MAX_TOURS_REVUS];  // the numbers of the latest hint, value or review
 
 // A long solve's progress, handed to the page's side (the engine's thread posts it on).
 void signaler_progres(void*, int fait, int total)
@@ -100,7 +99,7 @@ EMSCRIPTEN_KEEPALIVE int zdv_initialiser()
 }
 
 // A new game, on the same record: `premier` 0, the human begins and chooses a piece to give;
-// 1, the machine begins: the page then runs the machine's turn (zdv_commencer_tour_machine).
+// 1, the machine begins: the page then runs the machine's turn (zdv_conduire).
 EMSCRIPTEN_KEEPALIVE int zdv_nouvelle_partie(int premier)
 {
     nouvelle_partie_jeu(*j, premier ? 1 : 0);
@@ -156,38 +155,8 @@ EMSCRIPTEN_KEEPALIVE const char* zdv_derniere_decision()
 // Chooses the piece to give (the lowest one is chosen on entering the giving state).
 EMSCRIPTEN_KEEPALIVE int zdv_choisir_piece(int piece) { return choisir_piece(*j, piece); }
 
-// The machine's turn, step 1: gives it the chosen piece (or, when it begins, nothing) and enters
-// the thinking state, which the page paints before the search. A game loaded where the machine
-// is to answer a gift already made is in that state: this step then only takes up the turn.
-EMSCRIPTEN_KEEPALIVE int zdv_commencer_tour_machine()
-{
-    if (tour_en_attente(*j) > 0 && tour != j->tour) {
-        tour = j->tour;
-        return REFUS_AUCUN;
-    }
-    const int t = commencer_tour_machine(*j);
-    if (t < 0)
-        return t;
-    tour = t;
-    return REFUS_AUCUN;
-}
-
 // The machine's depth at "fort", as in the window and the console.
 EMSCRIPTEN_KEEPALIVE int zdv_profondeur_machine() { return PROFONDEUR_MACHINE; }
-
-// Step 2: the search at the machine's level ("fort" searching `profondeur`, 1..10 plies). When
-// the machine begins it gives `premier_don` (0..9), or a piece of its choice when -1. Returns
-// the column it will play (-1 when it only gives a piece), which the page blinks before step 3.
-EMSCRIPTEN_KEEPALIVE int zdv_chercher_coup(int profondeur, int premier_don)
-{
-    j->machine.profondeur = std::clamp(profondeur, 1, PROFONDEUR_MAX);
-    const int refus = chercher_coup_jeu(*j, tour, premier_don);
-    return refus == REFUS_AUCUN ? j->coup_machine.colonne : refus;
-}
-
-// Step 3: plays the move found, hands the human the piece given and enters the next state,
-// which it returns.
-EMSCRIPTEN_KEEPALIVE int zdv_jouer_coup_machine() { return jouer_coup_machine(*j, tour); }
 
 // Runs the game on from where it stands (engine/conduite): the machine's turns, told to the page
 // step by step, "fort" searching `profondeur` plies (1..10); when the machine begins it gives

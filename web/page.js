@@ -149,6 +149,7 @@ brancherCommandes({
   montrerAPropos: preparerAPropos(),
   apprendre: guide.ouvrir,
   basculerAgrandi: mise.basculerAgrandi,
+  basculerNumeros: mise.basculerNumeros,
 });
 
 mise.ajuster();

@@ -1,10 +1,10 @@
 // What the page keeps for the next visit, in the browser's localStorage: the machine's level,
 // the game under way (its one-line record, which the engine reads back), the count of games
-// won, drawn and lost at each level, the size and the look chosen, whether the guided first
-// game was seen, and the days whose problem was solved or failed. Each record is JSON with its
-// format's version, so that a record of another version, or damaged, is recognised and set
-// aside rather than misread, and what it holds is checked before use. Storage refused or full
-// never stops the game: whoever listens (quandNonGarde) is told once that nothing will be kept.
+// won, drawn and lost at each level, the size, the numbers and the look chosen, whether the
+// guided first game was seen, and the days whose problem was solved or failed. Each record is
+// JSON with its format's version, so that a record of another version, or damaged, is recognised
+// and set aside rather than misread, and what it holds is checked before use. Storage refused or
+// full never stops the game: whoever listens (quandNonGarde) is told once that nothing will be kept.
 import { NIVEAUX, NIVEAU_DEFAUT } from './constantes.js';
 
 const VERSION = 1;
@@ -12,6 +12,7 @@ const CLE_NIVEAU = 'zerodovez-niveau';
 const CLE_PARTIE = 'zerodovez-partie';
 const CLE_STATISTIQUES = 'zerodovez-statistiques';
 const CLE_AGRANDI = 'zerodovez-agrandi';  // the player's choice of size
+const CLE_NUMEROS = 'zerodovez-numeros';  // and of the numbers at the window's actual size
 const CLE_APPARENCE = 'zerodovez-apparence';  // light, dark or as the system says
 const CLE_GUIDE = 'zerodovez-guide';  // the guided first game done or skipped
 const CLE_PROBLEMES = 'zerodovez-problemes';
@@ -90,6 +91,10 @@ export const garderPartie = (ligne, comptee, { choisie, fleche }) => ecrire(CLE_
 /** Whether the page is drawn larger than the window's own size. */
 export const lireAgrandi = () => lireTexte(CLE_AGRANDI) === 'oui';
 export const garderAgrandi = (oui) => ecrireTexte(CLE_AGRANDI, oui ? 'oui' : 'non');
+
+/** Whether the pieces' and columns' numbers are drawn at the window's actual size too. */
+export const lireNumeros = () => lireTexte(CLE_NUMEROS) === 'oui';
+export const garderNumeros = (oui) => ecrireTexte(CLE_NUMEROS, oui ? 'oui' : 'non');
 
 /** The look chosen, as written ('clair', 'sombre', 'systeme'), or null: apparence.js checks it. */
 export const lireApparence = () => lireTexte(CLE_APPARENCE);

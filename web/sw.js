@@ -5,7 +5,8 @@ const VERSION = '@VERSION@';
 // Kept at install: each file with the SHA-256 of its content, as the build wrote it.
 const FICHIERS = @FICHIERS@;
 // Kept the first time the page asks for them, online: the rules document (opened by few, and
-// then kept for offline reading) and the game server's client (online play needs the network).
+// then kept for offline reading), the game server's client (online play needs the network) and
+// the big icons (the browser asks for them to install the site as an app).
 // Each with its content's SHA-256 too: a copy kept by an older version passes to the new one
 // when it is the same.
 const A_LA_DEMANDE = @A_LA_DEMANDE@;

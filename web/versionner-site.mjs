@@ -20,9 +20,11 @@ export function fichiersDuSite(site) {
 
 /**
  * Files kept only once the page asks for them, not at install: documents (the rules, which few
- * open, 265 KB) and the game server's client (400 KB, and online play needs the network anyway).
+ * open, 265 KB), the game server's client (400 KB, and online play needs the network anyway)
+ * and the icons of 192 and 512 pixels (95 KB), which only installing the site as an app asks
+ * for (the page shows the one of 32).
  */
-export const aLaDemande = (f) => f.endsWith('.pdf') || f === 'colyseus.js';
+export const aLaDemande = (f) => f.endsWith('.pdf') || f === 'colyseus.js' || /^icone-(192|512)\.png$/.test(f);
 
 /** Sixteen hexadecimal digits that change with any file's name or content. */
 export function versionDuSite(site) {

@@ -72,13 +72,6 @@ export * from './constantes.js';
  * @property {(premier: 0|1) => void} nouvellePartie
  *   A new game: 0, the human begins (giving state); 1, the machine begins (its turn is next).
  * @property {(piece: number) => number} choisirPiece  Chooses the piece to give; a REFUS code.
- * @property {() => number} commencerTourMachine
- *   Gives the chosen piece (or nothing, when the machine begins) and enters the thinking
- *   state; a REFUS code.
- * @property {(profondeur?: number, premierDon?: number) => number} chercherCoup
- *   The machine's search, at the game's own depth unless told; returns the column it will play (-1: it only gives a piece), or a
- *   REFUS code below -1. `premierDon`: the piece it gives when it begins (-1: drawn).
- * @property {() => number} jouerCoupMachine  Plays the move found; returns the new state.
  * @property {(profondeur?: number, premierDon?: number) => number} conduire
  *   Runs the game on from where it stands (the machine's turns, each step told to `evenement`)
  *   until a person is to decide or the game ends.
@@ -187,10 +180,6 @@ export async function chargerPartie({ progres, evenement, ...options } = {}) {
       const siege = (c) => (c === camp ? SIEGE.ICI : SIEGE.DISTANT);
       return m._zdv_asseoir(siege(BLANC), siege(NOIR)) === REFUS.AUCUN ? '' : "ce n'est pas une partie entre deux personnes";
     },
-    commencerTourMachine: () => m._zdv_commencer_tour_machine(),
-    chercherCoup: (profondeur = m._zdv_profondeur_machine(), premierDon = -1) =>
-      m._zdv_chercher_coup(profondeur, premierDon),
-    jouerCoupMachine: () => m._zdv_jouer_coup_machine(),
     conduire: (profondeur = m._zdv_profondeur_machine(), premierDon = -1) => m._zdv_conduire(profondeur, premierDon),
     placer: (colonne, retournee) => m._zdv_placer(colonne, retournee ? 1 : 0),
     etat: () => m._zdv_etat(),

@@ -3,7 +3,7 @@
 // place drawn on the canvas; no mouse event at all.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { C, attendreCalme, attendreEtat, lireJeu, pageParTest, siteEtNavigateur } from './outils.mjs';
+import { C, attendre, attendreCalme, attendreEtat, lireJeu, pageParTest, siteEtNavigateur } from './outils.mjs';
 
 const { ETAT, MOTIFS } = C;
 const env = siteEtNavigateur();
@@ -65,7 +65,7 @@ async function jouerAuClavier(page, premier) {
     await touches(page, 'Tab');
     assert.equal(await focusSur(page), 'donner');
     await touches(page, 'Enter');
-    await page.waitForFunction(() => [2, 4].includes(window.zerodovez.jeu.etat) && !window.zerodovez.occupe(), null, { timeout: 15000 });
+    await attendre(page, () => [2, 4].includes(window.zerodovez.jeu.etat) && !window.zerodovez.occupe(), null, 'la machine joue');
     if ((await lireJeu(page)).etat === ETAT.FIN) break;
     assert.match(await focusSur(page), /^plateau /, 'given, the keyboard goes to the board');
   }

@@ -1,7 +1,7 @@
 // Two people at one device ("Deux joueurs ici"): whole games by taps and by keys, each turn
 // named in the live region as the engine says it, each decision told, the canvas showing the
 // record after every decision; undo takes back one decision, the hint serves the side to play,
-// and the statistics count nothing.
+// the review judges every turn of a whole game, and the statistics count nothing.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { C, attendre, attendreCalme, lireJeu, lireToile, ouvrirPage, pageParTest, siteEtNavigateur } from './outils.mjs';
@@ -166,4 +166,23 @@ test('à deux : annuler reprend une décision, le conseil sert le camp qui joue'
   await attendre(page, () => /^Conseil : placer la pièce 2 en colonne \d+/.test(document.getElementById('avis').textContent), null,
     'le conseil des noirs');
   assert.equal((await lireJeu(page)).ligne, avant.ligne, 'the hint is never played');
+});
+
+// A whole game between two people holds eleven turns (the first gift, then every placement),
+// one more than a game against the machine: the review judges them all, each for its side.
+test('à deux : la revue d\'une partie entière juge ses onze tours', async () => {
+  const { page } = t;
+  const ligne = 'zerodovez 1 deux : >7 10R>8 5>1 9>5 7>3 1R>4 2R>2 8R>0 3>9 4>6 6';
+  await page.evaluate((l) => { location.hash = `#partie=${encodeURIComponent(l)}`; }, ligne);
+  await attendre(page, (e) => location.hash === '' && window.zerodovez.jeu.etat === e && !window.zerodovez.occupe(), ETAT.FIN,
+    'la partie de l\'adresse');
+  await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
+  await page.click('#revoir');
+  await attendre(page, () => document.querySelectorAll('#revue-tours button').length > 0, null, 'la revue');
+  const tours = await page.locator('#revue-tours button').allTextContents();
+  assert.equal(tours.length, 11, tours.join('\n'));
+  assert.match(tours[0], /^donner la pièce 7 : perdant de 1$/);
+  assert.match(tours[1], /^placer la pièce 7 en colonne 10 à l'envers, puis donner la pièce 8 : nul ; mieux : .* \(gagnant de 1\) — le coup qui a changé l'issue$/);
+  assert.match(tours[10], /^placer la pièce 6 en colonne 6 : perdant de 1$/);
+  await page.click('#revue-fermer');
 });

@@ -4,7 +4,7 @@
 // bar and the margins changing nothing in any state.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { C, attendreCalme, lireJeu, ouvrirPage, siteEtNavigateur } from './outils.mjs';
+import { C, attendre, attendreCalme, lireJeu, ouvrirPage, siteEtNavigateur } from './outils.mjs';
 
 const { ETAT } = C;
 const doigt = (l, h) => ({ viewport: { width: l, height: h }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
@@ -109,7 +109,7 @@ for (const [nom, options, { partie, agrandir }] of ECRANS) {
           await attendreCalme(page);
           assert.equal((await lireJeu(page)).pieceChoisie, piece);
           await agir(page.locator('#donner'));
-          await page.waitForFunction(() => window.zerodovez.jeu.etat !== 1 && !window.zerodovez.occupe(), null, { timeout: 15000 });
+          await attendre(page, () => window.zerodovez.jeu.etat !== 1 && !window.zerodovez.occupe(), null, 'la machine joue');
         }
       }
       assert.deepEqual(erreurs, []);

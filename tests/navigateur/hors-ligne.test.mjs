@@ -1,5 +1,5 @@
-// Installable and offline: the first visit light (each file downloaded once, the rules and the
-// online client only when asked for); after it the game loads and plays with the network cut,
+// Installable and offline: the first visit light (each file downloaded once, the rules, the
+// online client and the big icons only when asked for); after it the game loads and plays with the network cut,
 // and the rules open if they were opened once; a new version of the site replaces the kept one
 // at the next visit.
 import assert from 'node:assert/strict';
@@ -7,7 +7,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } 
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { C, attendreCalme, attendreEtat, lancerNavigateur, lireJeu, ouvrirPage, servir, servirEnComptant, site } from './outils.mjs';
+import { C, attendre, attendreCalme, attendreEtat, lancerNavigateur, lireJeu, ouvrirPage, servir, servirEnComptant, site } from './outils.mjs';
 import { aLaDemande, fichiersDuSite, versionDuSite, versionner } from '../../web/versionner-site.mjs';
 
 const modele = join(import.meta.dirname, '..', '..', 'web', 'sw.js');
@@ -80,10 +80,13 @@ test('la première visite : chaque fichier une fois, ni le document de la règle
   }
 });
 
-// Asks for the rules document as the page's "Règle du jeu" does (through the service worker): its status.
-const ouvrirRegle = (page) => page.evaluate((f) => fetch(encodeURI(f)).then((r) => r.status), REGLE);
+// Asks for a file as the page's "Règle du jeu", or the browser installing the site, do
+// (through the service worker): its status.
+const demander = (page, f) => page.evaluate((f) => fetch(encodeURI(f)).then((r) => r.status), f);
+const ouvrirRegle = (page) => demander(page, REGLE);
+const ICONE = 'icone-512.png';
 
-test('hors ligne : chaque fichier du site est gardé, la règle une fois ouverte, et la page revient et se joue sans réseau', async () => {
+test('hors ligne : chaque fichier du site est gardé, la règle et les icônes une fois demandées, et la page revient et se joue sans réseau', async () => {
   const serveur = await servirEnComptant();
   const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url);
   await attendreCopie(page);
@@ -96,13 +99,15 @@ test('hors ligne : chaque fichier du site est gardé, la règle une fois ouverte
     return absents;
   }, fichiers);
   assert.deepEqual(manquants, [], 'files the worker does not keep');
-  assert.equal(await ouvrirRegle(page), 200);
-  assert.equal(serveur.requetes.filter((r) => r.chemin === `/${REGLE}`).length, 1);
+  for (const f of [REGLE, ICONE]) {
+    assert.equal(await demander(page, f), 200, f);
+    assert.equal(serveur.requetes.filter((r) => r.chemin === `/${f}`).length, 1, f);
+  }
   await contexte.setOffline(true);
   serveur.arreter();
   await page.reload();
-  await page.waitForFunction(() => window.zerodovez !== undefined);
-  assert.equal(await ouvrirRegle(page), 200, 'the rules, opened once, offline');
+  await attendre(page, () => window.zerodovez !== undefined, null, 'la page revient hors ligne');
+  for (const f of [REGLE, ICONE]) assert.equal(await demander(page, f), 200, `${f}, asked once, offline`);
   await attendreEtat(page, C.ETAT.DONNER);
   await page.locator('#donner').click();
   await attendreEtat(page, C.ETAT.PLACER);

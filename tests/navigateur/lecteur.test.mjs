@@ -4,7 +4,7 @@
 // column marked without a flash.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { C, attendreEtat, lireJeu, ouvrirPage, pageParTest, siteEtNavigateur } from './outils.mjs';
+import { C, attendreCalme, attendreEtat, lireJeu, ouvrirPage, pageParTest, siteEtNavigateur } from './outils.mjs';
 
 const { ETAT } = C;
 const env = siteEtNavigateur();
@@ -51,7 +51,7 @@ test('l\'arbre d\'accessibilité au début, en cours et à la fin de la partie',
     } else {
       await page.locator('#donner').click();
     }
-    await page.waitForFunction(() => !window.zerodovez.occupe(), null, { timeout: 15000 });
+    await attendreCalme(page);
   }
   const fin = await lireJeu(page);
   vu = lignes(await arbre(page));

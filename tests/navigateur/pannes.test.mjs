@@ -57,13 +57,16 @@ describe('le stockage', () => {
     Storage.prototype.setItem = () => { throw new DOMException('plein', 'QuotaExceededError'); };
   };
   for (const [quoi, script] of [['refusé', REFUSE], ['plein', PLEIN]]) {
-    test(`${quoi} : la partie joue, un avis dit qu'elle ne sera pas gardée, « Agrandir » aussi`, { timeout: 60000 }, async () => {
+    test(`${quoi} : la partie joue, un avis dit qu'elle ne sera pas gardée, « Agrandir » et les numéros aussi`, { timeout: 60000 }, async () => {
       const { page, erreurs } = await ouvrirPage(env.navigateur, env.serveur.url);
       await page.context().addInitScript(script);
       await page.reload();
       await attendre(page, () => window.zerodovez !== undefined, null, 'la page se charge');
       await attendre(page, () => /cette partie ne sera pas gardée\.$/.test(document.getElementById('avis').textContent)
         && !document.getElementById('avis').hidden, null, 'l\'avis');
+      await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
+      await page.click('#numeros');
+      assert.equal(await page.getAttribute('#numeros', 'aria-checked'), 'true');
       await page.click('#agrandir');
       await joue(page);
       assert.deepEqual(erreurs, []);

@@ -2,12 +2,12 @@
 // given the same choices, the canvas shows the record after every turn (blink released, both
 // counters right), and the live region tells each of the machine's moves.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import {
-  C, attendreEtat, cliquer, lireJeu, lireToile, nouvellePartie, ouvrirPage, pixel, siteEtNavigateur,
+  C, attendre, attendreEtat, cliquer, lireJeu, lireToile, nouvellePartie, ouvrirPage, pixel, siteEtNavigateur,
 } from './outils.mjs';
+import { executer } from '../wasm/outils.mjs';
 
 const racine = join(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '..', '..');
 const consoleNative = process.env.ZERODOVEZ_CONSOLE ?? join(racine, 'build', 'console', 'zerodovez-console');
@@ -79,7 +79,7 @@ async function jouer(page, premier) {
     const avant = await lireJeu(page);
     await page.locator('#donner').click();
     commandes.push(`donner ${piece}`);
-    await page.waitForFunction(() => [2, 4].includes(window.zerodovez.jeu.etat) && !window.zerodovez.occupe(), null, { timeout: 15000 });
+    await attendre(page, () => [2, 4].includes(window.zerodovez.jeu.etat) && !window.zerodovez.occupe(), null, 'la machine joue');
     lignes.push(await page.locator('#reflexion').textContent());
     jeu = await lireJeu(page);
     assert.equal(await page.locator('#annonce').textContent(), annonceAttendue(avant, jeu, piece));
@@ -93,9 +93,9 @@ for (const premier of ['humain', 'machine']) {
   test(`une partie entière, ${premier} commence`, async () => {
     const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url);
     const { commandes, lignes } = await jouer(page, premier);
-    const natif = spawnSync(consoleNative, [], { input: `${commandes.join('\n')}\n` });
-    assert.equal(natif.status, 0, natif.stderr.toString());
-    const attendues = natif.stdout.toString().split('\n').filter((l) => l.startsWith('Prof :'));
+    const natif = executer(consoleNative, [], `${commandes.join('\n')}\n`);
+    assert.equal(natif.statut, 0, natif.erreurs);
+    const attendues = natif.sortie.split('\n').filter((l) => l.startsWith('Prof :'));
     assert.deepEqual(lignes, attendues);
     const jeu = await lireJeu(page);
     assert.equal(jeu.etat, ETAT.FIN);

@@ -19,6 +19,44 @@ const pixelsVerts = (page) => page.evaluate(() => {
   return n;
 });
 
+// Each number's box, read from the canvas: its dark pixels, as a pattern. The pieces' stand
+// right of their arrows' place, the columns' under their cells.
+const numeros = (page) => page.evaluate((G) => {
+  const d = window.zerodovez.disposition;
+  const toile = document.getElementById('client');
+  const dpr = toile.width / d.largeur;
+  const g = toile.getContext('2d');
+  const lire = (p, i, y, dx, l) => {
+    const x = p.x + p.k * (G.GAUCHE + G.PAS * i + dx - p.src.x), yy = p.y + p.k * (y - p.src.y);
+    const { data } = g.getImageData(Math.round(x * dpr), Math.round(yy * dpr), Math.round(l * p.k * dpr), Math.round(13 * p.k * dpr));
+    let motif = '';
+    for (let j = 0; j < data.length; j += 4) motif += data[j] + data[j + 1] + data[j + 2] < 400 ? '#' : '.';
+    return motif;
+  };
+  return {
+    pieces: [...Array(10).keys()].map((q) => lire(d.reserve, q, G.HAUT_FLECHE_SOUS + 2, G.DECALAGE_FLECHE + G.FLECHE + 1, 12)),
+    colonnes: [...Array(10).keys()].map((c) => lire(d.plateau, c, G.BAS_PLATEAU + G.PIERRE + 3, 6, 28)),
+  };
+}, G);
+const pixelsSombres = (motif) => (motif.match(/#/g) ?? []).length;
+function verifierNumeros({ pieces, colonnes }) {
+  for (const liste of [pieces, colonnes]) {
+    for (const m of liste) assert.ok(pixelsSombres(m) > 5, 'un numéro dessiné');
+    assert.equal(new Set(liste).size, 10, 'dix numéros différents');
+  }
+}
+
+// Each cell of column c from the bottom, as the canvas shows it: dark where a black stone
+// shows, even faded.
+async function colonneVue(page, c) {
+  const vu = [];
+  for (let r = 0; r < 4; ++r) {
+    const [R, V, B] = await pixel(page, G.GAUCHE + G.PAS * c + 9, G.BAS_PLATEAU - G.PIERRE * r + 19);
+    vu.push(R + V + B < 550 ? 'N' : 'B');
+  }
+  return vu.join('');
+}
+
 describe('au bureau', () => {
   const t = pageParTest(env);
 
@@ -70,15 +108,7 @@ describe('au bureau', () => {
     await attendreEtat(page, ETAT.PLACER);
     const { pieceAPlacer: p, cases } = await lireJeu(page);
     const c = cases.indexOf('.') >> 2;
-    // Each cell of column c from the bottom: dark where a black stone shows, even faded.
-    const sombres = async () => {
-      const vu = [];
-      for (let r = 0; r < 4; ++r) {
-        const [R, V, B] = await pixel(page, G.GAUCHE + G.PAS * c + 9, G.BAS_PLATEAU - G.PIERRE * r + 19);
-        vu.push(R + V + B < 550 ? 'N' : 'B');
-      }
-      return vu.join('');
-    };
+    const sombres = () => colonneVue(page, c);
     const bouger = async (x, y) => {
       const r = await page.locator('#client').boundingBox();
       await page.mouse.move(r.x + x * r.width / 459, r.y + y * r.width / 459);
@@ -91,6 +121,58 @@ describe('au bureau', () => {
     await bouger(5, 5);
     assert.equal(await sombres(), 'BBBB', 'rien une fois la souris partie');
     assert.equal((await lireJeu(page)).cases, cases, 'rien de joué');
+  });
+
+  test('l\'aperçu au clavier : la colonne où est le clavier montre la pièce comme Entrée la poserait', async () => {
+    const { page } = t;
+    await cliquer(page, ...POINTS.bouton);
+    await attendreEtat(page, ETAT.PLACER);
+    const { pieceAPlacer: p, cases } = await lireJeu(page);
+    assert.notEqual(MOTIFS[p], 'BBBB', 'une pièce qui se voit sur des cases vides');
+    const colonneDuClavier = () => page.evaluate(() => Number(document.activeElement.closest('#plateau [role=gridcell]')?.dataset.index ?? -1));
+    // The keyboard's arrows along the board: the piece shows in the column reached, and leaves the one left.
+    await page.focus('#plateau [role=gridcell][tabindex="0"]');
+    await page.keyboard.press('ArrowRight');
+    const c = await colonneDuClavier();
+    assert.ok(c >= 0 && cases[4 * c] === '.', `le clavier sur une colonne vide : ${c}`);
+    assert.equal(await colonneVue(page, c), MOTIFS[p], 'telle quelle : sa première case en bas');
+    await page.keyboard.press('ArrowRight');
+    const suivante = await colonneDuClavier();
+    assert.notEqual(suivante, c);
+    assert.equal(await colonneVue(page, suivante), MOTIFS[p], 'la colonne suivante la montre');
+    assert.equal(await colonneVue(page, c), 'BBBB', 'et la précédente plus');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await colonneVue(page, suivante), 'BBBB', 'rien une fois le clavier parti');
+    assert.equal((await lireJeu(page)).cases, cases, 'rien de joué');
+  });
+
+  test('les numéros : absents à taille réelle, mis par le menu et gardés ; toujours là une fois agrandi', async () => {
+    const { page } = t;
+    const item = page.locator('#numeros');
+    const basculer = async (options) => {
+      await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
+      await item.click(options);
+    };
+    // Without them, nothing dark right of the arrows' place (the columns' would be over the credit bar).
+    const absents = async () => assert.deepEqual((await numeros(page)).pieces.map(pixelsSombres), Array(10).fill(0), 'aucun numéro');
+    await absents();
+    assert.equal(await item.getAttribute('aria-checked'), 'false');
+    await basculer();
+    verifierNumeros(await numeros(page));
+    assert.equal(await item.getAttribute('aria-checked'), 'true');
+    await page.reload();
+    await attendre(page, () => window.zerodovez !== undefined, null, 'la page se recharge');
+    await attendreCalme(page);
+    verifierNumeros(await numeros(page));
+    await basculer();
+    await absents();
+    await page.click('#agrandir');
+    verifierNumeros(await numeros(page));
+    assert.equal(await item.getAttribute('aria-disabled'), 'true');
+    await basculer({ force: true });  // greyed, it changes nothing
+    verifierNumeros(await numeros(page));
+    await page.click('#agrandir');
+    await absents();
   });
 
   test('les statistiques comptent une partie nulle comme nulle', async () => {
@@ -124,29 +206,7 @@ describe('sur un téléphone', () => {
   for (const [l, h] of [[360, 740], [740, 360]]) {
     test(`${l} × ${h} : les numéros des pièces et des colonnes, dessinés`, async () => {
       const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, doigt(l, h));
-      // Each number's box, read from the canvas: its dark pixels, as a pattern.
-      const motifs = await page.evaluate((G) => {
-        const d = window.zerodovez.disposition;
-        const toile = document.getElementById('client');
-        const dpr = toile.width / d.largeur;
-        const g = toile.getContext('2d');
-        const lire = (p, i, y, dx, l) => {
-          const x = p.x + p.k * (G.GAUCHE + G.PAS * i + dx - p.src.x), yy = p.y + p.k * (y - p.src.y);
-          const { data } = g.getImageData(Math.round(x * dpr), Math.round(yy * dpr), Math.round(l * p.k * dpr), Math.round(13 * p.k * dpr));
-          let motif = '';
-          for (let j = 0; j < data.length; j += 4) motif += data[j] + data[j + 1] + data[j + 2] < 400 ? '#' : '.';
-          return motif;
-        };
-        return {
-          // The pieces' right of their arrows' place, the columns' under their cells.
-          pieces: [...Array(10).keys()].map((q) => lire(d.reserve, q, G.HAUT_FLECHE_SOUS + 2, G.DECALAGE_FLECHE + G.FLECHE + 1, 12)),
-          colonnes: [...Array(10).keys()].map((c) => lire(d.plateau, c, G.BAS_PLATEAU + G.PIERRE + 3, 6, 28)),
-        };
-      }, G);
-      for (const liste of [motifs.pieces, motifs.colonnes]) {
-        for (const m of liste) assert.ok((m.match(/#/g) ?? []).length > 5, 'un numéro dessiné');
-        assert.equal(new Set(liste).size, 10, 'dix numéros différents');
-      }
+      verifierNumeros(await numeros(page));
       assert.deepEqual(erreurs, []);
       await contexte.close();
     });

@@ -1,5 +1,6 @@
-// The page's interface to the engine: whole games that play as the native console plays them,
-// and refused calls that change nothing.
+// The page's interface to the engine: whole games, the machine's turns run by the engine's
+// driver as the page runs them, that play as the native console plays them, and refused calls
+// that change nothing.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -10,19 +11,27 @@ import { constructionWeb, racine } from './outils.mjs';
 const dossier = join(constructionWeb, 'web');
 let moteur;
 let partie;
+let nouvelles = [];  // what the driver told since the last turn
 
 before(async () => {
   moteur = await import(pathToFileURL(join(dossier, 'zerodovez.js')).href);
-  partie = await moteur.chargerPartie({ wasmBinary: readFileSync(join(dossier, 'zerodovez-web.wasm')) });
+  partie = await moteur.chargerPartie({ wasmBinary: readFileSync(join(dossier, 'zerodovez-web.wasm')),
+    evenement: (e) => nouvelles.push(e) });
 });
 
-// One machine turn, as the page runs it; returns the console's reply line for it.
+// The human's colour, who decides now.
+const camp = () => partie.instantane().attente.camp;
+
+// One machine turn, run by the driver as the page runs it (it stops where a person is to decide);
+// returns the console's reply line for it.
 function tourMachine(premierDon = -1) {
-  assert.equal(partie.commencerTourMachine(), moteur.REFUS.AUCUN);
-  assert.equal(partie.etat(), moteur.ETAT.REFLEXION);
-  const colonne = partie.chercherCoup(4, premierDon);
+  nouvelles = [];
+  partie.conduire(4, premierDon);
+  assert.deepEqual(nouvelles.map((n) => n.quoi).filter((q) => q !== 'clignoter'),
+    ['reflexion', 'coupJoue', partie.etat() === moteur.ETAT.FIN ? 'fin' : 'aJouer']);
+  const { a: couleur, b: colonne } = nouvelles.find((n) => n.quoi === 'coupJoue');
+  assert.equal(couleur, partie.campMachine() === moteur.BLANC ? moteur.BLANC : moteur.NOIR);
   assert.ok(colonne >= -1 && colonne < moteur.NB_COLONNES);
-  partie.jouerCoupMachine();
   return colonne >= 0 ? partie.reflexion() : `La machine donne ${partie.motif(partie.pieceAPlacer())}`;
 }
 
@@ -36,7 +45,7 @@ function jouerScript(nom) {
       partie.nouvellePartie(a === 'machine' ? 1 : 0);
       if (a === 'machine') lignes.push(tourMachine(Number(b)));
     } else if (commande === 'donner') {
-      assert.equal(partie.choisirPiece(Number(a)), moteur.REFUS.AUCUN);
+      assert.equal(partie.donner(camp(), Number(a)), moteur.REFUS.AUCUN);
       lignes.push(tourMachine());
     } else if (commande === 'placer') {
       assert.equal(partie.placer(Number(a) - 1, b === 'R'), moteur.REFUS.AUCUN);
@@ -92,32 +101,27 @@ describe('parties entières, comme la console native', () => {
 });
 
 describe('appels refusés : un code, rien ne change', () => {
+  // A game where the machine is to answer the human's first gift: its turn under way.
+  const tourDeLaMachine = () => assert.equal(partie.reprendrePartie('zerodovez 1 humain fort : >3'), '');
   // Each case brings the game to a state, then makes the refused call.
   const cas = [
     ['placer quand il faut donner', () => partie.nouvellePartie(0), () => partie.placer(0, false), 'ETAT'],
     ['choisir une pièce hors de la réserve', () => partie.nouvellePartie(0), () => partie.choisirPiece(10), 'PIECE'],
     ['choisir une pièce négative', () => partie.nouvellePartie(0), () => partie.choisirPiece(-1), 'PIECE'],
-    ['chercher avant de donner', () => partie.nouvellePartie(0), () => partie.chercherCoup(4), 'ETAT'],
-    ['jouer avant de chercher', () => partie.nouvellePartie(0), () => partie.jouerCoupMachine(), 'ETAT'],
-    ['donner pendant le tour de la machine', () => { partie.nouvellePartie(0); partie.commencerTourMachine(); },
-      () => partie.commencerTourMachine(), 'ETAT'],
-    ['choisir pendant le tour de la machine', () => { partie.nouvellePartie(0); partie.commencerTourMachine(); },
-      () => partie.choisirPiece(3), 'ETAT'],
-    ['placer pendant le tour de la machine', () => { partie.nouvellePartie(0); partie.commencerTourMachine(); },
-      () => partie.placer(0, false), 'ETAT'],
-    ['chercher deux fois', () => { partie.nouvellePartie(1); partie.commencerTourMachine(); partie.chercherCoup(4, 3); },
-      () => partie.chercherCoup(4, 3), 'ETAT'],
-    ['premier don hors de la réserve', () => { partie.nouvellePartie(1); partie.commencerTourMachine(); },
-      () => partie.chercherCoup(4, 10), 'PIECE'],
+    ['conduire quand la personne doit donner', () => partie.nouvellePartie(0), () => partie.conduire(4), 'AUCUN'],
+    ['conduire quand la personne doit placer', () => { partie.nouvellePartie(1); tourMachine(3); }, () => partie.conduire(4), 'AUCUN'],
+    ['donner pendant le tour de la machine', tourDeLaMachine, () => partie.donner(moteur.BLANC, 4), 'CAMP'],
+    ['choisir pendant le tour de la machine', tourDeLaMachine, () => partie.choisirPiece(4), 'ETAT'],
+    ['placer pendant le tour de la machine', tourDeLaMachine, () => partie.placer(0, false), 'ETAT'],
     ['colonne à droite du plateau', () => { partie.nouvellePartie(1); tourMachine(3); }, () => partie.placer(10, false), 'COLONNE'],
     ['colonne négative', () => { partie.nouvellePartie(1); tourMachine(3); }, () => partie.placer(-1, true), 'COLONNE'],
     ['colonne pleine', () => {
-      partie.nouvellePartie(1); tourMachine(3); partie.placer(4, false); partie.choisirPiece(4); tourMachine();
+      partie.nouvellePartie(1); tourMachine(3); partie.placer(4, false); partie.donner(camp(), 4); tourMachine();
     }, () => partie.placer(4, true), 'COLONNE_PLEINE'],
     ['donner une pièce déjà jouée', () => { partie.nouvellePartie(1); tourMachine(3); partie.placer(4, false); },
       () => partie.choisirPiece(3), 'PIECE'],
     ['donner quand il faut placer', () => { partie.nouvellePartie(1); tourMachine(3); },
-      () => partie.commencerTourMachine(), 'ETAT'],
+      () => partie.donner(camp(), 5), 'ETAT'],
   ];
   for (const [nom, preparer, appeler, refus] of cas) {
     test(nom, () => {

@@ -8,9 +8,14 @@ export const racine = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const constructionWeb = process.env.ZERODOVEZ_BUILD_WEB ?? join(racine, 'build-web');
 export const constructionNative = process.env.ZERODOVEZ_BUILD ?? join(racine, 'build');
 
+// Every program these tests run ends within seconds: one still running after this is stuck
+// (a search that never ends), and its test fails here rather than at ctest's bound.
+const LIMITE_MS = 30000;
+
 /** Runs `commande` with `entree` on standard input: { sortie, erreurs, statut }. */
 export function executer(commande, args, entree) {
-  const r = spawnSync(commande, args, { input: entree, maxBuffer: 1 << 26 });
+  const r = spawnSync(commande, args, { input: entree, maxBuffer: 1 << 26, timeout: LIMITE_MS });
+  if (r.error?.code === 'ETIMEDOUT') throw new Error(`${commande} ${args.join(' ')} : toujours en cours après ${LIMITE_MS} ms`);
   if (r.error) throw r.error;
   return { sortie: r.stdout.toString('utf8'), erreurs: r.stderr.toString('utf8'), statut: r.status };
 }
