@@ -166,6 +166,9 @@ TEST(TexteDePartie, AllerEtRetour)
 
 // A game kept and taken up again in another record goes on move for move as the original:
 // the machine searches again what it searched then, so that its table holds what it held.
+// The record taking it up draws the same position keys as the original, as the first record of
+// a new process does; a record drawn later has other keys, and another collision in the table
+// may then change a choice between equal moves.
 TEST(TexteDePartie, LaPartieRepriseSePoursuitCommeLOriginale)
 {
     for (const int niveau : {NIVEAU_BON, NIVEAU_FORT}) {
@@ -175,6 +178,8 @@ TEST(TexteDePartie, LaPartieRepriseSePoursuitCommeLOriginale)
         for (int k = 0; k < 5; ++k)
             decision_au_hasard(*original, hasard);
         JeuTest repris = nouveau_jeu();
+        std::memcpy(repris->p->cles16, original->p->cles16, sizeof repris->p->cles16);
+        std::memcpy(repris->p->cles32, original->p->cles32, sizeof repris->p->cles32);
         ASSERT_EQ(charger_partie(*repris, texte_partie(*original)), "");
         std::mt19937 hasard_repris = hasard;
         while (original->p->etat != ETAT_FIN) {
