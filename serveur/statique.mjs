@@ -1,7 +1,10 @@
-// Serves the site's folder as it is: GET and HEAD, the right types, nothing outside the folder.
+// Serves the site's folder as it is: GET and HEAD, the right types, nothing outside the folder;
+// text and the engine's module gzipped for a browser that takes it (a third of their size).
 import { createReadStream } from 'node:fs';
-import { realpath, stat } from 'node:fs/promises';
+import { readFile, realpath, stat } from 'node:fs/promises';
 import { extname, join, sep } from 'node:path';
+import { promisify } from 'node:util';
+import { gzip } from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -17,6 +20,30 @@ const TYPES = {
   '.pdf': 'application/pdf',
   '.txt': 'text/plain; charset=utf-8',
 };
+
+const COMPRESSIBLES = new Set(['.html', '.js', '.mjs', '.css', '.json', '.webmanifest', '.wasm', '.svg', '.txt']);
+const gzipper = promisify(gzip);
+
+/** Whether the request takes gzip ("gzip" or "*" listed without q=0). */
+function accepteGzip(req) {
+  return (req.headers['accept-encoding'] ?? '').split(',').some((codage) => {
+    const [nom, ...parametres] = codage.trim().toLowerCase().split(';');
+    const q = parametres.map((p) => p.trim()).find((p) => p.startsWith('q='));
+    return (nom === 'gzip' || nom === '*') && (q === undefined || Number(q.slice(2)) > 0);
+  });
+}
+
+// Each version of a file gzipped once: the site is a few dozen files, so the map stays small,
+// and a file changed on disk (another tag) is gzipped again.
+const compresses = new Map();
+function compresse(fichier, etiquette) {
+  const connu = compresses.get(fichier.chemin);
+  if (connu?.etiquette === etiquette) return connu.corps;
+  const corps = readFile(fichier.chemin).then((octets) => gzipper(octets, { level: 9 }));
+  compresses.set(fichier.chemin, { etiquette, corps });
+  corps.catch(() => compresses.delete(fichier.chemin));
+  return corps;
+}
 
 function repondreErreur(res, statut, texte) {
   res.writeHead(statut, { 'Content-Type': 'text/plain; charset=utf-8' });
@@ -64,18 +91,39 @@ export async function servirFichier(site, req, res, chemin) {
     repondreErreur(res, 404, 'Introuvable');
     return;
   }
-  const etiquette = `"${fichier.taille.toString(36)}-${Math.floor(fichier.date.getTime()).toString(36)}"`;
+  const version = `${fichier.taille.toString(36)}-${Math.floor(fichier.date.getTime()).toString(36)}`;
+  const gzippe = COMPRESSIBLES.has(extname(fichier.chemin).toLowerCase()) && accepteGzip(req);
+  // Each encoding its own tag: a cache must not answer a gzip request with the plain copy's 304.
+  const etiquette = gzippe ? `"${version}-gz"` : `"${version}"`;
   const entetes = {
     'Last-Modified': fichier.date.toUTCString(),
     ETag: etiquette,
     'Cache-Control': 'no-cache',  // the service worker keeps the site; it must see new versions
     'X-Content-Type-Options': 'nosniff',
+    Vary: 'Accept-Encoding',
   };
   // The browser asks again for what it holds (no-cache): a file unchanged is not sent twice,
   // as when the page and the engine's thread both import one.
   if (inchange(req, etiquette, fichier.date)) {
     res.writeHead(304, entetes);
     res.end();
+    return;
+  }
+  if (gzippe) {
+    let corps;
+    try {
+      corps = await compresse(fichier, etiquette);
+    } catch {
+      repondreErreur(res, 500, 'Fichier illisible');
+      return;
+    }
+    res.writeHead(200, {
+      'Content-Type': TYPES[extname(fichier.chemin).toLowerCase()],
+      'Content-Length': corps.length,
+      'Content-Encoding': 'gzip',
+      ...entetes,
+    });
+    res.end(req.method === 'HEAD' ? undefined : corps);
     return;
   }
   res.writeHead(200, {

@@ -57,12 +57,10 @@ test('le manifeste : nom, langue, icônes', async () => {
 const REGLE = fichiersDuSite(site).find((f) => f.endsWith('.pdf'));
 const ko = (requetes) => requetes.reduce((s, r) => s + r.octets, 0) / 1024;
 
-// The budgets: the page and its engine before play; then the rest of the site the worker keeps.
-// They were 250 and 350 Ko until the rules page (13 Ko, kept at install), the guided first game
-// and the dark look (10 Ko of scripts and style) came, then 260 and 370 until the analysis and
-// the problem of the day (the engine's module 16 Ko more, a year of problems included, and 9 Ko
-// of scripts; the problem's own 6 Ko come with its first use).
-test('la première visite : chaque fichier une fois, ni le document de la règle ni le client en ligne, 290 Ko avant de jouer et 410 en tout', async () => {
+// The budgets, in bytes sent (the server gzips text and the engine's module): the page and its
+// engine before play; then the rest of the site the worker keeps. Unpacked, the same files are
+// about 290 and 300 Ko: a server that stopped compressing would break both.
+test('la première visite : chaque fichier une fois, ni le document de la règle ni le client en ligne, 250 Ko avant de jouer et 350 en tout', async () => {
   const serveur = await servirEnComptant();
   try {
     const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url);
@@ -71,8 +69,8 @@ test('la première visite : chaque fichier une fois, ni le document de la règle
     const chemins = serveur.requetes.filter((r) => r.statut === 200).map((r) => r.chemin);
     assert.deepEqual(chemins.filter((c, i) => chemins.indexOf(c) !== i), [], 'files downloaded twice');
     assert.deepEqual(chemins.filter((c) => aLaDemande(c.slice(1))), [], 'files fetched that the page did not ask for');
-    assert.ok(avantDeJouer <= 290, `${avantDeJouer.toFixed(1)} Ko before the game can be played`);
-    assert.ok(ko(serveur.requetes) <= 410, `${ko(serveur.requetes).toFixed(1)} Ko at the first visit`);
+    assert.ok(avantDeJouer <= 250, `${avantDeJouer.toFixed(1)} Ko before the game can be played`);
+    assert.ok(ko(serveur.requetes) <= 350, `${ko(serveur.requetes).toFixed(1)} Ko at the first visit`);
     assert.deepEqual(erreurs, []);
     await contexte.close();
   } finally {

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { join } from 'node:path';
+import { gunzipSync } from 'node:zlib';
 import { lancerServeur, racine } from './outils.mjs';
 
 const site = join(process.env.ZERODOVEZ_BUILD_WEB ?? join(racine, 'build-web'), 'site');
@@ -31,9 +32,41 @@ test('chaque fichier du site, tel quel et de son type', async () => {
   }
   const accueil = await fetch(`${serveur.url}/`);
   assert.equal(await accueil.text(), readFileSync(join(site, 'index.html'), 'utf8'));
-  const tete = await fetch(`${serveur.url}/index.html`, { method: 'HEAD' });
+  const tete = await fetch(`${serveur.url}/index.html`, { method: 'HEAD', headers: { 'Accept-Encoding': 'identity' } });
   assert.equal(tete.status, 200);
   assert.equal(Number(tete.headers.get('content-length')), readFileSync(join(site, 'index.html')).length);
+});
+
+test('le texte et le module du moteur compressés pour qui les prend ainsi, le reste tel quel', async () => {
+  const wasm = readdirSync(site).find((f) => f.endsWith('.wasm'));
+  const png = readdirSync(site).find((f) => f.endsWith('.png'));
+  const cas = [
+    ['index.html', 'gzip, deflate, br', 'gzip'],
+    [wasm, 'gzip', 'gzip'],
+    ['index.html', 'br;q=1.0, gzip;q=0.5', 'gzip'],
+    ['index.html', '*', 'gzip'],
+    ['index.html', 'gzip;q=0', null],
+    ['index.html', 'identity', null],
+    ['index.html', '', null],
+    [png, 'gzip', null],  // already compressed
+  ];
+  for (const [nom, accepte, codage] of cas) {
+    const r = await brutComplet(`/${encodeURIComponent(nom)}`, { 'Accept-Encoding': accepte });
+    const quoi = `${nom} ${accepte}`;
+    assert.equal(r.statut, 200, quoi);
+    assert.equal(r.entetes['content-encoding'], codage ?? undefined, quoi);
+    assert.equal(r.entetes.vary, 'Accept-Encoding', quoi);
+    assert.equal(Number(r.entetes['content-length']), r.corps.length, quoi);
+    const fichier = readFileSync(join(site, nom));
+    assert.ok((codage ? gunzipSync(r.corps) : r.corps).equals(fichier), quoi);
+    if (codage) assert.ok(r.corps.length < fichier.length, quoi);
+  }
+  // Each encoding has its own tag: the plain copy's tag does not answer 304 to a gzip request.
+  const nu = await brutComplet('/index.html', { 'Accept-Encoding': 'identity' });
+  const gz = await brutComplet('/index.html', { 'Accept-Encoding': 'gzip' });
+  assert.notEqual(nu.entetes.etag, gz.entetes.etag);
+  assert.equal((await brutComplet('/index.html', { 'Accept-Encoding': 'gzip', 'If-None-Match': nu.entetes.etag })).statut, 200);
+  assert.equal((await brutComplet('/index.html', { 'Accept-Encoding': 'gzip', 'If-None-Match': gz.entetes.etag })).statut, 304);
 });
 
 test('un fichier que le navigateur a déjà, inchangé, sans son contenu (304) ; une autre copie, en entier', async () => {
@@ -63,6 +96,20 @@ test('le jeu en ligne est là', async () => {
   assert.equal(r.status, 200);
   assert.deepEqual(await r.json(), { enLigne: true });
 });
+
+/** A raw GET with the given headers, its body as sent (not decoded): { statut, entetes, corps }. */
+function brutComplet(chemin, entetes) {
+  return new Promise((resoudre, rejeter) => {
+    const req = request({ host: '127.0.0.1', port: serveur.port, path: chemin, headers: entetes }, (r) => {
+      const morceaux = [];
+      r.on('data', (m) => morceaux.push(m));
+      r.on('end', () => resoudre({ statut: r.statusCode, entetes: r.headers, corps: Buffer.concat(morceaux) }));
+    });
+    req.on('error', rejeter);
+    req.setTimeout(5000, () => req.destroy(new Error(`délai : ${chemin}`)));
+    req.end();
+  });
+}
 
 /** A raw request, its path sent as written (fetch would normalise the dots). */
 function brut(chemin, methode = 'GET') {
