@@ -32,21 +32,24 @@ bool jouer_la_machine(Jeu& j, const Ecran& e, int camp, int premier_don, std::FI
 
 }  // namespace
 
-void conduire(Jeu& j, const Ecran& e, int premier_don, std::FILE* trace)
+int conduire(Jeu& j, const Ecran& e, int premier_don, std::FILE* trace)
 {
+    // Checked before a turn begins: refused by the search, it would leave the machine thinking.
+    if (premier_don < -1 || premier_don >= NB_PIECES)
+        return REFUS_PIECE;
     for (;;) {
         const Attente a = attente(j);
         if (a.quoi == A_FINI) {
             if (j.p->etat == ETAT_FIN && e.fin != nullptr)
                 e.fin(e.contexte);
-            return;
+            return REFUS_AUCUN;
         }
         if (j.sieges[a.camp] != SIEGE_MACHINE) {
             if (e.a_jouer != nullptr)
                 e.a_jouer(e.contexte, a.camp, a.quoi);
-            return;
+            return REFUS_AUCUN;
         }
         if (!jouer_la_machine(j, e, a.camp, premier_don, trace))
-            return;
+            return REFUS_AUCUN;
     }
 }

@@ -22,4 +22,5 @@ struct Ecran {
 // tells who is to decide, or the end. Stops where it stands when a callback has begun a new
 // game, or taken a decision back (the machine's turn token changed). `premier_don` is the piece
 // the machine gives when it begins (-1: its choice); `trace` receives its search's iterations.
-void conduire(Jeu& j, const Ecran& ecran, int premier_don = -1, std::FILE* trace = nullptr);
+// Returns REFUS_PIECE, before anything starts, when `premier_don` names no piece; else REFUS_AUCUN.
+int conduire(Jeu& j, const Ecran& ecran, int premier_don = -1, std::FILE* trace = nullptr);

@@ -119,6 +119,24 @@ TEST(Conduite, PremierDonDemande)
     EXPECT_EQ(attente(*j).piece, 6);
 }
 
+// A first gift that names no piece is refused before the machine's turn begins: the game stays
+// as it was, and driven again with a piece it plays on.
+TEST(Conduite, PremierDonRefuse)
+{
+    JeuTest j = nouveau_jeu();
+    nouvelle_partie_jeu(*j, 1);
+    const std::string avant = texte_partie(*j);
+    const int etat = j->p->etat;
+    Enregistreur ecran;
+    for (const int piece : {-2, NB_PIECES, 1000}) {
+        EXPECT_EQ(conduire(*j, ecran.ecran, piece), REFUS_PIECE) << piece;
+        EXPECT_TRUE(ecran.evenements.empty()) << piece;
+        EXPECT_EQ(texte_partie(*j), avant) << piece;
+        EXPECT_EQ(j->p->etat, etat) << piece;
+    }
+    EXPECT_EQ(ecran.conduire_et_relever(*j, 3), (Evenements{"reflexion", "coup_joue 0 >3", "a_jouer 1 placer"}));
+}
+
 // A new game begun inside any callback of the machine's turn (a window processing its events
 // while it blinks) stops the driver where it stands: nothing more is played or told.
 TEST(Conduite, NouvellePartiePendantUnRappel)

@@ -154,8 +154,9 @@ TEST(TexteDePartie, AllerEtRetour)
             EXPECT_EQ(std::string(plateau, NB_CASES), std::string(j->p->plateau, NB_CASES));
             // The piece in hand: none between a placement and the gift after it.
             const Attente a = attente(*j);
-            if (a.quoi != A_FINI)
+            if (a.quoi != A_FINI) {
                 EXPECT_EQ(en_main, a.quoi == A_PLACER ? a.piece : -1) << texte;
+            }
             EXPECT_TRUE(std::equal(disponible, disponible + NB_PIECES, j->p->disponible)) << texte;
             if (j->p->etat == ETAT_FIN)
                 break;

@@ -160,12 +160,12 @@ EMSCRIPTEN_KEEPALIVE int zdv_profondeur_machine() { return PROFONDEUR_MACHINE; }
 
 // Runs the game on from where it stands (engine/conduite): the machine's turns, told to the page
 // step by step, "fort" searching `profondeur` plies (1..10); when the machine begins it gives
-// `premier_don` (-1: its choice). Returns when a person is to decide, or at the end.
+// `premier_don` (-1: its choice). Returns when a person is to decide, or at the end: 0, or
+// REFUS_PIECE, nothing started, when `premier_don` names no piece.
 EMSCRIPTEN_KEEPALIVE int zdv_conduire(int profondeur, int premier_don)
 {
     j->machine.profondeur = std::clamp(profondeur, 1, PROFONDEUR_MAX);
-    conduire(*j, ecran, premier_don);
-    return 0;
+    return conduire(*j, ecran, premier_don);
 }
 
 // The human places the piece received into `colonne` (0..9), reversed when `retournee` is

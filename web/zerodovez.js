@@ -74,7 +74,8 @@ export * from './constantes.js';
  * @property {(piece: number) => number} choisirPiece  Chooses the piece to give; a REFUS code.
  * @property {(profondeur?: number, premierDon?: number) => number} conduire
  *   Runs the game on from where it stands (the machine's turns, each step told to `evenement`)
- *   until a person is to decide or the game ends.
+ *   until a person is to decide or the game ends; 0, or REFUS.PIECE (nothing started) when
+ *   `premierDon` names no piece.
  * @property {(blanc: number, noir: number) => number} nouvellePartieSieges  A new game between these seats (SIEGE).
  * @property {(camp: number, piece: number) => number} donner  A person's gift for colour `camp`; a REFUS code.
  * @property {(camp: number, colonne: number, retournee: boolean) => number} placerCamp  A person's placement; a REFUS code.
