@@ -4,11 +4,8 @@
 // stage of a game, after a move, an undo and in the review; never played; a long analysis shows
 // its progress and a move made meanwhile leaves it aside.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { before, test } from 'node:test';
-import { pathToFileURL } from 'node:url';
-import { C, POINTS, attendre, attendreCalme, attendreEtat, cliquer, constructionWeb, lireJeu, pageParTest,
+import { C, POINTS, attendre, attendreCalme, attendreEtat, cliquer, lireJeu, moteurSousNode, pageParTest,
   siteEtNavigateur } from './outils.mjs';
 
 const { ETAT, NB_COLONNES, NB_PIECES } = C;
@@ -16,11 +13,7 @@ const env = siteEtNavigateur();
 const t = pageParTest(env);
 let moteur;
 
-before(async () => {
-  const dossier = join(constructionWeb, 'web');
-  const { chargerPartie } = await import(pathToFileURL(join(dossier, 'zerodovez.js')).href);
-  moteur = await chargerPartie({ wasmBinary: readFileSync(join(dossier, 'zerodovez-web.wasm')) });
-});
+before(async () => { moteur = await moteurSousNode(); });
 
 // The marks the canvas shows: for each pool piece and each column half, the value whose badge,
 // painted afresh by the page's own painter, is the one drawn there (inside its rim), or null.

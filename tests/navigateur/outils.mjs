@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { realpathSync } from 'node:fs';
+import { readFileSync, realpathSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -18,6 +18,13 @@ export const scriptsConsole = join(racine, 'tests', 'console');
 export const constructionWeb = process.env.ZERODOVEZ_BUILD_WEB ?? join(racine, 'build-web');
 export const C = await import(pathToFileURL(join(constructionWeb, 'web', 'constantes.js')).href);
 const { GEOMETRIE: G, ETAT } = C;
+
+/** The page's engine module loaded under node, to ask it what the page should show. */
+export async function moteurSousNode() {
+  const dossier = join(constructionWeb, 'web');
+  const { chargerPartie } = await import(pathToFileURL(join(dossier, 'zerodovez.js')).href);
+  return chargerPartie({ wasmBinary: readFileSync(join(dossier, 'zerodovez-web.wasm')) });
+}
 
 /** Window points: the middle of pool piece q, of column c's upper and lower halves, the give button. */
 export const POINTS = {

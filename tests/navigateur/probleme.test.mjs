@@ -4,11 +4,8 @@
 // reload, the game under way taken up again on leaving; storage refused: the problem still
 // plays, with one notice.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { before, test } from 'node:test';
-import { pathToFileURL } from 'node:url';
-import { C, POINTS, attendre, attendreCalme, cliquer, constructionWeb, lireJeu, lireToile, pageParTest,
+import { C, POINTS, attendre, attendreCalme, cliquer, lireJeu, lireToile, moteurSousNode, pageParTest,
   siteEtNavigateur } from './outils.mjs';
 
 const { NB_COLONNES, NB_PIECES, SIEGE } = C;
@@ -16,11 +13,7 @@ const env = siteEtNavigateur();
 const t = pageParTest(env);
 let moteur;
 
-before(async () => {
-  const dossier = join(constructionWeb, 'web');
-  const { chargerPartie } = await import(pathToFileURL(join(dossier, 'zerodovez.js')).href);
-  moteur = await chargerPartie({ wasmBinary: readFileSync(join(dossier, 'zerodovez-web.wasm')) });
-});
+before(async () => { moteur = await moteurSousNode(); });
 
 // The problem of a date as the engine sets it up: its goal, its board, and its solution (found by
 // judging any answer).
