@@ -135,3 +135,19 @@ inline int indice_placement_livre(ColonnePleine a, ColonnePleine b, int piece)
 {
     return indice_plateau_deux(a, b) * (NB_PIECES - 2) + rang_parmi(piece, (1u << a.piece) | (1u << b.piece));
 }
+
+// The move coup_parfait gives on every board with two columns full and a piece in hand
+// (engine/livre_coups_deux.cpp, generated): two bytes per entry of the values' layout, the first
+// for the board as kept and its image upside down, the second for their mirror images (unused
+// where a mirror image is kept under a key of its own: columns whose numbers add up to 9). The
+// move is the first best in the order of the moves, which the symmetries do not keep: mirrored,
+// the columns come the other way; upside down, the best moves are the same column and gift, but
+// the way up of the first may differ. Each byte: the rank of the column among the empty ones
+// (three bits), of the gift among the pieces left (three bits), the way up on the board, the way
+// up on its image upside down.
+extern const std::uint8_t coups_deux_livre[2 * NB_PLACEMENTS_LIVRE];
+
+inline std::uint8_t code_coup_deux(int rang_colonne, int rang_don, int retournee, int retournee_image)
+{
+    return static_cast<std::uint8_t>(rang_colonne << 5 | rang_don << 2 | retournee << 1 | retournee_image);
+}
