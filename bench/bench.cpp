@@ -360,8 +360,8 @@ int placements()
 }
 
 // The book's moves with two columns full: every board of the values' layout, each with every
-// piece in hand, under each image whose move the book keeps (engine/livre_table.h), from
-// coup_parfait, by workers sharing out the boards, each with its own solver (a board's images
+// piece in hand, under each image whose move the book keeps (engine/livre_table.h), the first
+// to reach the book's value, by workers sharing out the boards, each with its own solver (a board's images
 // and pieces in turn, so that the table of one serves the next). `pas` > 1 takes one board in
 // `pas` alone, to time a sample.
 struct CoupsDeuxDuLivre {
@@ -390,16 +390,18 @@ int rang_colonne_vide(const char* plateau, int colonne)
     return rang;
 }
 
-// The byte of the board's image `miroir` (0 or 1) with `piece` in hand: coup_parfait there and
-// on that image upside down.
+// The byte of the board's image `miroir` (0 or 1) with `piece` in hand: resoudre's move there
+// and on that image upside down.
 std::uint8_t coup_deux_du_livre(Solveur& s, const char* plateau, std::uint32_t exclues, int piece, int miroir,
                                 CoupsDeuxDuLivre& livre)
 {
     char image[NB_CASES + 1], renversee[NB_CASES + 1];
     image_du_plateau(plateau, miroir, image);
     image_du_plateau(plateau, miroir | 2, renversee);
-    const Coup c = coup_parfait(s, image, piece).coup;
-    const Coup r = coup_parfait(s, renversee, piece).coup;
+    int v = 0;
+    valeur_du_livre(plateau, piece, v);
+    const Coup c = coup_de_valeur(s, image, piece, v).coup;
+    const Coup r = coup_de_valeur(s, renversee, piece, v).coup;
     if (r.colonne != c.colonne || r.donnee != c.donnee)
         livre.accord = false;
     return code_coup_deux(rang_colonne_vide(image, c.colonne), rang_parmi(c.donnee, exclues | 1u << piece), c.retournee,
@@ -446,7 +448,7 @@ int coups_deux(int pas)
     }
     if (livre.pas > 1)
         return 0;
-    std::printf("// Written by `zerodovez-bench coups-deux` (%.0f s on two threads): coup_parfait's move at every\n", secondes);
+    std::printf("// Written by `zerodovez-bench coups-deux` (%.0f s on two threads): the exact solver's move at every\n", secondes);
     std::printf("// board with two columns full and a piece in hand, laid out as engine/livre_table.h says.\n");
     std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t coups_deux_livre[2 * NB_PLACEMENTS_LIVRE] = {\n");
     ecrire_octets(livre.codes, 2 * NB_PLACEMENTS_LIVRE);

@@ -29,6 +29,15 @@ inline int rang_parmi(int piece, std::uint32_t exclues)
     return rang;
 }
 
+// The piece of rank `rang` among those other than `exclues`.
+inline int piece_de_rang(int rang, std::uint32_t exclues)
+{
+    int piece = 0;
+    for (int vus = -1; ; ++piece)
+        if (!(exclues & (1u << piece)) && ++vus == rang)
+            return piece;
+}
+
 inline int indice_valeur_livre(int premiere, int colonne, int piece)
 {
     const int moitie = colonne < NB_COLONNES / 2 ? colonne : NB_COLONNES - 1 - colonne;
@@ -58,15 +67,26 @@ struct ColonnePleine {
 
 // The key of the board whose only full columns are `a` and `b` (a.colonne < b.colonne): its
 // pair of columns, left piece, right piece and right piece's way up, in 0..NB_CLES_DEUX - 1.
+// The symmetry that takes the board whose only full columns are `a` and `b` (a.colonne <
+// b.colonne) to its image kept in the book: bit 0 mirrored, when its columns lie more to the
+// right; bit 1 upside down, when the piece that comes left, or else the right one, is turned.
+inline int symetrie_deux_colonnes(ColonnePleine a, ColonnePleine b)
+{
+    const bool miroir = a.colonne + b.colonne > NB_COLONNES - 1;
+    const ColonnePleine& gauche = miroir ? b : a;
+    const ColonnePleine& droite = miroir ? a : b;
+    return static_cast<int>(miroir) | (retournable[gauche.piece] ? gauche : droite).retournee << 1;
+}
+
 inline int cle_deux_colonnes(ColonnePleine a, ColonnePleine b)
 {
-    if (a.colonne + b.colonne > NB_COLONNES - 1) {  // mirrored: the right piece comes left
+    const int symetrie = symetrie_deux_colonnes(a, b);
+    if (symetrie & 1) {  // mirrored: the right piece comes left
         const ColonnePleine gauche{b.piece, NB_COLONNES - 1 - b.colonne, b.retournee};
         b = ColonnePleine{a.piece, NB_COLONNES - 1 - a.colonne, a.retournee};
         a = gauche;
     }
-    const ColonnePleine& tete = retournable[a.piece] ? a : b;
-    if (tete.retournee) {  // turned upside down
+    if (symetrie & 2) {  // turned upside down
         a.retournee ^= retournable[a.piece];
         b.retournee ^= retournable[b.piece];
     }
