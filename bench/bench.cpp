@@ -561,6 +561,10 @@ void resumer(const char* nom, std::vector<double> t)
 {
     std::sort(t.begin(), t.end());
     const std::size_t n = t.size();
+    if (n == 0) {  // `conseil 2` without a number draws no board
+        std::printf("%-8s aucune position\n", nom);
+        return;
+    }
     std::printf("%-8s %5zu positions : pire %9.3f ms, 99e centile %9.3f ms, médiane %9.3f ms\n", nom, n, t[n - 1] * 1e3,
                 t[(99 * n + 99) / 100 - 1] * 1e3, t[n / 2] * 1e3);
 }
