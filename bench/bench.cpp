@@ -359,6 +359,103 @@ int placements()
     return 0;
 }
 
+// The book's moves with two columns full: every board of the values' layout, each with every
+// piece in hand, under each image whose move the book keeps (engine/livre_table.h), the first
+// to reach the book's value, by workers sharing out the boards, each with its own solver (a board's images
+// and pieces in turn, so that the table of one serves the next). `pas` > 1 takes one board in
+// `pas` alone, to time a sample.
+struct CoupsDeuxDuLivre {
+    std::atomic<int> suivant{0};
+    std::atomic<int> faits{0};
+    int pas = 1;
+    std::uint8_t codes[2 * NB_PLACEMENTS_LIVRE] = {};
+    std::atomic<bool> accord{true};  // upside down, the same column and gift
+};
+
+// `plateau` under symmetry `t` (bit 0: mirrored, bit 1: upside down).
+void image_du_plateau(const char* plateau, int t, char* image)
+{
+    for (int c = 0; c < NB_COLONNES; ++c)
+        for (int r = 0; r < HAUTEUR; ++r)
+            image[debut_colonne[t & 1 ? NB_COLONNES - 1 - c : c] + (t & 2 ? HAUTEUR - 1 - r : r)] = plateau[debut_colonne[c] + r];
+    image[NB_CASES] = 0;
+}
+
+// The number of empty columns of `plateau` left of `colonne`.
+int rang_colonne_vide(const char* plateau, int colonne)
+{
+    int rang = 0;
+    for (int c = 0; c < colonne; ++c)
+        rang += plateau[debut_colonne[c]] == CASE_VIDE;
+    return rang;
+}
+
+// The byte of the board's image `miroir` (0 or 1) with `piece` in hand: resoudre's move there
+// and on that image upside down.
+std::uint8_t coup_deux_du_livre(Solveur& s, const char* plateau, std::uint32_t exclues, int piece, int miroir,
+                                CoupsDeuxDuLivre& livre)
+{
+    char image[NB_CASES + 1], renversee[NB_CASES + 1];
+    image_du_plateau(plateau, miroir, image);
+    image_du_plateau(plateau, miroir | 2, renversee);
+    int v = 0;
+    valeur_du_livre(plateau, piece, v);
+    const Coup c = coup_de_valeur(s, image, piece, v).coup;
+    const Coup r = coup_de_valeur(s, renversee, piece, v).coup;
+    if (r.colonne != c.colonne || r.donnee != c.donnee)
+        livre.accord = false;
+    return code_coup_deux(rang_colonne_vide(image, c.colonne), rang_parmi(c.donnee, exclues | 1u << piece), c.retournee,
+                          r.retournee);
+}
+
+void resoudre_les_coups_deux(CoupsDeuxDuLivre& livre)
+{
+    Solveur* s = creer_solveur();
+    if (s == nullptr)
+        std::exit(1);
+    for (int k = livre.suivant.fetch_add(livre.pas); k < NB_CLES_DEUX; k = livre.suivant.fetch_add(livre.pas)) {
+        char plateau[NB_CASES + 1];
+        ColonnePleine a, b;
+        if (!plateau_des_dons(k, plateau, a, b))
+            continue;
+        const std::uint32_t exclues = 1u << a.piece | 1u << b.piece;
+        for (int piece = 0; piece < NB_PIECES; ++piece) {
+            if (exclues & (1u << piece))
+                continue;
+            const int i = indice_placement_livre(a, b, piece);
+            for (int miroir = 0; miroir <= (a.colonne + b.colonne < NB_COLONNES - 1); ++miroir)
+                livre.codes[2 * i + miroir] = coup_deux_du_livre(*s, plateau, exclues, piece, miroir, livre);
+        }
+        std::fprintf(stderr, "\r%d / %d", ++livre.faits, NB_PLATEAUX_DEUX / livre.pas);
+    }
+    detruire_solveur(s);
+}
+
+int coups_deux(int pas)
+{
+    CoupsDeuxDuLivre livre;
+    livre.pas = std::max(pas, 1);
+    const auto debut = std::chrono::steady_clock::now();
+    std::thread second(resoudre_les_coups_deux, std::ref(livre));
+    resoudre_les_coups_deux(livre);
+    second.join();
+    const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    std::fprintf(stderr, "\n%d boards, %.0f s on two threads, %.2f s a board\n", livre.faits.load(), secondes,
+                 secondes / std::max(livre.faits.load(), 1));
+    if (!livre.accord) {
+        std::fprintf(stderr, "Erreur : à l'envers, le coup change de colonne ou de don\n");
+        return 1;
+    }
+    if (livre.pas > 1)
+        return 0;
+    std::printf("// Written by `zerodovez-bench coups-deux` (%.0f s on two threads): the exact solver's move at every\n", secondes);
+    std::printf("// board with two columns full and a piece in hand, laid out as engine/livre_table.h says.\n");
+    std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t coups_deux_livre[2 * NB_PLACEMENTS_LIVRE] = {\n");
+    ecrire_octets(livre.codes, 2 * NB_PLACEMENTS_LIVRE);
+    std::printf("};\n");
+    return 0;
+}
+
 // A position of a game: the pieces in the order they were placed, each in its column and way
 // up, and the piece in hand after them.
 struct Tirage {
@@ -464,6 +561,10 @@ void resumer(const char* nom, std::vector<double> t)
 {
     std::sort(t.begin(), t.end());
     const std::size_t n = t.size();
+    if (n == 0) {  // `conseil 2` without a number draws no board
+        std::printf("%-8s aucune position\n", nom);
+        return;
+    }
     std::printf("%-8s %5zu positions : pire %9.3f ms, 99e centile %9.3f ms, médiane %9.3f ms\n", nom, n, t[n - 1] * 1e3,
                 t[(99 * n + 99) / 100 - 1] * 1e3, t[n / 2] * 1e3);
 }
@@ -567,6 +668,8 @@ int main(int argc, char** argv)
         return dons();
     if (argc == 2 && std::strcmp(argv[1], "placements") == 0)
         return placements();
+    if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "coups-deux") == 0)
+        return coups_deux(argc == 3 ? std::atoi(argv[2]) : 1);
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "pleines") == 0)
         return pleines(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 40);
     if (argc >= 2 && argc <= 4 && std::strcmp(argv[1], "conseil") == 0)
@@ -580,7 +683,7 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "problemes") == 0)
         return tirer_problemes(std::atoi(argv[2]));
     if (argc != 1) {
-        std::fprintf(stderr, "usage : zerodovez-bench [solution | livre | dons | placements | pleines N [nombre] | conseil [N [nombre]] | analyse [N [nombre]] | lignes [N [nombre]] | problemes N | echelle [series]]\n");
+        std::fprintf(stderr, "usage : zerodovez-bench [solution | livre | dons | placements | coups-deux [pas] | pleines N [nombre] | conseil [N [nombre]] | analyse [N [nombre]] | lignes [N [nombre]] | problemes N | echelle [series]]\n");
         return 2;
     }
 

@@ -38,16 +38,6 @@ int colonnes_pleines(const char* plateau, ColonnePleine pleines[2])
     return n;
 }
 
-// The only full column of `plateau`; false unless exactly one column is full.
-bool une_seule_colonne(const char* plateau, Coup& place)
-{
-    ColonnePleine pleines[2];
-    if (colonnes_pleines(plateau, pleines) != 1)
-        return false;
-    place = Coup{pleines[0].piece, pleines[0].colonne, pleines[0].retournee, -1, 0};
-    return true;
-}
-
 // The value at a board of the table, for the side that places `piece`.
 int valeur_de_la_table(const Coup& place, int piece)
 {
@@ -60,6 +50,30 @@ int valeur_a_deux_colonnes(const ColonnePleine pleines[2], int piece)
 {
     const int k = indice_placement_livre(pleines[0], pleines[1], piece);
     return (placements_livre[k / 2] >> (4 * (k % 2)) & 0xF) - DECALAGE_VALEUR_LIVRE;
+}
+
+// The move and value at a board of the one-column table, `piece` in hand.
+Solution solution_a_une_colonne(const ColonnePleine& pleine, int piece)
+{
+    const int valeur = valeur_de_la_table(Coup{pleine.piece, pleine.colonne, pleine.retournee, -1, 0}, piece);
+    const int code = coups_livre[indice_coup_livre(pleine.piece, pleine.colonne, pleine.retournee, piece)];
+    const int donnee = piece_de_rang(code % 8, 1u << pleine.piece | 1u << piece);
+    return Solution{valeur, Coup{piece, code / 16, code / 8 % 2, donnee, valeur * 1000}};
+}
+
+// The move and value at a board of the two-column table, `piece` in hand: the byte of the
+// board's image kept, or of its mirror image, read for the way up that `plateau` has.
+Solution solution_a_deux_colonnes(const char* plateau, const ColonnePleine pleines[2], int piece)
+{
+    const int valeur = valeur_a_deux_colonnes(pleines, piece);
+    const int symetrie = symetrie_deux_colonnes(pleines[0], pleines[1]);
+    const int code = coups_deux_livre[2 * indice_placement_livre(pleines[0], pleines[1], piece) + (symetrie & 1)];
+    int colonne = -1;
+    for (int vides = -1; vides < code >> 5; )  // the empty column of that rank
+        vides += plateau[debut_colonne[++colonne]] == CASE_VIDE;
+    const int retournee = symetrie & 2 ? code & 1 : code >> 1 & 1;
+    const int donnee = piece_de_rang(code >> 2 & 7, 1u << pleines[0].piece | 1u << pleines[1].piece | 1u << piece);
+    return Solution{valeur, Coup{piece, colonne, retournee, donnee, valeur * 1000}};
 }
 
 // Whether `piece` is in the pool of a board whose full columns are `pleines`.
@@ -86,17 +100,11 @@ bool valeur_du_livre(const char* plateau, int piece, int& valeur)
 
 bool solution_du_livre(const char* plateau, int piece, Solution& s)
 {
-    Coup place{};
-    if (piece < 0 || !une_seule_colonne(plateau, place) || piece == place.piece)
+    ColonnePleine pleines[2];
+    const int n = colonnes_pleines(plateau, pleines);
+    if (n < 1 || !dans_la_reserve(pleines, n, piece))
         return false;
-    const int valeur = valeur_de_la_table(place, piece);
-    const int code = coups_livre[indice_coup_livre(place.piece, place.colonne, place.retournee, piece)];
-    const int rang = code % 8;
-    int donnee = 0;
-    for (int vus = -1; ; ++donnee)  // the gift of that rank among the pieces left
-        if (donnee != place.piece && donnee != piece && ++vus == rang)
-            break;
-    s = Solution{valeur, Coup{piece, code / 16, code / 8 % 2, donnee, valeur * 1000}};
+    s = n == 1 ? solution_a_une_colonne(pleines[0], piece) : solution_a_deux_colonnes(plateau, pleines, piece);
     return true;
 }
 

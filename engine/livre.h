@@ -1,6 +1,7 @@
 // The book: the first moves of a game, solved in advance by the exact solver, so that they are
-// instant: the ten first gifts; every board with one column full, with any piece in hand; the
-// best gift at every board with two columns full (engine/livre_table.h).
+// instant: the ten first gifts; every board with one column full, with any piece in hand; every
+// board with two columns full, its best gift and, with any piece in hand, its best move
+// (engine/livre_table.h).
 #pragma once
 
 #include "solveur.h"
@@ -14,8 +15,9 @@ Solution reponse_du_livre(int piece);
 // The perfect first gift, with the game's value for the side that gives first.
 Solution don_du_livre();
 
-// A board with one column full and `piece` in hand: true, with what resoudre gives there;
-// false on any other board.
+// A board with one column full and `piece` in hand: true, with what resoudre gives there; with
+// two columns full, true, with what coup_parfait gave there from the book's value (the same
+// value and move as resoudre); false on any other board.
 bool solution_du_livre(const char* plateau, int piece, Solution& s);
 
 // The value for the side that places `piece` on a board with one or two columns full; false on

@@ -29,6 +29,15 @@ inline int rang_parmi(int piece, std::uint32_t exclues)
     return rang;
 }
 
+// The piece of rank `rang` among those other than `exclues`.
+inline int piece_de_rang(int rang, std::uint32_t exclues)
+{
+    int piece = 0;
+    for (int vus = -1; ; ++piece)
+        if (!(exclues & (1u << piece)) && ++vus == rang)
+            return piece;
+}
+
 inline int indice_valeur_livre(int premiere, int colonne, int piece)
 {
     const int moitie = colonne < NB_COLONNES / 2 ? colonne : NB_COLONNES - 1 - colonne;
@@ -58,15 +67,26 @@ struct ColonnePleine {
 
 // The key of the board whose only full columns are `a` and `b` (a.colonne < b.colonne): its
 // pair of columns, left piece, right piece and right piece's way up, in 0..NB_CLES_DEUX - 1.
+// The symmetry that takes the board whose only full columns are `a` and `b` (a.colonne <
+// b.colonne) to its image kept in the book: bit 0 mirrored, when its columns lie more to the
+// right; bit 1 upside down, when the piece that comes left, or else the right one, is turned.
+inline int symetrie_deux_colonnes(ColonnePleine a, ColonnePleine b)
+{
+    const bool miroir = a.colonne + b.colonne > NB_COLONNES - 1;
+    const ColonnePleine& gauche = miroir ? b : a;
+    const ColonnePleine& droite = miroir ? a : b;
+    return static_cast<int>(miroir) | (retournable[gauche.piece] ? gauche : droite).retournee << 1;
+}
+
 inline int cle_deux_colonnes(ColonnePleine a, ColonnePleine b)
 {
-    if (a.colonne + b.colonne > NB_COLONNES - 1) {  // mirrored: the right piece comes left
+    const int symetrie = symetrie_deux_colonnes(a, b);
+    if (symetrie & 1) {  // mirrored: the right piece comes left
         const ColonnePleine gauche{b.piece, NB_COLONNES - 1 - b.colonne, b.retournee};
         b = ColonnePleine{a.piece, NB_COLONNES - 1 - a.colonne, a.retournee};
         a = gauche;
     }
-    const ColonnePleine& tete = retournable[a.piece] ? a : b;
-    if (tete.retournee) {  // turned upside down
+    if (symetrie & 2) {  // turned upside down
         a.retournee ^= retournable[a.piece];
         b.retournee ^= retournable[b.piece];
     }
@@ -134,4 +154,20 @@ extern const std::uint8_t placements_livre[(NB_PLACEMENTS_LIVRE + 1) / 2];
 inline int indice_placement_livre(ColonnePleine a, ColonnePleine b, int piece)
 {
     return indice_plateau_deux(a, b) * (NB_PIECES - 2) + rang_parmi(piece, (1u << a.piece) | (1u << b.piece));
+}
+
+// The move coup_parfait gives on every board with two columns full and a piece in hand
+// (engine/livre_coups_deux.cpp, generated): two bytes per entry of the values' layout, the first
+// for the board as kept and its image upside down, the second for their mirror images (unused
+// where a mirror image is kept under a key of its own: columns whose numbers add up to 9). The
+// move is the first best in the order of the moves, which the symmetries do not keep: mirrored,
+// the columns come the other way; upside down, the best moves are the same column and gift, but
+// the way up of the first may differ. Each byte: the rank of the column among the empty ones
+// (three bits), of the gift among the pieces left (three bits), the way up on the board, the way
+// up on its image upside down.
+extern const std::uint8_t coups_deux_livre[2 * NB_PLACEMENTS_LIVRE];
+
+inline std::uint8_t code_coup_deux(int rang_colonne, int rang_don, int retournee, int retournee_image)
+{
+    return static_cast<std::uint8_t>(rang_colonne << 5 | rang_don << 2 | retournee << 1 | retournee_image);
 }

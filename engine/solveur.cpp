@@ -160,6 +160,11 @@ Solution resoudre(Solveur& s, const char* plateau, int piece, Progres progres, v
     return solution(s, plateau, piece, false, 0, progres, contexte);
 }
 
+Solution coup_de_valeur(Solveur& s, const char* plateau, int piece, int valeur, Progres progres, void* contexte)
+{
+    return solution(s, plateau, piece, true, valeur, progres, contexte);
+}
+
 int valeur_exacte(Solveur& s, const char* plateau, int piece, Progres progres, void* contexte)
 {
     return valeur_au_dessus(s, plateau, piece, -INFINI_EXACT, progres, contexte);
@@ -189,9 +194,6 @@ Solution coup_parfait(Solveur& s, const char* plateau, int piece, Progres progre
         return reponse_du_livre(piece);
     if (solution_du_livre(plateau, piece, l))
         return l;
-    int v = 0;
-    if (valeur_du_livre(plateau, piece, v))  // two columns full: the move alone is left to find
-        return solution(s, plateau, piece, true, v, progres, contexte);
     return resoudre(s, plateau, piece, progres, contexte);
 }
 

@@ -38,6 +38,11 @@ using Progres = void (*)(void* contexte, int fait, int total);
 // same move, whatever the table held.
 Solution resoudre(Solveur& s, const char* plateau, int piece, Progres progres = nullptr, void* contexte = nullptr);
 
+// resoudre's move where its value `valeur` is known already (the book's): the moves that fall
+// short of it are tried in turn until one reaches it.
+Solution coup_de_valeur(Solveur& s, const char* plateau, int piece, int valeur, Progres progres = nullptr,
+                        void* contexte = nullptr);
+
 // The value alone (cheaper: no move to pin down). A full board with `piece` -1 gives the final
 // score for the side that would place next (black: ten columns are full).
 int valeur_exacte(Solveur& s, const char* plateau, int piece, Progres progres = nullptr, void* contexte = nullptr);
@@ -54,7 +59,7 @@ int valeur_au_moins(Solveur& s, const char* plateau, int piece, int plancher, Pr
 Solution resoudre_don(Solveur& s, const char* plateau, Progres progres = nullptr, void* contexte = nullptr);
 
 // What the front ends call: the answer comes at once from the book where it holds the position
-// (the first gifts, every board with one column full, the gifts with two: engine/livre.h),
+// (the first gifts, every board with one or two columns full: engine/livre.h),
 // otherwise from a solve, which reports its progress.
 Solution coup_parfait(Solveur& s, const char* plateau, int piece, Progres progres = nullptr, void* contexte = nullptr);
 Solution don_parfait(Solveur& s, const char* plateau, Progres progres = nullptr, void* contexte = nullptr);

@@ -326,17 +326,23 @@ std::string avec(const Coup& place)
     return apres(std::string(NB_CASES, CASE_VIDE), place);
 }
 
-// A book entry is a move of the piece in hand into an empty column, with a gift from the pool.
-void coup_legal(const Solution& l, int piece, const Coup& place)
+// A book entry is a move of the piece in hand into an empty column of `plateau`, with a gift
+// from the pool.
+void coup_legal(const Solution& l, int piece, const std::string& plateau)
 {
     EXPECT_EQ(l.coup.piece, piece);
-    EXPECT_NE(l.coup.colonne, place.colonne);
-    EXPECT_GE(l.coup.colonne, 0);
-    EXPECT_LT(l.coup.colonne, NB_COLONNES);
+    ASSERT_GE(l.coup.colonne, 0);
+    ASSERT_LT(l.coup.colonne, NB_COLONNES);
+    EXPECT_EQ(plateau[debut_colonne[l.coup.colonne]], CASE_VIDE);
+    EXPECT_GE(l.coup.retournee, 0);
     EXPECT_LE(l.coup.retournee, retournable[piece]);
     EXPECT_GE(l.coup.donnee, 0);
+    EXPECT_LT(l.coup.donnee, NB_PIECES);
     EXPECT_NE(l.coup.donnee, piece);
-    EXPECT_NE(l.coup.donnee, place.piece);
+    for (int c = 0; c < NB_COLONNES; ++c)
+        if (plateau[debut_colonne[c]] != CASE_VIDE) {
+            EXPECT_NE(numero_piece(plateau.c_str() + debut_colonne[c]), l.coup.donnee) << c;
+        }
     EXPECT_EQ(l.coup.note, 1000 * l.valeur);
 }
 
@@ -360,7 +366,7 @@ TEST(Livre, UneColonnePleine)
                     SCOPED_TRACE(b + " piece " + std::to_string(g));
                     Solution l;
                     ASSERT_TRUE(solution_du_livre(b.c_str(), g, l));
-                    coup_legal(l, g, place);
+                    coup_legal(l, g, b);
                     for (int t = 1; t < 4; ++t) {
                         Solution image_l;
                         ASSERT_TRUE(solution_du_livre(image(b, t).c_str(), g, image_l));
@@ -398,7 +404,7 @@ TEST(Livre, ApresLaReponse)
         SCOPED_TRACE(b);
         Solution l;
         ASSERT_TRUE(solution_du_livre(b.c_str(), reponse.coup.donnee, l));
-        coup_legal(l, reponse.coup.donnee, reponse.coup);
+        coup_legal(l, reponse.coup.donnee, b);
         EXPECT_EQ(l.valeur, -reponse.valeur);
         const Solution don = don_parfait(*s, b.c_str());
         EXPECT_EQ(don.valeur, reponse.valeur);
@@ -499,8 +505,9 @@ TEST(Livre, DonsADeuxColonnes)
     }
 }
 
-// With two columns full, coup_parfait takes the value from the book and searches for the move
-// alone: the same value and move as a solve from nothing.
+// With two columns full, coup_parfait answers from the book, and coup_de_valeur, which wrote
+// the book's moves from its values, searches for the move alone: the same value and move as a
+// solve from nothing.
 TEST(Livre, PlancherDesDons)
 {
     Record r = nouveau_record();
@@ -512,7 +519,73 @@ TEST(Livre, PlancherDesDons)
         const Solution parfait = coup_parfait(*nouveau_solveur(), x.plateau.c_str(), x.piece);
         EXPECT_EQ(parfait.valeur, sol.valeur);
         EXPECT_TRUE(meme_coup(parfait.coup, sol.coup));
+        EXPECT_TRUE(meme_coup(coup_de_valeur(*nouveau_solveur(), x.plateau.c_str(), x.piece, sol.valeur).coup, sol.coup));
         EXPECT_EQ(valeur_parfaite(*nouveau_solveur(), x.plateau.c_str(), x.piece), sol.valeur);
+    }
+}
+
+// The move of every board with two columns full and every piece in hand, on each of its four
+// images: a move of that piece into an empty column, giving a piece of the pool, with the
+// book's value, answered by coup_parfait without a search; upside down, the same column and
+// gift. Then, at every first gift, a board drawn at random with a piece in hand, on each image,
+// has the move and value of a whole solve (the first best move in the order of the moves, which
+// the symmetries do not keep).
+TEST(Livre, CoupsADeuxColonnes)
+{
+    SolveurTest s = nouveau_solveur();
+    for (int premiere = 0; premiere < NB_PIECES; ++premiere)
+        for (int seconde = 0; seconde < NB_PIECES; ++seconde)
+            for (int c = 0; c < NB_COLONNES; ++c)
+                for (int c2 = c + 1; c2 < NB_COLONNES && seconde != premiere; ++c2)
+                    for (int r = 0; r <= retournable[premiere]; ++r)
+                        for (int r2 = 0; r2 <= retournable[seconde]; ++r2)
+                            for (int g = 0; g < NB_PIECES; ++g) {
+                                if (g == premiere || g == seconde)
+                                    continue;
+                                const std::string b = apres(avec(Coup{premiere, c, r, -1, 0}), Coup{seconde, c2, r2, -1, 0});
+                                Solution l[4];
+                                for (int t = 0; t < 4; ++t) {
+                                    const std::string x = image(b, t);
+                                    SCOPED_TRACE(x + " piece " + std::to_string(g));
+                                    ASSERT_TRUE(solution_du_livre(x.c_str(), g, l[t]));
+                                    coup_legal(l[t], g, x);
+                                    int v = 0;
+                                    ASSERT_TRUE(valeur_du_livre(x.c_str(), g, v));
+                                    EXPECT_EQ(l[t].valeur, v);
+                                    EXPECT_TRUE(meme_coup(coup_parfait(*s, x.c_str(), g).coup, l[t].coup));
+                                }
+                                EXPECT_EQ(l[2].coup.colonne, l[0].coup.colonne);
+                                EXPECT_EQ(l[2].coup.donnee, l[0].coup.donnee);
+                                EXPECT_EQ(l[3].coup.colonne, l[1].coup.colonne);
+                                EXPECT_EQ(l[3].coup.donnee, l[1].coup.donnee);
+                            }
+    EXPECT_EQ(noeuds_solveur(*s), 0u);
+
+    std::mt19937 hasard(26);
+#ifdef ZERODOVEZ_ECHANTILLON_REDUIT
+    constexpr int pas = 4;  // first gifts 0, 4 and 8
+#else
+    constexpr int pas = 1;
+#endif
+    for (int premiere = 0; premiere < NB_PIECES; premiere += pas) {
+        const int c = static_cast<int>(hasard() % NB_COLONNES);
+        const int seconde = (premiere + 1 + static_cast<int>(hasard() % (NB_PIECES - 1))) % NB_PIECES;
+        const int c2 = (c + 1 + static_cast<int>(hasard() % (NB_COLONNES - 1))) % NB_COLONNES;
+        const std::string b = apres(avec(Coup{premiere, c, static_cast<int>(hasard() % 2) & retournable[premiere], -1, 0}),
+                                    Coup{seconde, c2, static_cast<int>(hasard() % 2) & retournable[seconde], -1, 0});
+        int piece = static_cast<int>(hasard() % NB_PIECES);
+        while (piece == premiere || piece == seconde)
+            piece = (piece + 1) % NB_PIECES;
+        SolveurTest solveur = nouveau_solveur();  // the four images in turn: a solve's move is the same whatever its table holds
+        for (int t = 0; t < 4; ++t) {
+            const std::string x = image(b, t);
+            SCOPED_TRACE(x + " piece " + std::to_string(piece));
+            Solution l;
+            ASSERT_TRUE(solution_du_livre(x.c_str(), piece, l));
+            const Solution sol = resoudre(*solveur, x.c_str(), piece);
+            EXPECT_EQ(l.valeur, sol.valeur);
+            EXPECT_TRUE(meme_coup(l.coup, sol.coup));
+        }
     }
 }
 

@@ -11,6 +11,7 @@ const t = pageParTest(env);
 const CAS = [
   { nom: 'une colonne pleine, placer', ligne: 'zerodovez 1 deux : >2 1>5', conseil: /^Conseil : placer la pièce 5 en colonne \d+/, livre: true },
   { nom: 'une colonne pleine, placer à l\'envers', ligne: 'zerodovez 1 deux : >8 7R>3', conseil: /^Conseil : placer la pièce 3 en colonne \d+/, livre: true },
+  { nom: 'deux colonnes pleines, placer', ligne: 'zerodovez 1 deux : >2 1>5 3>7', conseil: /^Conseil : placer la pièce 7 en colonne \d+/, livre: true },
   { nom: 'deux colonnes pleines, donner', ligne: 'zerodovez 1 deux : >2 1>5 3', conseil: /^Conseil : donner la pièce \d/, livre: true },
   { nom: 'trois colonnes pleines, placer', ligne: 'zerodovez 1 deux : >7 10R>8 5>1 9>5', conseil: /^Conseil : placer la pièce 5 en colonne \d+/, livre: false },
 ];
