@@ -326,6 +326,40 @@ std::string avec(const Coup& place)
     return apres(std::string(NB_CASES, CASE_VIDE), place);
 }
 
+// The books' samples checked against whole solves: every first gift (0, 4 and 8 in the reduced
+// sample), each with a board drawn at random.
+#ifdef ZERODOVEZ_ECHANTILLON_REDUIT
+constexpr int PAS_DES_PREMIERS_DONS = 4;
+#else
+constexpr int PAS_DES_PREMIERS_DONS = 1;
+#endif
+
+struct DeuxColonnes {
+    std::string plateau;
+    int premiere;
+    int seconde;
+};
+
+// `premiere` in a column drawn at random, another piece in another column, each either way up.
+DeuxColonnes deux_colonnes_au_hasard(std::mt19937& hasard, int premiere)
+{
+    const int c = static_cast<int>(hasard() % NB_COLONNES);
+    const int seconde = (premiere + 1 + static_cast<int>(hasard() % (NB_PIECES - 1))) % NB_PIECES;
+    const int c2 = (c + 1 + static_cast<int>(hasard() % (NB_COLONNES - 1))) % NB_COLONNES;
+    const std::string b = apres(avec(Coup{premiere, c, static_cast<int>(hasard() % 2) & retournable[premiere], -1, 0}),
+                                Coup{seconde, c2, static_cast<int>(hasard() % 2) & retournable[seconde], -1, 0});
+    return {b, premiere, seconde};
+}
+
+// A piece drawn at random among those not on the board `d`.
+int piece_en_main_au_hasard(std::mt19937& hasard, const DeuxColonnes& d)
+{
+    int piece = static_cast<int>(hasard() % NB_PIECES);
+    while (piece == d.premiere || piece == d.seconde)
+        piece = (piece + 1) % NB_PIECES;
+    return piece;
+}
+
 // A book entry is a move of the piece in hand into an empty column of `plateau`, with a gift
 // from the pool.
 void coup_legal(const Solution& l, int piece, const std::string& plateau)
@@ -423,13 +457,8 @@ TEST(Livre, ApresLaReponse)
 TEST(Livre, AccordAvecLeSolveur)
 {
     std::mt19937 hasard(22);
-#ifdef ZERODOVEZ_ECHANTILLON_REDUIT
-    constexpr int pas = 4;  // first gifts 0, 4 and 8
-#else
-    constexpr int pas = 1;
-#endif
     Solution l;
-    for (int premiere = 0; premiere < NB_PIECES; premiere += pas) {
+    for (int premiere = 0; premiere < NB_PIECES; premiere += PAS_DES_PREMIERS_DONS) {
         const Coup place{premiere, static_cast<int>(hasard() % NB_COLONNES),
                          static_cast<int>(hasard() % 2) & retournable[premiere], -1, 0};
         const int piece = (premiere + 1 + static_cast<int>(hasard() % (NB_PIECES - 1))) % NB_PIECES;
@@ -486,17 +515,9 @@ TEST(Livre, DonsADeuxColonnes)
     EXPECT_EQ(noeuds_solveur(*s), 0u);
 
     std::mt19937 hasard(23);
-#ifdef ZERODOVEZ_ECHANTILLON_REDUIT
-    constexpr int pas = 4;  // first gifts 0, 4 and 8
-#else
-    constexpr int pas = 1;
-#endif
-    for (int premiere = 0; premiere < NB_PIECES; premiere += pas) {
-        const int c = static_cast<int>(hasard() % NB_COLONNES);
-        const int seconde = (premiere + 1 + static_cast<int>(hasard() % (NB_PIECES - 1))) % NB_PIECES;
-        const int c2 = (c + 1 + static_cast<int>(hasard() % (NB_COLONNES - 1))) % NB_COLONNES;
-        const std::string b = apres(avec(Coup{premiere, c, static_cast<int>(hasard() % 2) & retournable[premiere], -1, 0}),
-                                    Coup{seconde, c2, static_cast<int>(hasard() % 2) & retournable[seconde], -1, 0});
+    for (int premiere = 0; premiere < NB_PIECES; premiere += PAS_DES_PREMIERS_DONS) {
+        const DeuxColonnes d = deux_colonnes_au_hasard(hasard, premiere);
+        const std::string& b = d.plateau;
         SCOPED_TRACE(b);
         const Solution livre = don_parfait(*s, b.c_str());
         const Solution sol = resoudre_don(*nouveau_solveur(), b.c_str());
@@ -562,20 +583,10 @@ TEST(Livre, CoupsADeuxColonnes)
     EXPECT_EQ(noeuds_solveur(*s), 0u);
 
     std::mt19937 hasard(26);
-#ifdef ZERODOVEZ_ECHANTILLON_REDUIT
-    constexpr int pas = 4;  // first gifts 0, 4 and 8
-#else
-    constexpr int pas = 1;
-#endif
-    for (int premiere = 0; premiere < NB_PIECES; premiere += pas) {
-        const int c = static_cast<int>(hasard() % NB_COLONNES);
-        const int seconde = (premiere + 1 + static_cast<int>(hasard() % (NB_PIECES - 1))) % NB_PIECES;
-        const int c2 = (c + 1 + static_cast<int>(hasard() % (NB_COLONNES - 1))) % NB_COLONNES;
-        const std::string b = apres(avec(Coup{premiere, c, static_cast<int>(hasard() % 2) & retournable[premiere], -1, 0}),
-                                    Coup{seconde, c2, static_cast<int>(hasard() % 2) & retournable[seconde], -1, 0});
-        int piece = static_cast<int>(hasard() % NB_PIECES);
-        while (piece == premiere || piece == seconde)
-            piece = (piece + 1) % NB_PIECES;
+    for (int premiere = 0; premiere < NB_PIECES; premiere += PAS_DES_PREMIERS_DONS) {
+        const DeuxColonnes d = deux_colonnes_au_hasard(hasard, premiere);
+        const std::string& b = d.plateau;
+        const int piece = piece_en_main_au_hasard(hasard, d);
         SolveurTest solveur = nouveau_solveur();  // the four images in turn: a solve's move is the same whatever its table holds
         for (int t = 0; t < 4; ++t) {
             const std::string x = image(b, t);
@@ -632,20 +643,10 @@ TEST(Livre, ValeursADeuxColonnes)
     EXPECT_EQ(noeuds_solveur(*s), 0u);
 
     std::mt19937 hasard(25);
-#ifdef ZERODOVEZ_ECHANTILLON_REDUIT
-    constexpr int pas = 4;  // first gifts 0, 4 and 8
-#else
-    constexpr int pas = 1;
-#endif
-    for (int premiere = 0; premiere < NB_PIECES; premiere += pas) {
-        const int c = static_cast<int>(hasard() % NB_COLONNES);
-        const int seconde = (premiere + 1 + static_cast<int>(hasard() % (NB_PIECES - 1))) % NB_PIECES;
-        const int c2 = (c + 1 + static_cast<int>(hasard() % (NB_COLONNES - 1))) % NB_COLONNES;
-        const std::string b = apres(avec(Coup{premiere, c, static_cast<int>(hasard() % 2) & retournable[premiere], -1, 0}),
-                                    Coup{seconde, c2, static_cast<int>(hasard() % 2) & retournable[seconde], -1, 0});
-        int piece = static_cast<int>(hasard() % NB_PIECES);
-        while (piece == premiere || piece == seconde)
-            piece = (piece + 1) % NB_PIECES;
+    for (int premiere = 0; premiere < NB_PIECES; premiere += PAS_DES_PREMIERS_DONS) {
+        const DeuxColonnes d = deux_colonnes_au_hasard(hasard, premiere);
+        const std::string& b = d.plateau;
+        const int piece = piece_en_main_au_hasard(hasard, d);
         SCOPED_TRACE(b + " piece " + std::to_string(piece));
         int v = 0;
         ASSERT_TRUE(valeur_du_livre(b.c_str(), piece, v));
