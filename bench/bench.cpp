@@ -190,6 +190,17 @@ void resoudre_le_livre(Livre& livre)
     detruire_solveur(s);
 }
 
+// Runs `travail` on the machine's two cores at once; the seconds it took.
+template <class Travail>
+double sur_deux_coeurs(Travail travail)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    std::thread second(travail);
+    travail();
+    second.join();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+}
+
 // `nombre` bytes, twenty to a line.
 void ecrire_octets(const std::uint8_t* octets, int nombre)
 {
@@ -197,26 +208,29 @@ void ecrire_octets(const std::uint8_t* octets, int nombre)
         std::printf("%s%d,%s", i % 20 == 0 ? "    " : "", octets[i], i % 20 == 19 || i + 1 == nombre ? "\n" : " ");
 }
 
+// `nombre` values, two to a byte (four bits each, shifted by DECALAGE_VALEUR_LIVRE), as the book
+// reads them, written as `ecrire_octets` does.
+void ecrire_quartets(const int* valeurs, int nombre)
+{
+    std::vector<std::uint8_t> octets((nombre + 1) / 2);
+    for (int k = 0; k < nombre; ++k)
+        octets[k / 2] |= static_cast<std::uint8_t>((valeurs[k] + DECALAGE_VALEUR_LIVRE) << (4 * (k % 2)));
+    ecrire_octets(octets.data(), static_cast<int>(octets.size()));
+}
+
 int livre()
 {
     Livre livre;
-    const auto debut = std::chrono::steady_clock::now();
-    std::thread second(resoudre_le_livre, std::ref(livre));
-    resoudre_le_livre(livre);
-    second.join();
-    const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    const double secondes = sur_deux_coeurs([&] { resoudre_le_livre(livre); });
     std::fprintf(stderr, "\n%.0f s\n", secondes);
     if (!livre.accord) {
         std::fprintf(stderr, "Erreur : les images d'un plateau n'ont pas la même valeur\n");
         return 1;
     }
-    std::uint8_t valeurs[(NB_VALEURS_LIVRE + 1) / 2] = {};
-    for (int k = 0; k < NB_VALEURS_LIVRE; ++k)
-        valeurs[k / 2] |= static_cast<std::uint8_t>((livre.valeurs[k] + DECALAGE_VALEUR_LIVRE) << (4 * (k % 2)));
     std::printf("// Written by `zerodovez-bench livre` (%.0f s on two threads): the exact solver's answers at\n", secondes);
     std::printf("// every board with one column full, laid out as engine/livre_table.h says.\n");
     std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t valeurs_livre[(NB_VALEURS_LIVRE + 1) / 2] = {\n");
-    ecrire_octets(valeurs, (NB_VALEURS_LIVRE + 1) / 2);
+    ecrire_quartets(livre.valeurs, NB_VALEURS_LIVRE);
     std::printf("};\n\nconst std::uint8_t coups_livre[NB_COUPS_LIVRE] = {\n");
     ecrire_octets(livre.coups, NB_COUPS_LIVRE);
     std::printf("};\n");
@@ -278,11 +292,7 @@ void resoudre_les_dons(DonsDuLivre& livre)
 int dons()
 {
     DonsDuLivre livre;
-    const auto debut = std::chrono::steady_clock::now();
-    std::thread second(resoudre_les_dons, std::ref(livre));
-    resoudre_les_dons(livre);
-    second.join();
-    const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    const double secondes = sur_deux_coeurs([&] { resoudre_les_dons(livre); });
     std::fprintf(stderr, "\n%d boards, %.0f s\n", livre.faits.load(), secondes);
     if (!livre.accord) {
         std::fprintf(stderr, "Erreur : une entrée n'est pas où la table la cherche\n");
@@ -338,23 +348,16 @@ int placements()
 {
     PlacementsDuLivre livre;
     static std::atomic<int> vus[NB_PLACEMENTS_LIVRE];
-    const auto debut = std::chrono::steady_clock::now();
-    std::thread second(resoudre_les_placements, std::ref(livre), vus);
-    resoudre_les_placements(livre, vus);
-    second.join();
-    const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    const double secondes = sur_deux_coeurs([&] { resoudre_les_placements(livre, vus); });
     std::fprintf(stderr, "\n%.0f s\n", secondes);
     if (!livre.accord || livre.faits != NB_PLATEAUX_DEUX) {
         std::fprintf(stderr, "Erreur : une entrée manque, revient ou sort de quatre bits\n");
         return 1;
     }
-    std::uint8_t valeurs[(NB_PLACEMENTS_LIVRE + 1) / 2] = {};
-    for (int k = 0; k < NB_PLACEMENTS_LIVRE; ++k)
-        valeurs[k / 2] |= static_cast<std::uint8_t>((livre.valeurs[k] + DECALAGE_VALEUR_LIVRE) << (4 * (k % 2)));
     std::printf("// Written by `zerodovez-bench placements` (%.0f s on two threads): the exact solver's values\n", secondes);
     std::printf("// at every board with two columns full and a piece in hand, laid out as engine/livre_table.h says.\n");
     std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t placements_livre[(NB_PLACEMENTS_LIVRE + 1) / 2] = {\n");
-    ecrire_octets(valeurs, (NB_PLACEMENTS_LIVRE + 1) / 2);
+    ecrire_quartets(livre.valeurs, NB_PLACEMENTS_LIVRE);
     std::printf("};\n");
     return 0;
 }
@@ -435,11 +438,7 @@ int coups_deux(int pas)
 {
     CoupsDeuxDuLivre livre;
     livre.pas = std::max(pas, 1);
-    const auto debut = std::chrono::steady_clock::now();
-    std::thread second(resoudre_les_coups_deux, std::ref(livre));
-    resoudre_les_coups_deux(livre);
-    second.join();
-    const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    const double secondes = sur_deux_coeurs([&] { resoudre_les_coups_deux(livre); });
     std::fprintf(stderr, "\n%d boards, %.0f s on two threads, %.2f s a board\n", livre.faits.load(), secondes,
                  secondes / std::max(livre.faits.load(), 1));
     if (!livre.accord) {
