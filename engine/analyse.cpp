@@ -48,6 +48,25 @@ int lister(const char* plateau, int piece, CoupAnalyse* coups)
     return n;
 }
 
+// Where the marks go, in the solver's order: each piece to give, or each column half (2c + r)
+// open to the piece in hand, whatever is given after it.
+int lister_cibles(const char* plateau, int piece, int* cibles)
+{
+    int n = 0;
+    if (piece < 0) {
+        CoupAnalyse dons[NB_PIECES];
+        const int nb_dons = lister(plateau, piece, dons);
+        for (int k = 0; k < nb_dons; ++k)
+            cibles[n++] = dons[k].coup.donnee;
+        return n;
+    }
+    for (int c = 0; c < NB_COLONNES; ++c)
+        if (plateau[debut_colonne[c]] == CASE_VIDE)
+            for (int r = 0; r <= retournable[piece]; ++r)
+                cibles[n++] = 2 * c + r;
+    return n;
+}
+
 // The value of a decision for the side that makes it: the other side then places the gift, or
 // (the board full) the final score, which the solver gives for the side that would place next.
 int valeur_du_coup(Solveur& s, const char* plateau, const Coup& m)
@@ -96,17 +115,8 @@ void marquer_position(Solveur& s, const char* plateau, int piece, Marques& m, Pr
     m.camp = camp_a_jouer(plateau, piece);
     m.piece = piece;
     std::fill(m.valeurs, m.valeurs + NB_COLONNES * 2, INFINI);
-    CoupAnalyse coups[MAX_COUPS_ANALYSE];
-    const int nb_coups = lister(plateau, piece, coups);
-    // One choice per target: a placement's entries (one per gift) share theirs.
     int cibles[NB_COLONNES * 2];
-    int nb_cibles = 0;
-    for (int k = 0; k < nb_coups; ++k) {
-        const Coup& c = coups[k].coup;
-        const int cible = c.colonne < 0 ? c.donnee : 2 * c.colonne + c.retournee;
-        if (std::find(cibles, cibles + nb_cibles, cible) == cibles + nb_cibles)
-            cibles[nb_cibles++] = cible;
-    }
+    const int nb_cibles = lister_cibles(plateau, piece, cibles);
     if (progres != nullptr)
         progres(contexte, 0, nb_cibles);
     char apres[NB_CASES];
