@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct Detruire {
@@ -360,6 +364,21 @@ int piece_en_main_au_hasard(std::mt19937& hasard, const DeuxColonnes& d)
     return piece;
 }
 
+// Every board with two columns full: each piece in each column, either way up, beside every
+// other piece in a column to its right, either way up.
+std::vector<DeuxColonnes> plateaux_a_deux_colonnes()
+{
+    std::vector<DeuxColonnes> plateaux;
+    for (int premiere = 0; premiere < NB_PIECES; ++premiere)
+        for (int seconde = 0; seconde < NB_PIECES; ++seconde)
+            for (int c = 0; c < NB_COLONNES; ++c)
+                for (int c2 = c + 1; c2 < NB_COLONNES && seconde != premiere; ++c2)
+                    for (int r = 0; r <= retournable[premiere]; ++r)
+                        for (int r2 = 0; r2 <= retournable[seconde]; ++r2)
+                            plateaux.push_back({apres(avec(Coup{premiere, c, r, -1, 0}), Coup{seconde, c2, r2, -1, 0}), premiere, seconde});
+    return plateaux;
+}
+
 // A book entry is a move of the piece in hand into an empty column of `plateau`, with a gift
 // from the pool.
 void coup_legal(const Solution& l, int piece, const std::string& plateau)
@@ -554,32 +573,27 @@ TEST(Livre, PlancherDesDons)
 TEST(Livre, CoupsADeuxColonnes)
 {
     SolveurTest s = nouveau_solveur();
-    for (int premiere = 0; premiere < NB_PIECES; ++premiere)
-        for (int seconde = 0; seconde < NB_PIECES; ++seconde)
-            for (int c = 0; c < NB_COLONNES; ++c)
-                for (int c2 = c + 1; c2 < NB_COLONNES && seconde != premiere; ++c2)
-                    for (int r = 0; r <= retournable[premiere]; ++r)
-                        for (int r2 = 0; r2 <= retournable[seconde]; ++r2)
-                            for (int g = 0; g < NB_PIECES; ++g) {
-                                if (g == premiere || g == seconde)
-                                    continue;
-                                const std::string b = apres(avec(Coup{premiere, c, r, -1, 0}), Coup{seconde, c2, r2, -1, 0});
-                                Solution l[4];
-                                for (int t = 0; t < 4; ++t) {
-                                    const std::string x = image(b, t);
-                                    SCOPED_TRACE(x + " piece " + std::to_string(g));
-                                    ASSERT_TRUE(solution_du_livre(x.c_str(), g, l[t]));
-                                    coup_legal(l[t], g, x);
-                                    int v = 0;
-                                    ASSERT_TRUE(valeur_du_livre(x.c_str(), g, v));
-                                    EXPECT_EQ(l[t].valeur, v);
-                                    EXPECT_TRUE(meme_coup(coup_parfait(*s, x.c_str(), g).coup, l[t].coup));
-                                }
-                                EXPECT_EQ(l[2].coup.colonne, l[0].coup.colonne);
-                                EXPECT_EQ(l[2].coup.donnee, l[0].coup.donnee);
-                                EXPECT_EQ(l[3].coup.colonne, l[1].coup.colonne);
-                                EXPECT_EQ(l[3].coup.donnee, l[1].coup.donnee);
-                            }
+    for (const DeuxColonnes& d : plateaux_a_deux_colonnes())
+        for (int g = 0; g < NB_PIECES; ++g) {
+            if (g == d.premiere || g == d.seconde)
+                continue;
+            const std::string& b = d.plateau;
+            Solution l[4];
+            for (int t = 0; t < 4; ++t) {
+                const std::string x = image(b, t);
+                SCOPED_TRACE(x + " piece " + std::to_string(g));
+                ASSERT_TRUE(solution_du_livre(x.c_str(), g, l[t]));
+                coup_legal(l[t], g, x);
+                int v = 0;
+                ASSERT_TRUE(valeur_du_livre(x.c_str(), g, v));
+                EXPECT_EQ(l[t].valeur, v);
+                EXPECT_TRUE(meme_coup(coup_parfait(*s, x.c_str(), g).coup, l[t].coup));
+            }
+            EXPECT_EQ(l[2].coup.colonne, l[0].coup.colonne);
+            EXPECT_EQ(l[2].coup.donnee, l[0].coup.donnee);
+            EXPECT_EQ(l[3].coup.colonne, l[1].coup.colonne);
+            EXPECT_EQ(l[3].coup.donnee, l[1].coup.donnee);
+        }
     EXPECT_EQ(noeuds_solveur(*s), 0u);
 
     std::mt19937 hasard(26);
@@ -608,38 +622,33 @@ TEST(Livre, CoupsADeuxColonnes)
 TEST(Livre, ValeursADeuxColonnes)
 {
     SolveurTest s = nouveau_solveur();
-    for (int premiere = 0; premiere < NB_PIECES; ++premiere)
-        for (int seconde = 0; seconde < NB_PIECES; ++seconde)
-            for (int c = 0; c < NB_COLONNES; ++c)
-                for (int c2 = c + 1; c2 < NB_COLONNES && seconde != premiere; ++c2)
-                    for (int r = 0; r <= retournable[premiere]; ++r)
-                        for (int r2 = 0; r2 <= retournable[seconde]; ++r2) {
-                            const std::string b = apres(avec(Coup{premiere, c, r, -1, 0}), Coup{seconde, c2, r2, -1, 0});
-                            SCOPED_TRACE(b);
-                            const std::string images[] = {image(b, 1), image(b, 2), image(b, 3)};
-                            int meilleure = -INFINI, meilleur_don = -1;
-                            for (int g = 0; g < NB_PIECES; ++g) {
-                                int v = 0;
-                                if (g == premiere || g == seconde) {
-                                    EXPECT_FALSE(valeur_du_livre(b.c_str(), g, v)) << g;
-                                    continue;
-                                }
-                                ASSERT_TRUE(valeur_du_livre(b.c_str(), g, v)) << g;
-                                EXPECT_EQ(valeur_parfaite(*s, b.c_str(), g), v);
-                                for (const std::string& autre : images) {
-                                    int w = 0;
-                                    ASSERT_TRUE(valeur_du_livre(autre.c_str(), g, w));
-                                    EXPECT_EQ(w, v) << g << " image " << autre;
-                                }
-                                if (-v > meilleure) {
-                                    meilleure = -v;
-                                    meilleur_don = g;
-                                }
-                            }
-                            const Solution don = don_parfait(*s, b.c_str());
-                            EXPECT_EQ(don.valeur, meilleure);
-                            EXPECT_EQ(don.coup.donnee, meilleur_don);
-                        }
+    for (const DeuxColonnes& d : plateaux_a_deux_colonnes()) {
+        const std::string& b = d.plateau;
+        SCOPED_TRACE(b);
+        const std::string images[] = {image(b, 1), image(b, 2), image(b, 3)};
+        int meilleure = -INFINI, meilleur_don = -1;
+        for (int g = 0; g < NB_PIECES; ++g) {
+            int v = 0;
+            if (g == d.premiere || g == d.seconde) {
+                EXPECT_FALSE(valeur_du_livre(b.c_str(), g, v)) << g;
+                continue;
+            }
+            ASSERT_TRUE(valeur_du_livre(b.c_str(), g, v)) << g;
+            EXPECT_EQ(valeur_parfaite(*s, b.c_str(), g), v);
+            for (const std::string& autre : images) {
+                int w = 0;
+                ASSERT_TRUE(valeur_du_livre(autre.c_str(), g, w));
+                EXPECT_EQ(w, v) << g << " image " << autre;
+            }
+            if (-v > meilleure) {
+                meilleure = -v;
+                meilleur_don = g;
+            }
+        }
+        const Solution don = don_parfait(*s, b.c_str());
+        EXPECT_EQ(don.valeur, meilleure);
+        EXPECT_EQ(don.coup.donnee, meilleur_don);
+    }
     EXPECT_EQ(noeuds_solveur(*s), 0u);
 
     std::mt19937 hasard(25);
