@@ -188,6 +188,45 @@ test("une analyse longue : son avancement montré, puis un coup joué la laisse,
   await verifier(page, 'le placement qui suit', await position(page));
 });
 
+// The analysis's thread dies as it is asked (once window.__tuer is set): it ends, and its end is
+// told as a thread's error is.
+function tuerLAnalyse() {
+  const Natif = window.Worker;
+  window.Worker = class extends Natif {
+    constructor(...args) {
+      super(...args);
+      const poster = this.postMessage.bind(this);
+      this.postMessage = (m) => {
+        if (m?.appel !== 'analyserLigne' || !window.__tuer) return poster(m);
+        window.__tuer = false;
+        this.terminate();
+        setTimeout(() => this.onerror?.(new ErrorEvent('error', { message: "fil de l'analyse arrêté" })), 0);
+      };
+    }
+  };
+}
+
+test("le fil de l'analyse meurt : l'avis le dit, la partie continue, et l'analyse reprend sur un fil neuf", { timeout: 120000 }, async () => {
+  const { page } = t;
+  await page.addInitScript(tuerLAnalyse);
+  await page.reload();
+  await attendre(page, () => window.zerodovez !== undefined, null, 'la page se recharge');
+  await attendreCalme(page);
+  await page.evaluate(() => { window.__tuer = true; });
+  await page.keyboard.press('a');
+  await attendre(page, () => document.getElementById('avis').textContent
+    === "L'analyse n'a pas pu se faire : elle reprendra au prochain coup.", null, "l'avis de la panne");
+  assert.ok(!await page.evaluate(() => window.zerodovez.vue.analyse), 'aucune marque sans réponse');
+  // Turned off and on again, the analysis is asked of a fresh thread.
+  await page.keyboard.press('a');
+  await page.keyboard.press('a');
+  await verifier(page, 'la même position, analyse rallumée', await position(page));
+  await cliquer(page, ...POINTS.piece(3));
+  await cliquer(page, ...POINTS.bouton);
+  await attendreEtat(page, ETAT.PLACER);
+  await verifier(page, 'le placement après la panne', await position(page));
+});
+
 test('les couleurs des marques, dans chaque apparence : les chiffres lisibles sur chaque résultat, chaque marque détachée du fond', async () => {
   const { page } = t;
   for (const apparence of ['light', 'dark']) {
