@@ -17,7 +17,7 @@ int orientations(int piece)
 
 // The last one or two placements, played out on the chain measures alone: with two columns
 // left, the opponent's piece is the last of the pool and he chooses only its orientation.
-int placer_a_la_fin(Solveur& s, const PlateauSolveur& p, int piece, int camp, int beta)
+int placer_a_la_fin(Solveur& s, const PlateauSolveur& p, int piece, int camp, int alpha, int beta)
 {
     const int premiere_colonne = std::countr_zero(p.vides);
     const int seconde_colonne = p.nb_vides == 2 ? 31 - std::countl_zero(p.vides) : -1;
@@ -34,7 +34,7 @@ int placer_a_la_fin(Solveur& s, const PlateauSolveur& p, int piece, int camp, in
             } else {
                 MesureSolveur apres = p.mesure;
                 mesurer_colonne(apres, piece, r, ici);
-                for (int r2 = 0; r2 < orientations(derniere) && pire > meilleur; ++r2) {
+                for (int r2 = 0; r2 < orientations(derniere) && pire > std::max(meilleur, alpha); ++r2) {
                     ++s.noeuds;
                     pire = std::min(pire, ecart_apres(apres, camp, derniere, la, r2));
                 }
@@ -174,7 +174,7 @@ int chercher_placement(Solveur& s, const PlateauSolveur& p, int piece, int alpha
 {
     ++s.noeuds;
     if (p.nb_vides <= 2)
-        return placer_a_la_fin(s, p, piece, camp_qui_place(p), beta);
+        return placer_a_la_fin(s, p, piece, camp_qui_place(p), alpha, beta);
     Noeud n{alpha, beta};
     const bool table = p.nb_vides >= VIDES_TABLE;
     if (table && regle_par_la_table(s, p, piece, n))
@@ -245,7 +245,10 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
 int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece, int plancher)
 {
     int bas = plancher, haut = INFINI_EXACT;
-    int v = 0;
+    // Positions met one after the other are often alike (the first gifts, the placements of
+    // one analysis): the last value found at a root of the same kind is the first guess.
+    int& estimation = s.estimations[p.nb_vides][piece >= 0];
+    int v = estimation;
     if (const EntreeSolveur* e = sonder(s.table, p.cles[symetrie_canonique(p)] ^ cle_de_la_main(piece)))
         v = e->bas > -INFINI_EXACT ? e->bas : e->haut;
     v = std::max(v, bas);
@@ -264,5 +267,6 @@ int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece, i
     }
     if (a != nullptr)
         avancer(*a, 2 * a->par_recherche);
+    estimation = v;
     return v;
 }

@@ -37,6 +37,8 @@ struct Solveur {
     // Moves that cut, by empty columns left: placements (2 * column + reversed) per piece, gifts.
     std::uint32_t historique_placements[NB_COLONNES + 1][NB_PIECES][2 * NB_COLONNES];
     std::uint32_t historique_dons[NB_COLONNES + 1][NB_PIECES];
+    // The last exact value found at a root, by empty columns, gift (0) or placement (1).
+    int estimations[NB_COLONNES + 1][2];
 };
 
 // The value for the side that places `piece`, searched in the window (alpha, beta): exact
