@@ -82,8 +82,8 @@ void partie_complete(TPirlette& p, int premiere)
 }
 
 // The ten first gifts, shared out between the workers: each solves the next gift not yet taken
-// with its own solver (one table per worker, kept from one gift to the next). The biggest come
-// first (their nodes as the README's table gives them), so that the workers end together.
+// with its own solver, over one table that both fill and read. The biggest come first (their
+// nodes as the README's table gives them), so that the workers end together.
 constexpr int ordre_des_dons[NB_PIECES] = {3, 9, 2, 8, 0, 6, 1, 5, 7, 4};
 
 struct Solution_du_jeu {
@@ -93,11 +93,8 @@ struct Solution_du_jeu {
     double secondes[NB_PIECES];
 };
 
-void resoudre_des_dons(Solution_du_jeu& jeu)
+void resoudre_des_dons(Solution_du_jeu& jeu, Solveur* s)
 {
-    Solveur* s = creer_solveur();
-    if (s == nullptr)
-        std::exit(1);
     const char plateau_vide[NB_CASES + 1] = "........................................";
     for (int k = jeu.suivant++; k < NB_PIECES; k = jeu.suivant++) {
         const int piece = ordre_des_dons[k];
@@ -107,7 +104,6 @@ void resoudre_des_dons(Solution_du_jeu& jeu)
         jeu.secondes[piece] = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
         jeu.noeuds[piece] = noeuds_solveur(*s) - avant;
     }
-    detruire_solveur(s);
 }
 
 // "+3", "-1", "0".
@@ -122,13 +118,19 @@ int solution()
 {
     Solution_du_jeu jeu;
     const auto debut = std::chrono::steady_clock::now();
+    Solveur* s = creer_solveur();
+    if (s == nullptr)
+        std::exit(1);
 #ifdef __EMSCRIPTEN__
-    resoudre_des_dons(jeu);
+    resoudre_des_dons(jeu, s);
 #else
-    std::thread second(resoudre_des_dons, std::ref(jeu));  // the machine has two cores
-    resoudre_des_dons(jeu);
+    Solveur* autre = creer_solveur_partageant(*s);  // the machine has two cores
+    std::thread second(resoudre_des_dons, std::ref(jeu), autre);
+    resoudre_des_dons(jeu, s);
     second.join();
+    detruire_solveur(autre);
 #endif
+    detruire_solveur(s);
     const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     int valeur_du_jeu = -jeu.reponses[0].valeur;
     std::uint64_t noeuds = 0;

@@ -144,6 +144,14 @@ Solveur* creer_solveur()
         delete s;
         return nullptr;
     }
+    s->table_a_soi = true;
+    return s;
+}
+
+Solveur* creer_solveur_partageant(const Solveur& proprietaire)
+{
+    Solveur* s = new Solveur{};
+    s->table = proprietaire.table;
     return s;
 }
 
@@ -151,7 +159,8 @@ void detruire_solveur(Solveur* s)
 {
     if (s == nullptr)
         return;
-    liberer_table_solveur(s->table);
+    if (s->table_a_soi)
+        liberer_table_solveur(s->table);
     delete s;
 }
 

@@ -13,6 +13,10 @@ struct Solveur;
 // Everything is allocated here (a 32 MB table), nothing during a solve; null when memory
 // cannot be had.
 Solveur* creer_solveur();
+// A solver of its own (work areas, progress) over the table of `proprietaire`, for a second
+// thread solving positions of the same game: each finds what the other has proved. Destroyed
+// before `proprietaire`.
+Solveur* creer_solveur_partageant(const Solveur& proprietaire);
 void detruire_solveur(Solveur* s);
 
 // A solved position: its exact value and a best move.

@@ -74,23 +74,23 @@ bool regle_par_la_table(Solveur& s, const PlateauSolveur& p, int main, Noeud& n)
     n.symetrie = symetrie_canonique(p);
     n.cle = p.cles[n.symetrie] ^ cle_de_la_main(main);
     n.noeuds_avant = s.noeuds;
-    const EntreeSolveur* e = sonder(s.table, n.cle);
-    if (e == nullptr) {
+    EntreeSolveur e;
+    if (!sonder(s.table, n.cle, e)) {
         n.alpha_depart = n.alpha;
         return false;
     }
-    if (e->coup != SANS_COUP)
-        n.coup_table = main < 0 ? e->coup : placement_image(e->coup, main, n.symetrie);
-    if (e->bas >= n.beta || e->bas == e->haut) {
-        n.meilleur = e->bas;
+    if (e.coup != SANS_COUP)
+        n.coup_table = main < 0 ? e.coup : placement_image(e.coup, main, n.symetrie);
+    if (e.bas >= n.beta || e.bas == e.haut) {
+        n.meilleur = e.bas;
         return true;
     }
-    if (e->haut <= n.alpha) {
-        n.meilleur = e->haut;
+    if (e.haut <= n.alpha) {
+        n.meilleur = e.haut;
         return true;
     }
-    n.alpha = std::max(n.alpha, static_cast<int>(e->bas));
-    n.beta = std::min(n.beta, static_cast<int>(e->haut));
+    n.alpha = std::max(n.alpha, static_cast<int>(e.bas));
+    n.beta = std::min(n.beta, static_cast<int>(e.haut));
     n.alpha_depart = n.alpha;
     return false;
 }
@@ -249,8 +249,8 @@ int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece, i
     // one analysis): the last value found at a root of the same kind is the first guess.
     int& estimation = s.estimations[p.nb_vides][piece >= 0];
     int v = estimation;
-    if (const EntreeSolveur* e = sonder(s.table, p.cles[symetrie_canonique(p)] ^ cle_de_la_main(piece)))
-        v = e->bas > -INFINI_EXACT ? e->bas : e->haut;
+    if (EntreeSolveur e; sonder(s.table, p.cles[symetrie_canonique(p)] ^ cle_de_la_main(piece), e))
+        v = e.bas > -INFINI_EXACT ? e.bas : e.haut;
     v = std::max(v, bas);
     Avancement* a = s.avancement;
     for (int recherche = 0; bas < haut; ++recherche) {

@@ -32,6 +32,7 @@ void avancer(Avancement& a, int fait);
 
 struct Solveur {
     TableSolveur table;
+    bool table_a_soi;        // false: another solver's, freed with it
     Avancement* avancement;  // null but during a solve that reports its progress
     std::uint64_t noeuds;
     // Moves that cut, by empty columns left: placements (2 * column + reversed) per piece, gifts.

@@ -10,14 +10,40 @@ namespace {
 
 constexpr int PAR_SEAU = 4;
 constexpr std::size_t NB_ENTREES_SOLVEUR = std::size_t{1} << BITS_TABLE_SOLVEUR;
-constexpr std::size_t TAILLE = NB_ENTREES_SOLVEUR * sizeof(EntreeSolveur);
+constexpr std::size_t TAILLE = NB_ENTREES_SOLVEUR * sizeof(CaseSolveur);
 constexpr std::size_t GRANDE_PAGE = std::size_t{2} << 20;
 
-EntreeSolveur* seau(const TableSolveur& t, std::uint64_t cle)
+CaseSolveur* seau(const TableSolveur& t, std::uint64_t cle)
 {
     // The key's high bits choose the bucket (its low bits are as good, but stay for the check).
     const std::size_t indice = (cle >> (64 - BITS_TABLE_SOLVEUR + 2)) * PAR_SEAU;
-    return t.entrees + indice;
+    return t.cases + indice;
+}
+
+std::uint64_t emballer(const EntreeSolveur& e)
+{
+    return std::uint64_t{static_cast<std::uint8_t>(e.bas)} | std::uint64_t{static_cast<std::uint8_t>(e.haut)} << 8 |
+           std::uint64_t{e.coup} << 16 | std::uint64_t{e.travail} << 24;
+}
+
+EntreeSolveur deballer(std::uint64_t d)
+{
+    return {static_cast<std::int8_t>(d & 0xFF), static_cast<std::int8_t>(d >> 8 & 0xFF),
+            static_cast<std::uint8_t>(d >> 16 & 0xFF), static_cast<std::uint8_t>(d >> 24 & 0xFF)};
+}
+
+// The slot's entry when it holds `cle`.
+bool lire(const CaseSolveur& c, std::uint64_t cle, std::uint64_t& donnees)
+{
+    donnees = c.donnees.load(std::memory_order_relaxed);
+    return (c.verif.load(std::memory_order_relaxed) ^ donnees) == cle;
+}
+
+void ecrire(CaseSolveur& c, std::uint64_t cle, const EntreeSolveur& e)
+{
+    const std::uint64_t donnees = emballer(e);
+    c.donnees.store(donnees, std::memory_order_relaxed);
+    c.verif.store(cle ^ donnees, std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -31,33 +57,38 @@ bool obtenir_table_solveur(TableSolveur& t)
     madvise(bloc, TAILLE, MADV_HUGEPAGE);
 #endif
     std::memset(bloc, 0, TAILLE);
-    t.entrees = static_cast<EntreeSolveur*>(bloc);
+    t.cases = static_cast<CaseSolveur*>(bloc);
     return true;
 }
 
 void liberer_table_solveur(TableSolveur& t)
 {
-    std::free(t.entrees);
-    t.entrees = nullptr;
+    std::free(t.cases);
+    t.cases = nullptr;
 }
 
-const EntreeSolveur* sonder(const TableSolveur& t, std::uint64_t cle)
+bool sonder(const TableSolveur& t, std::uint64_t cle, EntreeSolveur& e)
 {
-    const EntreeSolveur* s = seau(t, cle);
+    const CaseSolveur* s = seau(t, cle);
+    std::uint64_t donnees = 0;
     for (int k = 0; k < PAR_SEAU; ++k)
-        if (s[k].cle == cle)
-            return &s[k];
-    return nullptr;
+        if (lire(s[k], cle, donnees)) {
+            e = deballer(donnees);
+            return true;
+        }
+    return false;
 }
 
 void ranger(TableSolveur& t, std::uint64_t cle, int bas, int haut, int coup, std::uint64_t noeuds)
 {
-    EntreeSolveur* s = seau(t, cle);
+    CaseSolveur* s = seau(t, cle);
     const auto travail = static_cast<std::uint8_t>(64 - std::countl_zero(noeuds));
-    EntreeSolveur* cible = &s[0];
+    CaseSolveur* cible = &s[0];
+    std::uint8_t travail_cible = 0xFF;
     for (int k = 0; k < PAR_SEAU; ++k) {
-        if (s[k].cle == cle) {
-            EntreeSolveur& e = s[k];
+        std::uint64_t donnees = 0;
+        if (lire(s[k], cle, donnees)) {
+            EntreeSolveur e = deballer(donnees);
             // Bounds found apart both hold; crossed ones (a key shared by two positions) give
             // way to the latest.
             if (bas <= e.haut && haut >= e.bas) {
@@ -70,11 +101,14 @@ void ranger(TableSolveur& t, std::uint64_t cle, int bas, int haut, int coup, std
                 e.coup = static_cast<std::uint8_t>(coup);
             if (travail > e.travail)
                 e.travail = travail;
+            ecrire(s[k], cle, e);
             return;
         }
-        if (s[k].travail < cible->travail)
+        const std::uint8_t travail_ici = deballer(donnees).travail;
+        if (travail_ici < travail_cible) {
             cible = &s[k];
+            travail_cible = travail_ici;
+        }
     }
-    *cible = EntreeSolveur{cle, static_cast<std::int8_t>(bas), static_cast<std::int8_t>(haut),
-                           static_cast<std::uint8_t>(coup), travail, 0};
+    ecrire(*cible, cle, {static_cast<std::int8_t>(bas), static_cast<std::int8_t>(haut), static_cast<std::uint8_t>(coup), travail});
 }

@@ -1,32 +1,41 @@
 // The exact solver's table: bounds on the exact value of positions met, with a best move.
+// Solvers working at once on the same game may share one: it is written without locks.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 // 2^21 entries of 16 bytes: 32 MB, in buckets of four that share a cache line.
 inline constexpr int BITS_TABLE_SOLVEUR = 21;
 inline constexpr std::uint8_t SANS_COUP = 0xFF;
 
+// What an entry holds about its position.
 struct EntreeSolveur {
-    std::uint64_t cle;     // 0: empty slot
     std::int8_t bas;       // the exact value is at least bas...
     std::int8_t haut;      // ...and at most haut
     std::uint8_t coup;     // best move in the image the key names: 2 * column + reversed, or the gift
     std::uint8_t travail;  // bits of the number of nodes its search took: big subtrees stay
-    std::uint32_t remplissage;
 };
-static_assert(sizeof(EntreeSolveur) == 16);
+
+// An entry as kept: its four bytes in `donnees`, and the key xor `donnees` in `verif`, so that
+// a slot read while another thread writes it, half old and half new, fails the key's check and
+// is a miss rather than another position's bounds. Empty: both zero.
+struct CaseSolveur {
+    std::atomic<std::uint64_t> verif;
+    std::atomic<std::uint64_t> donnees;
+};
+static_assert(sizeof(CaseSolveur) == 16);
 
 struct TableSolveur {
-    EntreeSolveur* entrees;
+    CaseSolveur* cases;
 };
 
 // Allocates the table, empty; false when memory cannot be had.
 bool obtenir_table_solveur(TableSolveur& t);
 void liberer_table_solveur(TableSolveur& t);
 
-// The entry of `cle`, or null.
-const EntreeSolveur* sonder(const TableSolveur& t, std::uint64_t cle);
+// The entry of `cle` into `e`; false when there is none.
+bool sonder(const TableSolveur& t, std::uint64_t cle, EntreeSolveur& e);
 
 // Records what a search found, tightening the bounds already kept for the same key; another
 // position's entry gives way only if its search took less work.

@@ -9,6 +9,7 @@
 
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -245,6 +246,43 @@ TEST(Solveur, MemeCoupTableFroideOuChaude)
         EXPECT_TRUE(meme_coup(apres_les_images.coup, froid.coup));
         EXPECT_EQ(apres_les_images.valeur, froid.valeur);
     }
+}
+
+// Two solvers over one table, on two threads at once, each solving the positions in its own
+// order: every answer is the lone solver's, and what one proved, the other finds at once.
+TEST(Solveur, TablePartagee)
+{
+    Record r = nouveau_record();
+    std::mt19937 hasard(11);
+    std::vector<Position> positions;
+    std::vector<Solution> seules;
+    for (int poses = 4; poses <= 7; ++poses)
+        for (int k = 0; k < 3; ++k) {
+            positions.push_back(position_au_hasard(*r, hasard, poses));
+            seules.push_back(resoudre(*nouveau_solveur(), positions.back().plateau.c_str(), positions.back().piece));
+        }
+    SolveurTest proprietaire = nouveau_solveur();
+    std::vector<Solution> a(positions.size()), b(positions.size());
+    {
+        SolveurTest autre(creer_solveur_partageant(*proprietaire));
+        std::thread second([&] {
+            for (std::size_t i = positions.size(); i-- > 0;)
+                b[i] = resoudre(*autre, positions[i].plateau.c_str(), positions[i].piece);
+        });
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            a[i] = resoudre(*proprietaire, positions[i].plateau.c_str(), positions[i].piece);
+        second.join();
+    }
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        SCOPED_TRACE(positions[i].plateau + " piece " + std::to_string(positions[i].piece));
+        for (const Solution& x : {a[i], b[i]}) {
+            EXPECT_EQ(x.valeur, seules[i].valeur);
+            EXPECT_TRUE(meme_coup(x.coup, seules[i].coup));
+        }
+    }
+    SolveurTest tard(creer_solveur_partageant(*proprietaire));
+    EXPECT_EQ(valeur_exacte(*tard, positions[0].plateau.c_str(), positions[0].piece), seules[0].valeur);
+    EXPECT_LT(noeuds_solveur(*tard), 10u);
 }
 
 // What a solve reports as it goes: 0 first, then ever more steps, the total last, and steps of
