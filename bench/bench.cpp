@@ -4,7 +4,8 @@
 // board with one column full and prints the book's table (engine/livre_table.cpp), `dons` and
 // `placements` those of two columns full (engine/livre_dons.cpp, engine/livre_placements.cpp);
 // `pleines N` solves random positions with N columns full; `conseil` times the hints at such
-// positions, as the front ends get them, `analyse` the analysis of every decision there, and
+// positions, as the front ends get them, `analyse` the analysis of every decision there and the
+// marks of the placements, and
 // `lignes` writes them as game lines for the page's bench; `echelle` plays the levels against
 // each other and against random play.
 #include "echelle.h"
@@ -543,7 +544,7 @@ int pleines(int nb_pleines, int nombre)
 // solver, the worst case): with a piece in hand, the placement and its gift (coup_parfait); on
 // a board just placed, the gift alone (don_parfait).
 struct Temps {
-    std::vector<double> placer, donner;
+    std::vector<double> placer, donner, marques;
 };
 
 template <typename Appel>
@@ -623,7 +624,8 @@ int conseils(int nb_pleines, int nombre)
     return 0;
 }
 
-// The analysis of every decision (analyser_position, from a new solver) at the hints' sample.
+// The analysis of every decision (analyser_position, from a new solver) at the hints' sample,
+// and the marks of the placements there (marquer_position, what the page shows).
 int analyses(int nb_pleines, int nombre)
 {
     Temps temps;
@@ -633,7 +635,9 @@ int analyses(int nb_pleines, int nombre)
         const Tirage& t = positions[k].tirage;
         plateau_du_tirage(t, plateau);
         Analyse a;
+        Marques m;
         chronometrer(temps.placer, [&](Solveur& s) { analyser_position(s, plateau, t.pieces[t.nb_pleines], a); });
+        chronometrer(temps.marques, [&](Solveur& s) { marquer_position(s, plateau, t.pieces[t.nb_pleines], m); });
         if (positions[k].donner)
             chronometrer(temps.donner, [&](Solveur& s) { analyser_position(s, plateau, -1, a); });
         std::fprintf(stderr, "\r%zu / %zu", k + 1, positions.size());
@@ -641,6 +645,7 @@ int analyses(int nb_pleines, int nombre)
     std::fprintf(stderr, "\n");
     resumer("Placer", temps.placer);
     resumer("Donner", temps.donner);
+    resumer("Marques", temps.marques);
     return 0;
 }
 

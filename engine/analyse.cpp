@@ -128,7 +128,7 @@ void marquer_position(Solveur& s, const char* plateau, int piece, Marques& m, Pr
             std::memcpy(apres, plateau, NB_CASES);
             placer_piece(apres, piece, cible % 2, cible / 2);
             const bool plein = std::memchr(apres, CASE_VIDE, NB_CASES) == nullptr;
-            m.valeurs[cible] = plein ? -valeur_parfaite(s, apres, -1) : don_parfait(s, apres).valeur;
+            m.valeurs[cible] = plein ? -valeur_parfaite(s, apres, -1) : valeur_du_don(s, apres);
         }
         if (progres != nullptr)
             progres(contexte, k + 1, nb_cibles);

@@ -45,7 +45,7 @@ int valeur_apres_le_tour(Jeu& j, const char* plateau, int donnee)
         const int pour_les_noirs = valeur_exacte(solveur_du_jeu(j), plateau, -1);
         return couleur_humain(j) == NOIR ? pour_les_noirs : -pour_les_noirs;
     }
-    return don_du_jeu(j, plateau, SANS_SUIVI).valeur;
+    return valeur_du_don(solveur_du_jeu(j), plateau);
 }
 
 int classe(int valeur)

@@ -226,6 +226,22 @@ int valeur_parfaite(Solveur& s, const char* plateau, int piece, Progres progres,
     return valeur_exacte(s, plateau, piece, progres, contexte);
 }
 
+int valeur_du_don(Solveur& s, const char* plateau, Progres progres, void* contexte)
+{
+    Solution l;
+    if (plateau_vide(plateau))
+        return don_du_livre().valeur;
+    if (don_apres_le_livre(plateau, l))
+        return l.valeur;
+    PlateauSolveur p;
+    lire_plateau(p, plateau);
+    Avancement a;
+    suivre(s, a, p, -1, false, 0, progres, contexte);
+    const int v = valeur_par_fenetres_nulles(s, p, -1);
+    termine(s);
+    return v;
+}
+
 std::uint64_t noeuds_solveur(const Solveur& s)
 {
     return s.noeuds;

@@ -69,6 +69,9 @@ Solution coup_parfait(Solveur& s, const char* plateau, int piece, Progres progre
 Solution don_parfait(Solveur& s, const char* plateau, Progres progres = nullptr, void* contexte = nullptr);
 // The value alone, from the book or valeur_exacte (a full board with `piece` -1 included).
 int valeur_parfaite(Solveur& s, const char* plateau, int piece, Progres progres = nullptr, void* contexte = nullptr);
+// don_parfait's value alone, for the side that must give on `plateau` (not full): the gift
+// itself is not pinned down, which spares the searches of the gifts before it.
+int valeur_du_don(Solveur& s, const char* plateau, Progres progres = nullptr, void* contexte = nullptr);
 
 // Nodes searched since creation (statistics, bench): calls of the search and full boards scored.
 std::uint64_t noeuds_solveur(const Solveur& s);
