@@ -5,7 +5,7 @@
 // machine's turn, its searches included) in a whole game as the page waits for it (asked of the
 // engine's thread, answered), and the page's long tasks
 // meanwhile; then every move of the machine at "Parfait" over whole games, each side beginning,
-// the player's choices varied; then the hints through the engine's thread at the native bench's
+// the player's choices varied, and the review of each of those games; then the hints through the engine's thread at the native bench's
 // sample (`zerodovez-bench lignes`, the positions `zerodovez-bench conseil` times), each position
 // opened from its game's line and the hint asked of the thread that holds it, as the page asks.
 //   node bench/mesurer-page.mjs   (after scripts/construire-site.sh and the native build)
@@ -95,17 +95,25 @@ try {
   await page.click('text=Niveau de jeu');
   await page.click('text=Parfait');
   const parfaites = [];
+  const revues = [];
   for (const [premier, aLaFin] of [['vous-commencez', false], ['machine-commence', false], ['vous-commencez', true], ['machine-commence', true]]) {
     await page.click('text=Fichier');
     await page.click('text=Nouvelle Partie');
     await page.click(`#${premier}`);
     await jouerPartie(aLaFin);
     parfaites.push(...await recherchesFaites());
+    // The review of the whole game, asked of the thread as the review's dialog asks it.
+    revues.push(await page.evaluate(async () => {
+      const debut = performance.now();
+      await window.zerodovez.moteur.appeler('revoir');
+      return performance.now() - debut;
+    }));
   }
   console.log(`première peinture (5 visites) : ${peintures.map((t) => t?.toFixed(0)).join(', ')} ms`);
   console.log(`tours conduits par le moteur (prof 4, question et réponse) : ${recherches.map((t) => t.toFixed(1)).join(', ')} ms`);
   console.log(`coups de la machine au niveau Parfait (4 parties, ${parfaites.length} coups) : le plus long ${Math.max(...parfaites).toFixed(0)} ms,`
     + ` médiane ${parfaites.sort((a, b) => a - b)[parfaites.length >> 1].toFixed(0)} ms`);
+  console.log(`revue de chaque partie entière au niveau Parfait : ${revues.map((t) => t.toFixed(0)).join(', ')} ms`);
   console.log(`tâches longues (> 50 ms) pendant la partie : ${taches.length ? taches.map((t) => t.toFixed(0)).join(', ') + ' ms' : 'aucune'}`);
 
   // The hints: every position with one column full, then 200 drawn with two and with three, as
