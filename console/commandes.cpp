@@ -395,7 +395,7 @@ void juger(Console& c, std::ostream& sortie)
         return;
     sortie << "Suite au mieux :\n";
     for (int k = 0; k < n; ++k)
-        sortie << "  " << nom_du_camp((a.camp + 1 + k) % 2) << " : " << commandes_du_tour(suite[k]) << '\n';
+        sortie << "  " << nom_du_camp(camp_de_la_suite(a.camp, k)) << " : " << commandes_du_tour(suite[k]) << '\n';
 }
 
 }  // namespace
