@@ -150,6 +150,12 @@ TEST(DeuxPersonnes, DecisionsRefusees)
     EXPECT_EQ(phrase_du_refus(*j, REFUS_AUCUN, true, 3), "");  // an accepted decision has no reason
     EXPECT_EQ(nouvelle_partie_sieges(*j, SIEGE_MACHINE, SIEGE_MACHINE), REFUS_ETAT);
     EXPECT_TRUE(deux_personnes(*j));
+    // A record whose piece in hand is lost: the placement refused names no column as a piece.
+    JeuTest perdu = nouveau_jeu();
+    ASSERT_EQ(charger_partie(*perdu, "zerodovez 1 deux : >3"), "");
+    perdu->p->piece_a_placer = -1;
+    EXPECT_EQ(placer_camp_jeu(*perdu, NOIR, 4, 0), REFUS_PIECE);
+    EXPECT_EQ(phrase_du_refus(*perdu, REFUS_PIECE, false, 4), "il n'y a pas de pièce à placer");
 }
 
 // Who decides next in a game against the machine: the human, then the machine's colour while
