@@ -111,11 +111,11 @@ void exiger_etat(const Jeu& j, int etat, const char* quand)
         throw Refus{std::string("commande possible seulement ") + quand + " ; " + phrase_du_moment(j)};
 }
 
-// Any other refusal of the game: a record that cannot go on from here.
-void exiger_accord(const Jeu& j, int refus)
+// A decision the game refused, in the words every front end uses.
+void exiger_accord(const Jeu& j, int refus, bool donner, int valeur)
 {
     if (refus != REFUS_AUCUN)
-        throw Refus{"commande impossible maintenant ; " + phrase_du_moment(j)};
+        throw Refus{phrase_du_refus(j, refus, donner, valeur)};
 }
 
 int piece_argument(std::string_view mot)
@@ -177,10 +177,7 @@ void donner(Console& c, const std::vector<std::string_view>& m, std::ostream& so
     exiger_arguments(m, 1, 1);
     exiger_etat(*c.jeu, ETAT_DONNER, "quand c'est à vous de donner une pièce");
     const int piece = piece_argument(m[1]);
-    const int refus = donner_jeu(*c.jeu, attente(*c.jeu).camp, piece);
-    if (refus == REFUS_PIECE)
-        throw Refus{"la pièce " + std::to_string(piece) + " a déjà été jouée"};
-    exiger_accord(*c.jeu, refus);
+    exiger_accord(*c.jeu, donner_jeu(*c.jeu, attente(*c.jeu).camp, piece), true, piece);
     dire_decision(*c.jeu, sortie);
     conduire_console(c, sortie);
 }
@@ -195,9 +192,7 @@ void placer(Console& c, const std::vector<std::string_view>& m, std::ostream& so
     if (m.size() == 3 && m[2] != "R" && m[2] != "r")
         throw Refus{"« " + std::string(m[2]) + " » : seul « R » (retournée) peut suivre la colonne"};
     const int refus = placer_camp_jeu(*c.jeu, attente(*c.jeu).camp, *colonne - 1, m.size() == 3);
-    if (refus == REFUS_COLONNE_PLEINE)
-        throw Refus{"la colonne " + std::to_string(*colonne) + " est pleine"};
-    exiger_accord(*c.jeu, refus);
+    exiger_accord(*c.jeu, refus, false, *colonne - 1);
     dire_decision(*c.jeu, sortie);
     conduire_console(c, sortie);
 }
@@ -400,7 +395,7 @@ void juger(Console& c, std::ostream& sortie)
         return;
     sortie << "Suite au mieux :\n";
     for (int k = 0; k < n; ++k)
-        sortie << "  " << nom_du_camp((a.camp + 1 + k) % 2) << " : " << commandes_du_tour(suite[k]) << '\n';
+        sortie << "  " << nom_du_camp(camp_de_la_suite(a.camp, k)) << " : " << commandes_du_tour(suite[k]) << '\n';
 }
 
 }  // namespace

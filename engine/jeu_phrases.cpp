@@ -33,3 +33,39 @@ std::string phrase_decision(const Jeu& j, int i)
         texte += " donnent la pièce " + std::to_string(d.donnee);
     return texte;
 }
+
+namespace {
+
+// A gift of a piece out of the pool: a number that names none, or a piece played before. A
+// placement is refused so only when the piece in hand is no longer one to place.
+std::string phrase_piece(bool donner, int piece)
+{
+    if (!donner)
+        return "il n'y a pas de pièce à placer";
+    if (piece < 0 || piece >= NB_PIECES)
+        return "il n'y a pas de pièce " + std::to_string(piece) + " (de 0 à " + std::to_string(NB_PIECES - 1) + ")";
+    return "la pièce " + std::to_string(piece) + " a déjà été jouée";
+}
+
+}  // namespace
+
+std::string phrase_du_refus(const Jeu& j, int refus, bool donner, int valeur)
+{
+    const Attente a = attente(j);
+    switch (refus) {
+    case REFUS_CAMP:
+        return "ce n'est pas à ce camp de jouer";
+    case REFUS_ETAT:
+        if (a.quoi == A_FINI)
+            return "la partie est finie";
+        return donner ? "il faut d'abord placer la pièce " + std::to_string(a.piece) : "il faut donner une pièce, pas placer";
+    case REFUS_PIECE:
+        return phrase_piece(donner, valeur);
+    case REFUS_COLONNE:
+        return "il n'y a pas de colonne " + std::to_string(valeur + 1) + " (de 1 à " + std::to_string(NB_COLONNES) + ")";
+    case REFUS_COLONNE_PLEINE:
+        return "la colonne " + std::to_string(valeur + 1) + " est pleine";
+    default:
+        return "";
+    }
+}

@@ -17,3 +17,9 @@ std::string phrase_attente(const Jeu& j);
 // Decision i of the game as it was played: "Les blancs donnent la pièce 4", "Les noirs placent
 // la pièce 3 en colonne 5" (", à l'envers" when reversed); a machine's turn says both.
 std::string phrase_decision(const Jeu& j, int i);
+
+// Why a decision was refused (a REFUS_* code of donner_jeu or placer_camp_jeu), said on the game
+// as the refusal left it: "la pièce 3 a déjà été jouée", "la colonne 5 est pleine". `donner` tells
+// a gift from a placement, `valeur` is the piece given or the column (from 0). "" for REFUS_AUCUN
+// and for REFUS_LIGNE, which refuses a line, not a decision.
+std::string phrase_du_refus(const Jeu& j, int refus, bool donner, int valeur);

@@ -181,3 +181,8 @@ int suite_de_la_solution(Solveur& s, const char* depart, const Coup& solution, C
         placer_piece(plateau, solution.piece, solution.retournee, solution.colonne);
     return suite_parfaite(s, plateau, solution.donnee, suite);
 }
+
+int camp_de_la_suite(int camp, int k)
+{
+    return (camp + 1 + k) % 2;
+}

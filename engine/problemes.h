@@ -57,3 +57,6 @@ int suite_parfaite(Solveur& s, const char* plateau, int piece, Coup* suite);
 // Best play once `solution` (a decision listed by the analysis of `plateau`) is made: what the
 // other side answers, and so on to the full board; 0 when the solution fills the board.
 int suite_de_la_solution(Solveur& s, const char* plateau, const Coup& solution, Coup* suite);
+// The side that plays turn k of that sequence, when `camp` made the solution: the other side
+// answers first, then each plays in turn.
+int camp_de_la_suite(int camp, int k);

@@ -1,8 +1,8 @@
 // Serves the site's folder as it is: GET and HEAD, the right types, nothing outside the folder;
 // text and the engine's module gzipped for a browser that takes it (a third of their size).
-import { createReadStream } from 'node:fs';
-import { readFile, realpath, stat } from 'node:fs/promises';
+import { open, readFile, realpath, stat } from 'node:fs/promises';
 import { extname, join, sep } from 'node:path';
+import { pipeline } from 'node:stream';
 import { promisify } from 'node:util';
 import { gzip } from 'node:zlib';
 
@@ -49,6 +49,10 @@ function repondreErreur(res, statut, texte) {
   res.writeHead(statut, { 'Content-Type': 'text/plain; charset=utf-8' });
   res.end(`${texte}\n`);
 }
+
+// A file of the site that cannot be read (its rights, the disk): said before any header of it is
+// sent, and the server goes on with the next request.
+const repondreIllisible = (res) => repondreErreur(res, 500, 'Fichier illisible');
 
 /** The file of `site` that a request's path names, or null (outside, hidden, not a file). */
 async function fichierDe(site, chemin) {
@@ -114,7 +118,7 @@ export async function servirFichier(site, req, res, chemin) {
     try {
       corps = await compresse(fichier, etiquette);
     } catch {
-      repondreErreur(res, 500, 'Fichier illisible');
+      repondreIllisible(res);
       return;
     }
     res.writeHead(200, {
@@ -126,16 +130,24 @@ export async function servirFichier(site, req, res, chemin) {
     res.end(req.method === 'HEAD' ? undefined : corps);
     return;
   }
+  let poignee;
+  try {
+    poignee = await open(fichier.chemin);
+  } catch {
+    repondreIllisible(res);
+    return;
+  }
   res.writeHead(200, {
     'Content-Type': TYPES[extname(fichier.chemin).toLowerCase()] ?? 'application/octet-stream',
     'Content-Length': fichier.taille,
     ...entetes,
   });
   if (req.method === 'HEAD') {
+    await poignee.close();
     res.end();
     return;
   }
-  const flux = createReadStream(fichier.chemin);
-  flux.on('error', () => res.destroy());
-  flux.pipe(res);
+  // A read that fails once the headers are sent can only cut the answer short; either way
+  // the file is closed, also when the browser goes away first.
+  pipeline(poignee.createReadStream(), res, () => {});
 }

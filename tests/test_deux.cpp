@@ -104,35 +104,38 @@ TEST(DeuxPersonnes, PhrasesDuTour)
 }
 
 // A decision for the wrong side, of the wrong kind, with a piece or column the rules refuse,
-// or for a side the machine holds, is refused with its reason and changes nothing.
+// or for a side the machine holds, is refused with its reason, said in the words every front end
+// shows, and changes nothing.
 TEST(DeuxPersonnes, DecisionsRefusees)
 {
+    const char* const FIN = "zerodovez 1 deux : >0 1>1 2>2 3>3 4>4 5>5 6>6 7>7 8>8 9>9 10";
     const struct {
         const char* partie;  // where the decision is tried
         bool donner;
         int camp, valeur;  // the piece given, or the column placed into (0..9)
         int refus;
+        const char* phrase;
     } cas[] = {
-        {"zerodovez 1 deux :", true, NOIR, 3, REFUS_CAMP},
-        {"zerodovez 1 deux :", true, 2, 3, REFUS_CAMP},
-        {"zerodovez 1 deux :", true, -1, 3, REFUS_CAMP},
-        {"zerodovez 1 deux :", false, BLANC, 0, REFUS_ETAT},
-        {"zerodovez 1 deux :", true, BLANC, 10, REFUS_PIECE},
-        {"zerodovez 1 deux :", true, BLANC, -1, REFUS_PIECE},
-        {"zerodovez 1 deux : >3", false, BLANC, 0, REFUS_CAMP},
-        {"zerodovez 1 deux : >3", true, NOIR, 4, REFUS_ETAT},
-        {"zerodovez 1 deux : >3 5R>4", false, BLANC, 4, REFUS_COLONNE_PLEINE},
-        {"zerodovez 1 deux : >3 5R>4", false, BLANC, 10, REFUS_COLONNE},
-        {"zerodovez 1 deux : >3 5R>4", false, BLANC, -1, REFUS_COLONNE},
-        {"zerodovez 1 deux : >3 5R>4", false, NOIR, 0, REFUS_CAMP},
-        {"zerodovez 1 deux : >3 5R>4 1", true, BLANC, 3, REFUS_PIECE},
-        {"zerodovez 1 deux : >3 5R>4 1", true, BLANC, 4, REFUS_PIECE},
-        {"zerodovez 1 deux : >0 1>1 2>2 3>3 4>4 5>5 6>6 7>7 8>8 9>9 10", true, BLANC, 0, REFUS_ETAT},
-        {"zerodovez 1 deux : >0 1>1 2>2 3>3 4>4 5>5 6>6 7>7 8>8 9>9 10", false, NOIR, 0, REFUS_ETAT},
+        {"zerodovez 1 deux :", true, NOIR, 3, REFUS_CAMP, "ce n'est pas à ce camp de jouer"},
+        {"zerodovez 1 deux :", true, 2, 3, REFUS_CAMP, "ce n'est pas à ce camp de jouer"},
+        {"zerodovez 1 deux :", true, -1, 3, REFUS_CAMP, "ce n'est pas à ce camp de jouer"},
+        {"zerodovez 1 deux :", false, BLANC, 0, REFUS_ETAT, "il faut donner une pièce, pas placer"},
+        {"zerodovez 1 deux :", true, BLANC, 10, REFUS_PIECE, "il n'y a pas de pièce 10 (de 0 à 9)"},
+        {"zerodovez 1 deux :", true, BLANC, -1, REFUS_PIECE, "il n'y a pas de pièce -1 (de 0 à 9)"},
+        {"zerodovez 1 deux : >3", false, BLANC, 0, REFUS_CAMP, "ce n'est pas à ce camp de jouer"},
+        {"zerodovez 1 deux : >3", true, NOIR, 4, REFUS_ETAT, "il faut d'abord placer la pièce 3"},
+        {"zerodovez 1 deux : >3 5R>4", false, BLANC, 4, REFUS_COLONNE_PLEINE, "la colonne 5 est pleine"},
+        {"zerodovez 1 deux : >3 5R>4", false, BLANC, 10, REFUS_COLONNE, "il n'y a pas de colonne 11 (de 1 à 10)"},
+        {"zerodovez 1 deux : >3 5R>4", false, BLANC, -1, REFUS_COLONNE, "il n'y a pas de colonne 0 (de 1 à 10)"},
+        {"zerodovez 1 deux : >3 5R>4", false, NOIR, 0, REFUS_CAMP, "ce n'est pas à ce camp de jouer"},
+        {"zerodovez 1 deux : >3 5R>4 1", true, BLANC, 3, REFUS_PIECE, "la pièce 3 a déjà été jouée"},
+        {"zerodovez 1 deux : >3 5R>4 1", true, BLANC, 4, REFUS_PIECE, "la pièce 4 a déjà été jouée"},
+        {FIN, true, BLANC, 0, REFUS_ETAT, "la partie est finie"},
+        {FIN, false, NOIR, 0, REFUS_ETAT, "la partie est finie"},
         // Against the machine, its side is never a person's to play.
-        {"zerodovez 1 humain fort : >3", false, NOIR, 0, REFUS_CAMP},
-        {"zerodovez 1 humain fort : >3", true, NOIR, 4, REFUS_CAMP},
-        {"zerodovez 1 machine fort : >3", true, BLANC, 4, REFUS_CAMP},
+        {"zerodovez 1 humain fort : >3", false, NOIR, 0, REFUS_CAMP, "ce n'est pas à ce camp de jouer"},
+        {"zerodovez 1 humain fort : >3", true, NOIR, 4, REFUS_CAMP, "ce n'est pas à ce camp de jouer"},
+        {"zerodovez 1 machine fort : >3", true, BLANC, 4, REFUS_CAMP, "ce n'est pas à ce camp de jouer"},
     };
     for (const auto& k : cas) {
         JeuTest j = nouveau_jeu();
@@ -140,11 +143,19 @@ TEST(DeuxPersonnes, DecisionsRefusees)
         const Vu avant = vu(*j);
         const int refus = k.donner ? donner_jeu(*j, k.camp, k.valeur) : placer_camp_jeu(*j, k.camp, k.valeur, 1);
         EXPECT_EQ(refus, k.refus) << k.partie << (k.donner ? " donner " : " placer ") << k.valeur;
+        EXPECT_EQ(phrase_du_refus(*j, refus, k.donner, k.valeur), k.phrase) << k.partie;
         EXPECT_EQ(vu(*j), avant) << k.partie;
     }
     JeuTest j = partie_a_deux();
+    EXPECT_EQ(phrase_du_refus(*j, REFUS_AUCUN, true, 3), "");  // an accepted decision has no reason
     EXPECT_EQ(nouvelle_partie_sieges(*j, SIEGE_MACHINE, SIEGE_MACHINE), REFUS_ETAT);
     EXPECT_TRUE(deux_personnes(*j));
+    // A record whose piece in hand is lost: the placement refused names no column as a piece.
+    JeuTest perdu = nouveau_jeu();
+    ASSERT_EQ(charger_partie(*perdu, "zerodovez 1 deux : >3"), "");
+    perdu->p->piece_a_placer = -1;
+    EXPECT_EQ(placer_camp_jeu(*perdu, NOIR, 4, 0), REFUS_PIECE);
+    EXPECT_EQ(phrase_du_refus(*perdu, REFUS_PIECE, false, 4), "il n'y a pas de pièce à placer");
 }
 
 // Who decides next in a game against the machine: the human, then the machine's colour while

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -105,4 +106,36 @@ TEST(Problemes, ReponseJugee)
         EXPECT_TRUE(repondre(*j, p, solution, a));
         EXPECT_FALSE(repondre(*j, p, faute, a));
     }
+}
+
+// Best play after the solution, turn by turn on the board: each turn places the piece in hand
+// into an empty column, by the side the board says is to play, to the full board.
+TEST(Problemes, SuiteDeLaSolution)
+{
+    Solveur* s = creer_solveur();
+    ASSERT_NE(s, nullptr);
+    for (const char* code : {"7...C....I-", "8H.196..302"}) {
+        SCOPED_TRACE(code);
+        Probleme p;
+        ASSERT_TRUE(decoder_probleme(code, p));
+        Analyse a;
+        analyser_position(*s, p.plateau, p.piece, a);
+        const Coup& solution = a.coups[0].coup;
+        Coup suite[NB_PIECES];
+        const int n = suite_de_la_solution(*s, p.plateau, solution, suite);
+        char plateau[NB_CASES];
+        std::memcpy(plateau, p.plateau, NB_CASES);
+        if (solution.colonne >= 0)
+            placer_piece(plateau, p.piece, solution.retournee, solution.colonne);
+        int piece = solution.donnee;
+        for (int k = 0; k < n; ++k) {
+            EXPECT_EQ(camp_de_la_suite(a.camp, k), camp_a_jouer(plateau, piece)) << k;
+            ASSERT_EQ(plateau[debut_colonne[suite[k].colonne]], CASE_VIDE) << k;
+            placer_piece(plateau, piece, suite[k].retournee, suite[k].colonne);
+            piece = suite[k].donnee;
+        }
+        EXPECT_EQ(piece, -1);
+        EXPECT_EQ(std::count(plateau, plateau + NB_CASES, CASE_VIDE), 0);
+    }
+    detruire_solveur(s);
 }

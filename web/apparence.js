@@ -2,7 +2,9 @@
 // system asks (prefers-color-scheme, the default), the choice kept for the next visit and
 // followed by every open page of the site. The style sheets give each colour for both looks
 // (light-dark()), and the root's data-teinte says which applies; the canvas takes its colours
-// from the table of that look (dessin.js TEINTES), through whoever follows it (suivreTeinte).
+// from the table of that look (dessin.js TEINTES), through whoever follows it (suivreTeinte),
+// and the browser's bar around the page (theme-color) from that table's ground.
+import { TEINTES } from './dessin.js';
 import { garderApparence, lireApparence } from './stockage.js';
 
 /** The choices, in the order of the menu: each item's id is `apparence-` and the choice. */
@@ -26,6 +28,7 @@ export function teinte() {
 function appliquer() {
   const t = teinte();
   document.documentElement.dataset.teinte = t;
+  document.querySelector('meta[name=theme-color]')?.setAttribute('content', TEINTES[t].fond);
   for (const id of APPARENCES) document.getElementById(`apparence-${id}`)?.setAttribute('aria-checked', String(id === choix));
   for (const f of suiveurs) f(t);
 }

@@ -4,6 +4,7 @@
 //
 // The caller writes a line's bytes into the buffer (arb_tampon, ARB_TAILLE bytes at most) and
 // loads it (arb_charger); actions return 0 or a REFUS_* code and set the reason (arb_raison).
+#include "engine/jeu_phrases.h"
 #include "engine/jeu_texte.h"
 
 #include <emscripten/emscripten.h>
@@ -34,31 +35,9 @@ int refuser(int refus, std::string pourquoi)
     return refus;
 }
 
-// The reason of a refused decision, in the words a player reads.
-std::string raison_du_refus(int refus, bool donner, int valeur)
-{
-    const Attente a = attente(jeu());
-    switch (refus) {
-    case REFUS_CAMP:
-        return "ce n'est pas à ce camp de jouer";
-    case REFUS_ETAT:
-        if (a.quoi == A_FINI)
-            return "la partie est finie";
-        return donner ? "il faut d'abord placer la pièce " + std::to_string(a.piece) : "il faut donner une pièce, pas placer";
-    case REFUS_PIECE:
-        return "la pièce " + std::to_string(valeur) + " n'est pas à donner";
-    case REFUS_COLONNE:
-        return "il n'y a pas de colonne " + std::to_string(valeur + 1) + " (de 1 à 10)";
-    case REFUS_COLONNE_PLEINE:
-        return "la colonne " + std::to_string(valeur + 1) + " est pleine";
-    default:
-        return "";
-    }
-}
-
 int decision(int refus, bool donner, int valeur)
 {
-    return refuser(refus, raison_du_refus(refus, donner, valeur));
+    return refuser(refus, phrase_du_refus(jeu(), refus, donner, valeur));
 }
 
 }  // namespace

@@ -389,7 +389,7 @@ EMSCRIPTEN_KEEPALIVE const int* zdv_juger_probleme(int debut)
     Coup suite[NB_PIECES];
     nombres[15] = suite_de_la_solution(s, plateau, a.coups[0].coup, suite);
     for (int k = 0; k < nombres[15]; ++k)
-        ecrire_tour(nombres + 16 + 5 * k, (a.camp + 1 + k) % 2, suite[k]);
+        ecrire_tour(nombres + 16 + 5 * k, camp_de_la_suite(a.camp, k), suite[k]);
     return nombres;
 }
 

@@ -35,7 +35,8 @@ function contraste(a, b) {
   return (l1 + 0.05) / (l2 + 0.05);
 }
 
-// A look's canvas ground, a white and a black stone of the pool, the page's ground.
+// A look's canvas ground, a white and a black stone of the pool, the page's ground, the colour
+// asked of the browser's bar around the page.
 async function lireRegard(page) {
   const centre = (q, k) => pixel(page, G.GAUCHE + G.PAS * q + 19, G.HAUT_RESERVE + k * G.PIERRE + 19);
   const pierres = [];
@@ -46,11 +47,14 @@ async function lireRegard(page) {
     noires: pierres.filter(([c]) => c === 'N').every(([, p]) => p.slice(0, 3).every((v) => v < 90)),
     page: rvb(await page.evaluate(() => getComputedStyle(document.body).backgroundColor)),
     teinte: await page.evaluate(() => document.documentElement.dataset.teinte),
+    barre: await page.evaluate(() => document.querySelector('meta[name=theme-color]').content),
   };
 }
 
 const FOND_PAGE = { clair: [216, 216, 216], sombre: [22, 22, 24] };
-const attendu = (teinte) => ({ fond: rvb(TEINTES[teinte].fond), blanches: true, noires: true, page: FOND_PAGE[teinte], teinte });
+const attendu = (teinte) => ({
+  fond: rvb(TEINTES[teinte].fond), blanches: true, noires: true, page: FOND_PAGE[teinte], teinte, barre: TEINTES[teinte].fond,
+});
 
 describe('le regard sombre', () => {
   for (const [systeme, choix, teinte] of [

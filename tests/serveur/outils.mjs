@@ -74,12 +74,20 @@ function lancer(commande, args, motif, quoi) {
   return { processus, pret: borner(pret, `démarrage de ${quoi}`, 30000), arreter, sortie: () => sortie };
 }
 
-/** A game server on a free port: { port, url, arreter(signal) }. */
-export async function lancerServeur({ port = 0, redis, adressePublique } = {}) {
+/**
+ * A game server on a free port: { port, url, arreter(signal) }. `site`: the folder it serves
+ * instead of the build's; `droitsDesFichiers`: it reads files as their rights say, also when the
+ * tests run as root (whose override of those rights is taken from it, util-linux's setpriv).
+ */
+export async function lancerServeur({ port = 0, redis, adressePublique, site, droitsDesFichiers = false } = {}) {
   const args = [join(racine, 'serveur', 'principal.mjs'), '--port', String(port)];
   if (redis) args.push('--redis', redis);
   if (adressePublique) args.push('--adresse-publique', adressePublique);
-  const l = lancer(process.execPath, args, /http:\/\/127\.0\.0\.1:(\d+)\//, 'le serveur');
+  if (site) args.push('--site', site);
+  const prefixe = droitsDesFichiers && process.getuid?.() === 0
+    ? ['setpriv', '--bounding-set', '-dac_override,-dac_read_search', '--'] : [];
+  const [commande, ...reste] = [...prefixe, process.execPath, ...args];
+  const l = lancer(commande, reste, /http:\/\/127\.0\.0\.1:(\d+)\//, 'le serveur');
   const m = await l.pret;
   const p = Number(m[1]);
   return { port: p, url: `http://127.0.0.1:${p}`, arreter: l.arreter, processus: l.processus, sortie: l.sortie };

@@ -2,8 +2,9 @@
 // outside the folder, and says that online play is there.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync } from 'node:fs';
+import { chmodSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gunzipSync } from 'node:zlib';
 import { lancerServeur, racine } from './outils.mjs';
@@ -97,10 +98,10 @@ test('le jeu en ligne est là', async () => {
   assert.deepEqual(await r.json(), { enLigne: true });
 });
 
-/** A raw GET with the given headers, its body as sent (not decoded): { statut, entetes, corps }. */
-function brutComplet(chemin, entetes) {
+/** A raw request (GET unless told) with the given headers, its body as sent (not decoded): { statut, entetes, corps }. */
+function brutComplet(chemin, entetes, { port = serveur.port, methode = 'GET' } = {}) {
   return new Promise((resoudre, rejeter) => {
-    const req = request({ host: '127.0.0.1', port: serveur.port, path: chemin, headers: entetes }, (r) => {
+    const req = request({ host: '127.0.0.1', port, path: chemin, method: methode, headers: entetes }, (r) => {
       const morceaux = [];
       r.on('data', (m) => morceaux.push(m));
       r.on('end', () => resoudre({ statut: r.statusCode, entetes: r.headers, corps: Buffer.concat(morceaux) }));
@@ -132,4 +133,37 @@ test('rien hors du dossier du site, ni aucun autre verbe', async () => {
   }
   assert.equal(await brut('/index.html', 'PUT'), 405);
   assert.equal(await brut('/index.html', 'DELETE'), 405);
+});
+
+test('un fichier présent mais illisible : 500 en texte court, et le serveur sert la requête suivante', async () => {
+  const dossier = mkdtempSync(join(tmpdir(), 'zerodovez-site-'));
+  const [lisible, illisible] = ['lisible', 'illisible'].map((nom) => join(dossier, `${nom}.txt`));
+  writeFileSync(lisible, 'à lire\n');
+  writeFileSync(illisible, 'caché\n');
+  chmodSync(illisible, 0o000);
+  const autre = await lancerServeur({ site: dossier, droitsDesFichiers: true });
+  try {
+    // Read as it is and gzipped: two ways to the file, each refused alike.
+    for (const [codage, methode] of [['identity', 'GET'], ['gzip', 'GET'], ['identity', 'HEAD']]) {
+      const quoi = `${methode} ${codage}`;
+      const options = { port: autre.port, methode };
+      const r = await brutComplet('/illisible.txt', { 'Accept-Encoding': codage }, options);
+      assert.equal(r.statut, 500, quoi);
+      assert.equal(r.entetes['content-type'], 'text/plain; charset=utf-8', quoi);
+      assert.equal(r.corps.toString(), methode === 'HEAD' ? '' : 'Fichier illisible\n', quoi);
+      const suivant = await brutComplet('/lisible.txt', { 'Accept-Encoding': 'identity' }, options);
+      assert.equal(suivant.statut, 200, quoi);
+      assert.equal(suivant.corps.toString(), methode === 'HEAD' ? '' : 'à lire\n', quoi);
+    }
+    // Readable again, it is served: a failed read is not kept.
+    chmodSync(illisible, 0o644);
+    for (const codage of ['identity', 'gzip']) {
+      const r = await brutComplet('/illisible.txt', { 'Accept-Encoding': codage }, { port: autre.port });
+      assert.equal(r.statut, 200, codage);
+      assert.equal((codage === 'gzip' ? gunzipSync(r.corps) : r.corps).toString(), 'caché\n', codage);
+    }
+  } finally {
+    await autre.arreter();
+    rmSync(dossier, { recursive: true, force: true });
+  }
 });
