@@ -2,7 +2,7 @@
 
 #include <bit>
 #include <cstdlib>
-#include <cstring>
+#include <memory>
 
 #include <sys/mman.h>
 
@@ -56,8 +56,8 @@ bool obtenir_table_solveur(TableSolveur& t)
 #ifdef MADV_HUGEPAGE
     madvise(bloc, TAILLE, MADV_HUGEPAGE);
 #endif
-    std::memset(bloc, 0, TAILLE);
     t.cases = static_cast<CaseSolveur*>(bloc);
+    std::uninitialized_value_construct_n(t.cases, NB_ENTREES_SOLVEUR);  // every slot empty
     return true;
 }
 
