@@ -72,11 +72,13 @@ test('une partie finie, la revanche proposée puis acceptée : une nouvelle part
     const ligne = arbitre.jouer(arbitre.nouvelle(), 0, { type: 'donner', piece: 5 }).ligne;
     for (const j of [blanc, noir, spectateur]) await j.attendreLigne(ligne);
 
-    // A second game over, a second rematch: the colours swap back.
+    // A second game over, a second rematch: the colours swap back. The server lets a client send
+    // 20 messages at once and 10 a second after: the first game spent them, they come back.
+    await new Promise((r) => setTimeout(r, 2000));
     const seconde = await jouerJusquALaFin(arbitre, [noir, blanc], generateur(8), ligne);
     assert.equal(arbitre.etat(seconde).quoi, 'fin');
     blanc.envoyer('revanche');
-    await noir.attendreInfo(OFFRE);
+    await attendre(() => noir.etat.revanche === 1, "la seconde offre dans l'état");
     noir.envoyer('revanche');
     assert.equal(await nouveauSiege(blanc, 3), 0);
     assert.equal(await nouveauSiege(noir, 3), 1);
