@@ -42,9 +42,10 @@ function contenuQuelconque(tirer, profondeur = 0) {
   return contenu;
 }
 
-/** A message near a legal one (mutated), or anything at all. */
+/** A message near a legal one (mutated), or anything at all; a game over, an offer of another. */
 function messageQuelconque(tirer, ligne) {
-  const legaux = choixLegaux(arbitre, ligne);
+  const legaux = arbitre.etat(ligne).quoi === 'fin'
+    ? [0, 1].map((camp) => ({ camp, type: 'revanche', contenu: {} })) : choixLegaux(arbitre, ligne);
   if (legaux.length > 0 && tirer(3) === 0) {
     const m = legaux[tirer(legaux.length)];
     const contenu = { ...m.contenu };
