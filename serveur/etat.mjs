@@ -11,6 +11,7 @@ export class EtatPartie extends Schema {
     this.blancConnecte = false;   // ... and is connected now
     this.noirConnecte = false;
     this.annulation = -1;         // the camp asking to take back the latest decision, -1 none
+    this.revanche = -1;           // the camp asking for another game, colours swapped, -1 none
   }
 }
 defineTypes(EtatPartie, {
@@ -20,6 +21,7 @@ defineTypes(EtatPartie, {
   blancConnecte: 'boolean',
   noirConnecte: 'boolean',
   annulation: 'int8',
+  revanche: 'int8',
 });
 
 /** Marks a seat taken or free, connected or not. */
@@ -31,4 +33,10 @@ export function marquerSiege(etat, camp, occupe, connecte) {
     etat.noirOccupe = occupe;
     etat.noirConnecte = connecte;
   }
+}
+
+/** The two seats' marks swapped, as the players swap colours for another game. */
+export function echangerMarques(etat) {
+  [etat.blancOccupe, etat.noirOccupe] = [etat.noirOccupe, etat.blancOccupe];
+  [etat.blancConnecte, etat.noirConnecte] = [etat.noirConnecte, etat.blancConnecte];
 }

@@ -1,28 +1,34 @@
 // The room's handler of one player's message, apart from the network: given the game as it
-// stands (the referee's line and the pending request to take back a move), the seat that sent
-// it and whether both seats are taken, it answers the game after it, the refusal if any, and
-// what the other player is told. A refused message leaves the game as it was.
+// stands (the referee's line, the pending request to take back a move, the pending offer of
+// another game), the seat that sent it and whether both seats are taken, it answers the game
+// after it, the refusal if any, what the other player is told, and whether the seats swap for a
+// new game. A refused message leaves the game as it was.
 import { lireDon, lirePlacement, estSansContenu } from './messages.mjs';
 import { RAISONS, TEXTES } from './textes.mjs';
 import { BLANC, NOIR } from './constantes.mjs';
 
 const assis = (camp) => camp === BLANC || camp === NOIR;
-const refus = (partie, raison) => ({ partie, raison, pourAdversaire: '' });
-const accepte = (partie, pourAdversaire = '') => ({ partie, raison: '', pourAdversaire });
+const refus = (partie, raison) => ({ partie, raison, pourAdversaire: '', echange: false });
+const accepte = (partie, pourAdversaire = '', echange = false) => ({ partie, raison: '', pourAdversaire, echange });
+// The line changed by a decision or its taking back: nothing pending is about it any more.
+const suite = (ligne) => ({ ligne, annulation: -1, revanche: -1 });
 
 /**
  * @param arbitre  the process's referee (creerArbitre())
- * @param partie   { ligne, annulation }: annulation is the camp asking to take back, -1 none
+ * @param partie   { ligne, annulation, revanche }: the camp asking to take back, the camp offering
+ *                 another game; -1 none
  * @param camp     the sender's seat: 0, 1, or -1 for a spectator
  * @param complet  whether both seats are taken
  * @param type     the message's type, as received (any value)
  * @param contenu  its content, as received (any value)
- * @returns { partie, raison: '' when accepted, pourAdversaire: '' or a sentence for the other seat }
+ * @returns { partie, raison: '' when accepted, pourAdversaire: '' or a sentence for the other
+ *            player, echange: whether the two players swap seats (a new game has begun) }
  */
 export function traiterMessage(arbitre, partie, camp, complet, type, contenu) {
   if (type === 'donner' || type === 'placer') return jouer(arbitre, partie, camp, complet, type, contenu);
   if (type === 'annuler') return annuler(arbitre, partie, camp, contenu);
   if (type === 'refuserAnnulation') return refuserAnnulation(partie, camp, contenu);
+  if (type === 'revanche') return revanche(arbitre, partie, camp, complet, contenu);
   return refus(partie, RAISONS.inconnu);
 }
 
@@ -34,7 +40,7 @@ function jouer(arbitre, partie, camp, complet, type, contenu) {
   const r = arbitre.jouer(partie.ligne, camp, lu.decision);
   if (r.refus !== 0) return refus(partie, r.raison || RAISONS.refusArbitre);
   // A decision played answers any pending request: it was about the move before.
-  return accepte({ ligne: r.ligne, annulation: -1 });
+  return accepte(suite(r.ligne));
 }
 
 function annuler(arbitre, partie, camp, contenu) {
@@ -43,17 +49,29 @@ function annuler(arbitre, partie, camp, contenu) {
   if (partie.annulation === camp) return refus(partie, RAISONS.dejaDemande);
   if (partie.annulation === -1) {
     if (arbitre.etat(partie.ligne).nbDecisions === 0) return refus(partie, RAISONS.rienAAnnuler);
-    return accepte({ ligne: partie.ligne, annulation: camp }, TEXTES.demandeAnnulation);
+    return accepte({ ...partie, annulation: camp }, TEXTES.demandeAnnulation);
   }
-  // The other asked: this is the consent.
+  // The other asked: this is the consent. The game is under way again: no other game is offered.
   const r = arbitre.annuler(partie.ligne);
   if (r.refus !== 0) return refus(partie, r.raison || RAISONS.rienAAnnuler);
-  return accepte({ ligne: r.ligne, annulation: -1 }, TEXTES.annulationAcceptee);
+  return accepte(suite(r.ligne), TEXTES.annulationAcceptee);
 }
 
 function refuserAnnulation(partie, camp, contenu) {
   if (!assis(camp)) return refus(partie, RAISONS.spectateur);
   if (!estSansContenu(contenu)) return refus(partie, RAISONS.sansContenu);
   if (partie.annulation !== 1 - camp) return refus(partie, RAISONS.aucuneDemande);
-  return accepte({ ligne: partie.ligne, annulation: -1 }, TEXTES.annulationRefusee);
+  return accepte({ ...partie, annulation: -1 }, TEXTES.annulationRefusee);
+}
+
+// Another game once this one is over, by the referee's word: offered by one, begun when the
+// other asks too, the colours swapped.
+function revanche(arbitre, partie, camp, complet, contenu) {
+  if (!assis(camp)) return refus(partie, RAISONS.spectateur);
+  if (!estSansContenu(contenu)) return refus(partie, RAISONS.sansContenu);
+  if (arbitre.etat(partie.ligne).quoi !== 'fin') return refus(partie, RAISONS.pasFinie);
+  if (!complet) return refus(partie, RAISONS.revancheSeul);
+  if (partie.revanche === camp) return refus(partie, RAISONS.revancheDejaDemandee);
+  if (partie.revanche === -1) return accepte({ ...partie, revanche: camp }, TEXTES.demandeRevanche);
+  return accepte(suite(arbitre.nouvelle()), TEXTES.revancheAcceptee, true);
 }

@@ -2,13 +2,14 @@
 import { randomBytes } from 'node:crypto';
 import { Room, ClientState, Protocol } from '@colyseus/core';
 import { arbitre } from './arbitre.mjs';
-import { EtatPartie, marquerSiege } from './etat.mjs';
+import { EtatPartie, marquerSiege, echangerMarques } from './etat.mjs';
 import { lireCampVoulu } from './messages.mjs';
 import { traiterMessage } from './partie.mjs';
 import { siegeLibre, campDe } from './sieges.mjs';
 import { Debit } from './debit.mjs';
 import { estMessage, lireTrame } from './trame.mjs';
 import { RAISONS, TEXTES } from './textes.mjs';
+import { BLANC, NOIR } from './constantes.mjs';
 
 const DUREE_RECONNEXION = 150;  // seconds a seat waits for its player after a lost connection
 const SPECTATEURS_MAX = 30;
@@ -59,12 +60,15 @@ export class SallePartie extends Room {
     this.dire(1 - camp, TEXTES.deconnecte);
     try {
       const revenu = await this.allowReconnection(client, DUREE_RECONNEXION);
-      marquerSiege(this.state, camp, true, true);
+      // The seat is looked up again: another game, begun meanwhile, may have swapped them.
+      const ici = campDe(this.sieges, revenu.sessionId);
+      marquerSiege(this.state, ici, true, true);
       this.broadcastPatch();
-      revenu.send('siege', { camp });
-      this.dire(1 - camp, TEXTES.revenu);
+      revenu.send('siege', { camp: ici });
+      this.dire(1 - ici, TEXTES.revenu);
     } catch {
-      if (this.sieges[camp] === client.sessionId) this.liberer(camp, TEXTES.pasRevenu);
+      const ici = campDe(this.sieges, client.sessionId);
+      if (ici >= 0) this.liberer(ici, TEXTES.pasRevenu);
     }
   }
 
@@ -110,31 +114,43 @@ export class SallePartie extends Room {
 
   recevoir(client, type, contenu) {
     const camp = campDe(this.sieges, client.sessionId);
-    const avant = { ligne: this.state.ligne, annulation: this.state.annulation };
+    const { ligne, annulation, revanche } = this.state;
     const complet = this.sieges[0] !== null && this.sieges[1] !== null;
-    const r = traiterMessage(arbitre, avant, camp, complet, type, contenu);
+    const r = traiterMessage(arbitre, { ligne, annulation, revanche }, camp, complet, type, contenu);
     if (r.raison) {
       client.send('refus', { raison: r.raison });
       return;
     }
-    this.state.ligne = r.partie.ligne;
-    this.state.annulation = r.partie.annulation;
+    Object.assign(this.state, r.partie);
+    if (r.echange) {
+      this.sieges.reverse();
+      echangerMarques(this.state);
+    }
     this.broadcastPatch();
-    if (r.pourAdversaire) this.dire(1 - camp, r.pourAdversaire);
+    // The other player sits where the sender sat when the seats have swapped.
+    if (r.pourAdversaire) this.dire(r.echange ? camp : 1 - camp, r.pourAdversaire);
+    // Each player told his new colour, as on joining.
+    if (r.echange) for (const c of [BLANC, NOIR]) this.clientDe(c)?.send('siege', { camp: c });
   }
 
   liberer(camp, texte) {
     this.sieges[camp] = null;
     marquerSiege(this.state, camp, false, false);
     if (this.state.annulation === camp) this.state.annulation = -1;
+    // Another game is between the two who played this one: a newcomer to the seat did not.
+    this.state.revanche = -1;
     this.broadcastPatch();
     this.dire(1 - camp, texte);
   }
 
+  /** The player of a seat, when he is connected. */
+  clientDe(camp) {
+    const id = this.sieges[camp];
+    return id === null ? undefined : this.clients.getById(id);
+  }
+
   /** Tells the player of a seat, when he is connected. */
   dire(camp, texte) {
-    const id = this.sieges[camp];
-    const client = id === null ? undefined : this.clients.getById(id);
-    client?.send('info', { texte });
+    this.clientDe(camp)?.send('info', { texte });
   }
 }

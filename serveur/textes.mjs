@@ -9,6 +9,8 @@ export const TEXTES = {
   demandeAnnulation: "Votre adversaire demande d'annuler le dernier coup.",
   annulationAcceptee: 'Votre adversaire accepte : le dernier coup est annulé.',
   annulationRefusee: "Votre adversaire refuse d'annuler le dernier coup.",
+  demandeRevanche: 'Votre adversaire propose une revanche, couleurs échangées.',
+  revancheAcceptee: 'Votre adversaire accepte la revanche : une nouvelle partie commence, couleurs échangées.',
 };
 
 export const RAISONS = {
@@ -25,5 +27,8 @@ export const RAISONS = {
   rienAAnnuler: "Il n'y a aucun coup à annuler.",
   dejaDemande: "Vous avez déjà demandé d'annuler : votre adversaire doit répondre.",
   aucuneDemande: "Aucune demande d'annulation n'attend votre réponse.",
+  pasFinie: 'La revanche se propose une fois la partie finie.',
+  revancheSeul: 'La revanche se joue à deux : la place de votre adversaire est libre.',
+  revancheDejaDemandee: 'Vous avez déjà proposé la revanche : votre adversaire doit accepter.',
   camp: `Le camp se choisit par ${BLANC} (blancs, qui donnent en premier) ou ${NOIR} (noirs).`,
 };

@@ -3,7 +3,9 @@
 // referees: a decision here is only sent, and the board shows the game only as the server's state
 // says it is (its one-line record, loaded into the page's own engine with this side's seat "here"
 // and the other's "elsewhere"). The seat's token, kept per room for the tab's life, brings this
-// browser back to its seat after a reload or a lost connection.
+// browser back to its seat after a reload or a lost connection. Once a game is over, the two
+// players may play another in the same room, the colours swapped (revanche.js).
+import { creerRevanche } from './revanche.js';
 import { creerSalon } from './salon.js';
 
 const ETAT_SERVEUR = 'salons/etat';
@@ -43,6 +45,7 @@ export function creerEnLigne(page) {
   let camp = -1;         // this side's colour; -1 watching
   let ligne = null;      // the game as the server last said it
   let annulation = -1;   // the camp asking to take back its latest decision
+  let offre = -1;        // the camp offering another game
   let generation = 0;    // a room left ends what was being done for it
 
   // The menu item greyed, saying why, where the site is served without its game server.
@@ -62,8 +65,13 @@ export function creerEnLigne(page) {
     return disponible;
   }
 
+  const revanche = creerRevanche({
+    envoyer: (type) => salon?.room.send(type),
+    aviser: page.aviser,
+  });
+
   // The server's state, each time it changes: the game drawn, the opponent's presence, a request
-  // to take back a decision.
+  // to take back a decision, an offer of another game.
   function suivreEtat(etat) {
     if (etat.ligne && etat.ligne !== ligne) {
       ligne = etat.ligne;
@@ -76,6 +84,17 @@ export function creerEnLigne(page) {
     annulation = etat.annulation ?? -1;
     if (annulation === autre && camp >= 0 && !demande.open) demande.show();
     if (annulation !== autre && demande.open) demande.close();
+    offre = etat.revanche ?? -1;
+    revanche.suivre(camp, offre);
+  }
+
+  function texteSiege(retour, echange) {
+    if (camp < 0) return 'Vous regardez cette partie : elle se joue entre deux autres personnes (lecture seule).';
+    if (echange) {
+      return `${retour ? 'De retour : la revanche a commencé' : 'Revanche : une nouvelle partie commence'}, `
+        + `vous jouez maintenant les ${CAMPS[camp]}.`;
+    }
+    return retour ? `De retour dans la partie : vous jouez les ${CAMPS[camp]}.` : `Vous jouez les ${CAMPS[camp]}.`;
   }
 
   function attenteAmi() {
@@ -89,11 +108,14 @@ export function creerEnLigne(page) {
     salon = { room, code: room.roomId };
     garderJeton(salon.code, room.reconnectionToken);
     history.replaceState(null, '', `#salon=${salon.code}`);
-    room.onMessage('siege', ({ camp: c }) => {
+    room.onMessage('siege', async ({ camp: c }) => {
+      // Seated, then given the other seat: the server began another game, the colours swapped.
+      const echange = camp >= 0 && c >= 0 && c !== camp;
       camp = c;
-      if (camp < 0) page.aviser('Vous regardez cette partie : elle se joue entre deux autres personnes (lecture seule).');
-      else page.aviser(retour ? `De retour dans la partie : vous jouez les ${CAMPS[camp]}.` : `Vous jouez les ${CAMPS[camp]}.`);
-      if (ligne) page.montrerLigne(ligne, camp);
+      revanche.suivre(camp, offre);
+      // Said once the game is drawn from this seat: a notice goes with the game it speaks of.
+      if (ligne) await page.montrerLigne(ligne, camp);
+      if (g === generation) page.aviser(texteSiege(retour, echange));
     });
     room.onMessage('refus', ({ raison: r }) => page.aviser(r));
     room.onMessage('info', ({ texte }) => page.aviser(texte));
@@ -138,6 +160,7 @@ export function creerEnLigne(page) {
     salon = null;
     camp = -1;
     ligne = null;
+    offre = -1;
     page.aviser(texte);
     verifierServeur();
   }
@@ -200,6 +223,7 @@ export function creerEnLigne(page) {
     salon = null;
     camp = -1;
     ligne = null;
+    offre = -1;
     if (demande.open) demande.close();
     if (codeDeLAdresse()) history.replaceState(null, '', location.pathname + location.search);
   }

@@ -1,7 +1,7 @@
 // The menus "Partie" and "Niveau de jeu" and their keys; what the page says besides the board
-// (a notice line, the hint, the result with "Rejouer"); the game kept after every answer of the
-// engine, taken up again at the next visit or from the page's address (#partie=...), and each
-// game's result counted once, at its end.
+// (a notice line, the hint, the result with "Rejouer", online "Revanche"); the game kept after
+// every answer of the engine, taken up again at the next visit or from the page's address
+// (#partie=...), and each game's result counted once, at its end.
 import { BLANC, ETAT, NIVEAUX, REFUS } from './constantes.js';
 import { versToile } from './disposition.js';
 import { creerRevue, texteCoup } from './revue.js';
@@ -9,6 +9,7 @@ import * as stockage from './stockage.js';
 
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second
 const JOUABLE = [ETAT.DONNER, ETAT.PLACER];
+const INVITE_REVANCHE = 'Une revanche, couleurs échangées ? Bouton « Revanche ».';
 
 /**
  * @param {Object} page  what the page lends: demander(appel, ...args) (the engine's answer drawn),
@@ -237,8 +238,12 @@ export function creerPartieMenu(page) {
         document.getElementById(id).setAttribute('aria-disabled', String(!oui));
       fin.hidden = jeu.etat !== ETAT.FIN;
       document.getElementById('texte-fin').textContent = jeu.phraseResultat;
-      document.getElementById('resultat').textContent = jeu.phraseResultat;
+      // Online, a player is offered another game where a game here is played again.
+      const revanche = enLigne() && page.enLigne().camp() >= 0;
+      document.getElementById('resultat').textContent = revanche && jeu.phraseResultat
+        ? `${jeu.phraseResultat}. ${INVITE_REVANCHE}` : jeu.phraseResultat;
       document.getElementById('rejouer').hidden = enLigne();
+      document.getElementById('revanche').hidden = !revanche;
       if (enChargement || enLigne()) return;
       // Games between two people are theirs: the statistics count the games against the machine.
       if (jeu.etat === ETAT.FIN && !comptee && !jeu.deuxPersonnes) {

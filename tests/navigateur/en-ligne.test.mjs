@@ -1,9 +1,10 @@
 // Online play through the real game server (serveur/principal.mjs, serving the site and the rooms
 // on a loopback port): two browser contexts play whole games, each side beginning, both boards
 // the same after every decision (read from the canvas's pixels and from the accessibility tree);
-// a reload and a dropped connection of each player back to the same seat; a spectator; undo with
-// the other's consent; the server stopped mid-game, both players told, and a new game once it is
-// back. Without the server the item is greyed: see partie-menu.
+// a rematch, the colours swapped; a reload and a dropped connection of each player back to the
+// same seat; a spectator; undo with the other's consent; the server stopped mid-game, both
+// players told, and a new game once it is back. Without the server the item is greyed: see
+// partie-menu.
 import assert from 'node:assert/strict';
 import { createServer, connect } from 'node:net';
 import { after, before, test } from 'node:test';
@@ -179,6 +180,49 @@ for (const camp of [0, 1]) {
     await ami.fermer();
   });
 }
+
+test('la revanche : proposée, acceptée, chacun joue alors l\'autre couleur', { timeout: 120000 }, async () => {
+  const { hote, ami } = await commencer(0);
+  const joueurs = [hote, ami];
+  let jeu = await lireJeu(hote.page);
+  for (let n = 0; jeu.etat !== ETAT.FIN; ++n) jeu = await decider(joueurs, n);
+  // The end told with the offer of another game, on the page and in the live region.
+  for (const j of joueurs) {
+    assert.equal(await j.page.locator('#revanche').isVisible(), true);
+    assert.equal(await j.page.locator('#resultat').textContent(),
+      `${jeu.phrase}. Une revanche, couleurs échangées ? Bouton « Revanche ».`);
+  }
+
+  // Offered from the keyboard: this side is told it waits, the other sees the offer.
+  await noterAvis(ami.page);
+  await hote.page.locator('#revanche').focus();
+  await hote.page.keyboard.press('Enter');
+  await attendreAvis(hote.page, /en attente de votre adversaire/, "l'attente dite");
+  await attendreNote(ami.page, /Votre adversaire propose une revanche/, "l'offre dite à l'autre");
+  await attendre(hote.page, () => document.getElementById('revanche').getAttribute('aria-disabled') === 'true',
+    null, "le bouton en attente");
+  assert.match(await ami.page.locator('#etat-revanche').textContent(), /propose une revanche/);
+  assert.match(await hote.page.locator('#etat-revanche').textContent(), /en attente/);
+
+  // Accepted with the same button: each page, a new game from the other seat, said and drawn.
+  await ami.page.locator('#revanche').click();
+  for (const [j, camp, couleur, scores] of [[hote, 1, 'noirs', /^Blancs \(adversaire\) : 0, noirs \(vous\) : 0$/],
+    [ami, 0, 'blancs', /^Blancs \(vous\) : 0, noirs \(adversaire\) : 0$/]]) {
+    await attendre(j.page, (k) => window.zerodovez.campEnLigne() === k && window.zerodovez.jeu?.ligne === 'zerodovez 1 deux :'
+      && !window.zerodovez.occupe(), camp, 'la nouvelle partie, de l\'autre siège');
+    await attendreAvis(j.page, new RegExp(`Revanche : une nouvelle partie commence, vous jouez maintenant les ${couleur}`),
+      'la nouvelle couleur dite');
+    assert.match(await j.page.locator('#annonce').textContent(), new RegExp(`vous jouez maintenant les ${couleur}`));
+    assert.match(await j.page.locator('#scores').textContent(), scores);
+    assert.equal(await j.page.locator('#fin-partie').isVisible(), false);
+    assert.equal((await vu(j.page)).cases, '.'.repeat(40));
+  }
+  // The friend, white now, gives first.
+  await decider(joueurs, 0);
+  assert.equal((await lireJeu(ami.page)).attente.camp, 1, 'the host, black now, places');
+  await hote.fermer();
+  await ami.fermer();
+});
 
 test('un rechargement puis une coupure de chaque joueur : chacun revient à sa place', { timeout: 120000 }, async () => {
   const { hote, ami } = await commencer(0);

@@ -14,7 +14,7 @@ const TOURS = 20000;
 let arbitre;
 before(async () => { arbitre = await chargerArbitre(); });
 
-const TYPES = ['donner', 'placer', 'annuler', 'refuserAnnulation', '', 'jouer', '__proto__', 'constructor', 0, 7, -1];
+const TYPES = ['donner', 'placer', 'annuler', 'refuserAnnulation', 'revanche', '', 'jouer', '__proto__', 'constructor', 0, 7, -1];
 
 /** A value of any kind, small or odd. */
 function valeurQuelconque(tirer, profondeur = 0) {
@@ -42,9 +42,10 @@ function contenuQuelconque(tirer, profondeur = 0) {
   return contenu;
 }
 
-/** A message near a legal one (mutated), or anything at all. */
+/** A message near a legal one (mutated), or anything at all; a game over, an offer of another. */
 function messageQuelconque(tirer, ligne) {
-  const legaux = choixLegaux(arbitre, ligne);
+  const legaux = arbitre.etat(ligne).quoi === 'fin'
+    ? [0, 1].map((camp) => ({ camp, type: 'revanche', contenu: {} })) : choixLegaux(arbitre, ligne);
   if (legaux.length > 0 && tirer(3) === 0) {
     const m = legaux[tirer(legaux.length)];
     const contenu = { ...m.contenu };
@@ -58,7 +59,7 @@ function messageQuelconque(tirer, ligne) {
 
 test('le gestionnaire de messages ne lance jamais et garde une partie valide', () => {
   const tirer = generateur(20261215);
-  let partie = { ligne: arbitre.nouvelle(), annulation: -1 };
+  let partie = { ligne: arbitre.nouvelle(), annulation: -1, revanche: -1 };
   let acceptes = 0;
   for (let tour = 0; tour < TOURS; tour++) {
     const { camp, type, contenu } = messageQuelconque(tirer, partie.ligne);
@@ -74,9 +75,12 @@ test('le gestionnaire de messages ne lance jamais et garde une partie valide', (
       assert.ok(camp === 0 || camp === 1, 'seul un joueur assis change la partie');
       assert.ok(arbitre.etat(r.partie.ligne).valide, r.partie.ligne);
       assert.ok([-1, 0, 1].includes(r.partie.annulation));
+      assert.ok([-1, 0, 1].includes(r.partie.revanche));
+      // Another game begins only from a game over, both asking, and begins new.
+      if (r.echange) assert.ok(avant.revanche === 1 - camp && r.partie.ligne === arbitre.nouvelle(), type);
       partie = r.partie;
     }
-    if (arbitre.etat(partie.ligne).quoi === 'fin' && tirer(4) === 0) partie = { ligne: arbitre.nouvelle(), annulation: -1 };
+    if (arbitre.etat(partie.ligne).quoi === 'fin' && tirer(4) === 0) partie = { ligne: arbitre.nouvelle(), annulation: -1, revanche: -1 };
   }
   assert.ok(acceptes > TOURS / 20, `${acceptes} messages acceptés : le fuzz atteint le jeu`);
 });
@@ -91,7 +95,7 @@ function trame(type, contenu, code = Protocol.ROOM_DATA) {
 test('les trames reçues : lues ou refusées, jamais plus', () => {
   const tirer = generateur(42);
   const modeles = [trame('donner', { piece: 3 }), trame('placer', { colonne: 9, retournee: true }),
-    trame('annuler'), trame('refuserAnnulation', {}), trame('donner', new Uint8Array([1]), Protocol.ROOM_DATA_BYTES)];
+    trame('annuler'), trame('refuserAnnulation', {}), trame('revanche'), trame('donner', new Uint8Array([1]), Protocol.ROOM_DATA_BYTES)];
   let lues = 0;
   // The framework's reader says so on standard error for every string that is not UTF-8:
   // counted here, not printed.
@@ -117,7 +121,7 @@ test('les trames reçues : lues ou refusées, jamais plus', () => {
         continue;
       }
       lues++;
-      const partie = { ligne: arbitre.nouvelle(), annulation: -1 };
+      const partie = { ligne: arbitre.nouvelle(), annulation: -1, revanche: -1 };
       for (const camp of [-1, 0, 1]) {
         const r = traiterMessage(arbitre, partie, camp, true, message.type, message.contenu);
         if (!r.raison) assert.ok(arbitre.etat(r.partie.ligne).valide);

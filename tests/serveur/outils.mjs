@@ -191,3 +191,23 @@ export function choixLegaux(arbitre, ligne) {
     .filter((c) => arbitre.jouer(ligne, camp, { type: quoi, ...c }).refus === 0)
     .map((contenu) => ({ camp, type: quoi, contenu }));
 }
+
+/**
+ * Plays the game from `ligne` (both players see it) to its end through the server, each decision
+ * drawn by `tirer` among the referee's legal ones and sent by the seat to move (`joueurs` by seat);
+ * `avant(decision)` runs before each is sent. Resolves to the final line, once both have it.
+ */
+export async function jouerJusquALaFin(arbitre, joueurs, tirer, ligne, avant = async () => {}) {
+  for (let n = 0; arbitre.etat(ligne).quoi !== 'fin'; n++) {
+    if (n >= 40) throw new Error(`une partie finit : « ${ligne} »`);
+    const choix = choixLegaux(arbitre, ligne);
+    if (choix.length === 0) throw new Error(`aucun choix légal dans « ${ligne} »`);
+    const decision = choix[tirer(choix.length)];
+    await avant(decision);
+    const { camp, type, contenu } = decision;
+    joueurs[camp].envoyer(type, contenu);
+    ligne = arbitre.jouer(ligne, camp, { type, ...contenu }).ligne;
+    for (const j of joueurs) await j.attendreLigne(ligne);
+  }
+  return ligne;
+}

@@ -2,7 +2,7 @@
 // line after every decision, the line the referee gives; undo only with the other's consent.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { lancerServeur, Joueur, chargerArbitre, choixLegaux, generateur } from './outils.mjs';
+import { lancerServeur, Joueur, chargerArbitre, choixLegaux, generateur, jouerJusquALaFin } from './outils.mjs';
 
 let serveur;
 let arbitre;
@@ -32,17 +32,10 @@ for (const campCreateur of [0, 1]) {
     let ligne = arbitre.nouvelle();
     for (const j of joueurs) await j.attendreLigne(ligne);
     try {
-      for (let n = 0; arbitre.etat(ligne).quoi !== 'fin'; n++) {
-        assert.ok(n < 40, 'une partie finit');
-        const choix = choixLegaux(arbitre, ligne);
-        assert.ok(choix.length > 0, `un choix légal dans « ${ligne} »`);
-        const { camp, type, contenu } = choix[tirer(choix.length)];
-        // The other seat cannot play in its place: refused, nothing changes.
+      // The other seat cannot play in its place: refused, nothing changes.
+      ligne = await jouerJusquALaFin(arbitre, joueurs, tirer, ligne, async ({ camp, type, contenu }) => {
         assert.ok(await joueurs[1 - camp].refuse(type, contenu));
-        joueurs[camp].envoyer(type, contenu);
-        ligne = arbitre.jouer(ligne, camp, { type, ...contenu }).ligne;
-        for (const j of joueurs) await j.attendreLigne(ligne);
-      }
+      });
       assert.notEqual(arbitre.etat(ligne).resultat, '');
       // At the end nothing more is played.
       assert.ok(await joueurs[0].refuse('donner', { piece: 0 }));
