@@ -357,6 +357,14 @@ int couleur_humain(const Jeu& j)
     return 1 - j.p->camp_machine;
 }
 
+int couleur_face_a_distance(const Jeu& j)
+{
+    for (int couleur : {BLANC, NOIR})
+        if (j.sieges[couleur] == SIEGE_ICI && j.sieges[1 - couleur] == SIEGE_DISTANT)
+            return couleur;
+    return -1;
+}
+
 namespace {
 
 struct Chaines {
@@ -384,12 +392,16 @@ std::string phrase_resultat(const Jeu& j)
 {
     if (j.p->etat != ETAT_FIN)
         return "";
-    // Between two people, told from white's side: its chain is `humain`.
+    // Between two people at one device (or for the referee), told from white's side: its chain
+    // is `humain`; a player far from the other is told from his own side.
     const bool deux = deux_personnes(j);
-    const Chaines c = chaines_finales(j, deux ? BLANC : couleur_humain(j));
+    const int ici = couleur_face_a_distance(j);
+    const bool par_couleur = deux && ici < 0;
+    const Chaines c = chaines_finales(j, par_couleur ? BLANC : deux ? ici : couleur_humain(j));
     std::string texte = c.humain == c.machine ? "Partie nulle ("
-                        : deux                ? (c.humain > c.machine ? "Les blancs gagnent " : "Les noirs gagnent ")
+                        : par_couleur         ? (c.humain > c.machine ? "Les blancs gagnent " : "Les noirs gagnent ")
                         : c.humain > c.machine ? "Vous avez gagné "
+                        : deux                 ? "Votre adversaire a gagné "
                                                : "La machine a gagné ";
     texte += std::to_string(std::max(c.humain, c.machine));
     texte += " à ";

@@ -145,9 +145,12 @@ int derniere_colonne_machine(const Jeu& j);
 // chain minus the machine's).
 int couleur_humain(const Jeu& j);
 int score_final_humain(const Jeu& j);
+// The colour seated here when the other is far away (a game online), else -1.
+int couleur_face_a_distance(const Jeu& j);
 // The result told from the human's side once the board is full: "Vous avez gagné 7 à 4",
-// "La machine a gagné 6 à 5", "Partie nulle (5 à 5)"; between two people by colour: "Les
-// blancs gagnent 9 à 7"; "" before.
+// "La machine a gagné 6 à 5", "Partie nulle (5 à 5)"; online from the side seated here ("Vous
+// avez gagné 9 à 7", "Votre adversaire a gagné 9 à 7"); between two people at one device, and
+// for the referee, by colour: "Les blancs gagnent 9 à 7"; "" before.
 std::string phrase_resultat(const Jeu& j);
 
 // The turns of a game written after a player's habit: column (1..10), "R" when upside down,

@@ -87,6 +87,38 @@ TEST(DeuxPersonnes, PartiesEntieres)
     }
 }
 
+// Online, each side is told the result from its own seat; the referee, seated nowhere, by colour.
+TEST(DeuxPersonnes, ResultatDeChaqueCote)
+{
+    const struct {
+        const char* tours;
+        const char* pour_les_blancs;
+        const char* pour_les_noirs;
+        const char* par_couleur;
+    } cas[] = {
+        {">7 10R>8 5>1 9>5 7>3 1R>4 2R>2 8R>0 3>9 4>6 6", "Votre adversaire a gagné 9 à 8", "Vous avez gagné 9 à 8",
+         "Les noirs gagnent 9 à 8"},
+        {">8 2>3 3R>1 5>4 7>7 6>0 10>9 8R>6 1>2 4R>5 9R", "Partie nulle (10 à 10)", "Partie nulle (10 à 10)",
+         "Partie nulle (10 à 10)"},
+        {">0 1>1 2>2 3>3 4>4 5>5 6>6 7>7 8>8 9>9 10", "Vous avez gagné 10 à 9", "Votre adversaire a gagné 10 à 9",
+         "Les blancs gagnent 10 à 9"},
+    };
+    const struct {
+        int blanc, noir, ici;
+    } sieges[] = {{SIEGE_ICI, SIEGE_DISTANT, BLANC}, {SIEGE_DISTANT, SIEGE_ICI, NOIR}, {SIEGE_DISTANT, SIEGE_DISTANT, -1}};
+    for (const auto& k : cas) {
+        JeuTest j = partie_a_deux();
+        jouer_tours(*j, k.tours);
+        for (const auto& x : sieges) {
+            j->sieges[BLANC] = x.blanc;
+            j->sieges[NOIR] = x.noir;
+            EXPECT_EQ(couleur_face_a_distance(*j), x.ici);
+            const char* attendu = x.ici == BLANC ? k.pour_les_blancs : x.ici == NOIR ? k.pour_les_noirs : k.par_couleur;
+            EXPECT_EQ(phrase_resultat(*j), attendu) << k.tours;
+        }
+    }
+}
+
 // Whose turn it is, what to do, and each decision, in the words the front ends show.
 TEST(DeuxPersonnes, PhrasesDuTour)
 {

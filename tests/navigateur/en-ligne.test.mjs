@@ -170,12 +170,21 @@ for (const camp of [0, 1]) {
     const { hote, ami } = await commencer(camp);
     let jeu = await lireJeu(hote.page);
     for (let n = 0; jeu.etat !== ETAT.FIN; ++n) jeu = await decider(camp ? [ami, hote] : [hote, ami], n);
+    // Each side is told the result from its own seat: the same score, won on one side and lost
+    // on the other, or drawn on both.
+    const phrases = [];
     for (const j of [hote, ami]) {
-      assert.equal(await j.page.locator('#texte-fin').textContent(), jeu.phrase);
-      assert.match(jeu.phrase, /^(Les (blancs|noirs) gagnent \d+ à \d+|Partie nulle \(\d+ à \d+\))$/);
+      const { phrase } = await lireJeu(j.page);
+      assert.equal(await j.page.locator('#texte-fin').textContent(), phrase);
+      assert.match(phrase, /^((Vous avez|Votre adversaire a) gagné \d+ à \d+|Partie nulle \(\d+ à \d+\))$/);
+      phrases.push(phrase);
       assert.equal(await j.page.locator('#rejouer').isVisible(), false);
       assert.equal(await j.page.evaluate(() => localStorage.getItem('zerodovez-statistiques')), null);
     }
+    const [score, issue] = [(p) => p.match(/\d+ à \d+/)[0], (p) => p.replace(/ \(?\d+ à \d+\)?$/, '')];
+    assert.equal(score(phrases[0]), score(phrases[1]));
+    assert.deepEqual(phrases.map(issue).sort(), issue(phrases[0]) === 'Partie nulle' ? ['Partie nulle', 'Partie nulle']
+      : ['Votre adversaire a gagné', 'Vous avez gagné']);
     await hote.fermer();
     await ami.fermer();
   });
@@ -190,7 +199,7 @@ test('la revanche : proposée, acceptée, chacun joue alors l\'autre couleur', {
   for (const j of joueurs) {
     assert.equal(await j.page.locator('#revanche').isVisible(), true);
     assert.equal(await j.page.locator('#resultat').textContent(),
-      `${jeu.phrase}. Une revanche, couleurs échangées ? Bouton « Revanche ».`);
+      `${(await lireJeu(j.page)).phrase}. Une revanche, couleurs échangées ? Bouton « Revanche ».`);
   }
 
   // Offered from the keyboard: this side is told it waits, the other sees the offer.
