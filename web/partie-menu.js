@@ -236,7 +236,13 @@ export function creerPartieMenu(page) {
       if (jeu.ligne !== ligneAvis) oublierAvis();
       for (const [id, oui] of Object.entries(disponibles(jeu)))
         document.getElementById(id).setAttribute('aria-disabled', String(!oui));
+      // A new game begun from the end's buttons: the keyboard goes on from the grid where the
+      // player acts next (once the page has drawn it: the pool's cells are hidden at the end),
+      // not from the page's top, where the hidden button would leave it.
+      const focusDansLaFin = fin.contains(document.activeElement);
       fin.hidden = jeu.etat !== ETAT.FIN;
+      if (fin.hidden && focusDansLaFin)
+        setTimeout(() => document.querySelector(`#${jeu.etat === ETAT.DONNER ? 'reserve' : 'plateau'} [tabindex="0"]`)?.focus(), 0);
       document.getElementById('texte-fin').textContent = jeu.phraseResultat;
       // Online, a player is offered another game where a game here is played again.
       const revanche = enLigne() && page.enLigne().camp() >= 0;

@@ -226,6 +226,9 @@ test('la revanche : proposée, acceptée, chacun joue alors l\'autre couleur', {
     assert.equal(await j.page.locator('#fin-partie').isVisible(), false);
     assert.equal((await vu(j.page)).cases, '.'.repeat(40));
   }
+  // The host, who offered from the keyboard, goes on from the pieces, where the new game begins.
+  await attendre(hote.page, () => document.activeElement.closest('[role=grid]')?.id === 'reserve', null,
+    'le clavier sur les pièces');
   // The friend, white now, gives first.
   await decider(joueurs, 0);
   assert.equal((await lireJeu(ami.page)).attente.camp, 1, 'the host, black now, places');

@@ -229,9 +229,14 @@ test('le résultat du côté du joueur, et Rejouer', { timeout: 60000 }, async (
     assert.ok(await page.locator('#fin-partie').isVisible());
     assert.equal(await page.locator('#texte-fin').textContent(), phrase);
     assert.equal(await page.locator('#resultat').textContent(), phrase, 'dit dans la zone vivante');
-    await page.click('#rejouer');
+    await page.locator('#rejouer').focus();
+    await page.keyboard.press('Enter');
     await attendreEtat(page, premier === 'machine' ? ETAT.PLACER : ETAT.DONNER);
     assert.ok(await page.locator('#fin-partie').isHidden());
+    // The keyboard goes on from the grid where the player acts first: the board when the
+    // machine gives, the pieces when he does.
+    await attendre(page, (grille) => document.activeElement.closest('[role=grid]')?.id === grille,
+      premier === 'machine' ? 'plateau' : 'reserve', 'le clavier sur la grille où le joueur agit');
   }
 });
 
