@@ -5,7 +5,7 @@ import { Server } from '@colyseus/core';
 import { WebSocketTransport } from '@colyseus/ws-transport';
 import { RedisPresence } from '@colyseus/redis-presence';
 import { RedisDriver } from '@colyseus/redis-driver';
-import { SallePartie } from './salle.mjs';
+import { sallePour, ATTENTE_PAR_DEFAUT } from './salle.mjs';
 import { servirFichier } from './statique.mjs';
 import { siteParDefaut } from './chemins.mjs';
 
@@ -51,10 +51,11 @@ function bornerRequetesDeSalle(serveurHttp) {
  * @param options.redis       a Redis URL shared by several processes, or null for one alone
  * @param options.adressePublique  where clients reach this very process (host:port[/path]),
  *                            when several processes share the rooms
+ * @param options.attente     seconds a seat waits for its player after a lost connection
  * @returns { port, arreter(): Promise } (arreter tells every client and closes the rooms)
  */
 export async function demarrer({ port = 8000, adresse = '127.0.0.1', site = siteParDefaut,
-  redis = null, adressePublique } = {}) {
+  redis = null, adressePublique, attente = ATTENTE_PAR_DEFAUT } = {}) {
   const siteReel = await realpath(site);
   const serveurHttp = http.createServer((req, res) => repondre(siteReel, req, res));
   const transport = new WebSocketTransport({ server: serveurHttp, maxPayload: TRAME_MAX });
@@ -64,7 +65,7 @@ export async function demarrer({ port = 8000, adresse = '127.0.0.1', site = site
     options.driver = new RedisDriver(redis);
   }
   const jeu = new Server(options);
-  jeu.define('partie', SallePartie);
+  jeu.define('partie', sallePour(attente));
   bornerRequetesDeSalle(serveurHttp);
   await jeu.listen(port, adresse);
   return {

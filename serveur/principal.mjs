@@ -1,10 +1,13 @@
 // node serveur/principal.mjs [--port N] [--adresse A] [--site DOSSIER] [--redis URL]
-//                            [--adresse-publique HOTE:PORT[/CHEMIN]]
+//                            [--adresse-publique HOTE:PORT[/CHEMIN]] [--attente SECONDES]
 // Also from the environment: ZERODOVEZ_PORT, ZERODOVEZ_ADRESSE, ZERODOVEZ_SITE, ZERODOVEZ_REDIS,
-// ZERODOVEZ_ADRESSE_PUBLIQUE. Prints the address once it listens; stops on SIGINT or SIGTERM,
-// telling every player.
+// ZERODOVEZ_ADRESSE_PUBLIQUE, ZERODOVEZ_ATTENTE (seconds a seat waits for a player whose connection
+// was lost). Prints the address once it listens; stops on SIGINT or SIGTERM, telling every player.
 import { parseArgs } from 'node:util';
 import { demarrer } from './demarrer.mjs';
+import { ATTENTE_PAR_DEFAUT } from './salle.mjs';
+
+const ATTENTE_MAX = 24 * 3600;  // a seat held longer than a day is a seat lost
 
 const env = process.env;
 let valeurs;
@@ -16,6 +19,7 @@ try {
       site: { type: 'string', default: env.ZERODOVEZ_SITE },
       redis: { type: 'string', default: env.ZERODOVEZ_REDIS },
       'adresse-publique': { type: 'string', default: env.ZERODOVEZ_ADRESSE_PUBLIQUE },
+      attente: { type: 'string', default: env.ZERODOVEZ_ATTENTE ?? String(ATTENTE_PAR_DEFAUT) },
     },
   }));
 } catch (erreur) {
@@ -27,12 +31,18 @@ if (!Number.isInteger(port) || port < 0 || port > 65535) {
   console.error(`Erreur : port invalide « ${valeurs.port} » (0 à 65535).`);
   process.exit(2);
 }
+// Whole seconds written in digits only: "1e3", "0x10" or " 5" are a typing slip, not a duration.
+const attente = /^[0-9]{1,6}$/.test(valeurs.attente) ? Number(valeurs.attente) : NaN;
+if (!(attente >= 1 && attente <= ATTENTE_MAX)) {
+  console.error(`Erreur : attente invalide « ${valeurs.attente} » (de 1 à ${ATTENTE_MAX} secondes).`);
+  process.exit(2);
+}
 
 let serveur;
 try {
   serveur = await demarrer({
     port, adresse: valeurs.adresse, site: valeurs.site, redis: valeurs.redis ?? null,
-    adressePublique: valeurs['adresse-publique'],
+    adressePublique: valeurs['adresse-publique'], attente,
   });
 } catch (erreur) {
   console.error(`Erreur : le serveur ne démarre pas : ${erreur.message}`);

@@ -11,7 +11,8 @@ import { estMessage, lireTrame } from './trame.mjs';
 import { RAISONS, TEXTES } from './textes.mjs';
 import { BLANC, NOIR } from './constantes.mjs';
 
-const DUREE_RECONNEXION = 150;  // seconds a seat waits for its player after a lost connection
+/** Seconds a seat waits for its player after a lost connection, unless the server says otherwise. */
+export const ATTENTE_PAR_DEFAUT = 150;
 const SPECTATEURS_MAX = 30;
 
 /** A room's code: 128 random bits, URL-safe (22 characters). */
@@ -19,6 +20,7 @@ const nouveauCode = () => randomBytes(16).toString('base64url');
 
 export class SallePartie extends Room {
   maxClients = 2 + SPECTATEURS_MAX;
+  attente = ATTENTE_PAR_DEFAUT;  // seconds a seat is held (sallePour)
 
   onCreate(options) {
     const voulu = lireCampVoulu(options);
@@ -30,6 +32,9 @@ export class SallePartie extends Room {
     this.createurVenu = false;
     this.sieges = [null, null];
     this.debits = new Map();
+    // When each absent player's hold ends, by his session (which stays with him if the seats swap),
+    // on this process's monotonic clock: only the seconds left ever leave it.
+    this.absents = new Map();
     this.setState(new EtatPartie(arbitre.nouvelle()));
     // The state changes only on a message or a coming or going, and is sent at once then: no
     // clock sends it twenty times a second in every room.
@@ -40,6 +45,7 @@ export class SallePartie extends Room {
     const camp = siegeLibre(this.sieges, this.createurVenu ? -1 : this.campCreateur);
     this.createurVenu = true;
     client.send('siege', { camp });
+    this.direAbsences(client);
     if (camp < 0) return;
     this.sieges[camp] = client.sessionId;
     marquerSiege(this.state, camp, true, true);
@@ -58,17 +64,35 @@ export class SallePartie extends Room {
     marquerSiege(this.state, camp, true, false);
     this.broadcastPatch();
     this.dire(1 - camp, TEXTES.deconnecte);
+    this.absents.set(client.sessionId, performance.now() + 1000 * this.attente);
+    this.broadcast('absence', { camp, secondes: this.attente });
+    let revenu;
     try {
-      const revenu = await this.allowReconnection(client, DUREE_RECONNEXION);
-      // The seat is looked up again: another game, begun meanwhile, may have swapped them.
-      const ici = campDe(this.sieges, revenu.sessionId);
-      marquerSiege(this.state, ici, true, true);
-      this.broadcastPatch();
-      revenu.send('siege', { camp: ici });
-      this.dire(1 - ici, TEXTES.revenu);
+      revenu = await this.allowReconnection(client, this.attente);
     } catch {
+      this.absents.delete(client.sessionId);
       const ici = campDe(this.sieges, client.sessionId);
       if (ici >= 0) this.liberer(ici, TEXTES.pasRevenu);
+      return;
+    }
+    this.absents.delete(client.sessionId);
+    // The seat is looked up again: another game, begun meanwhile, may have swapped them.
+    const ici = campDe(this.sieges, revenu.sessionId);
+    marquerSiege(this.state, ici, true, true);
+    this.broadcastPatch();
+    revenu.send('siege', { camp: ici });
+    this.direAbsences(revenu);
+    this.dire(1 - ici, TEXTES.revenu);
+  }
+
+  /** Tells a newcomer, or a player back, how long each seat held for its absent player still waits. */
+  direAbsences(client) {
+    const maintenant = performance.now();
+    for (const camp of [BLANC, NOIR]) {
+      const fin = this.absents.get(this.sieges[camp]);
+      if (fin !== undefined) {
+        client.send('absence', { camp, secondes: Math.max(0, Math.ceil((fin - maintenant) / 1000)) });
+      }
     }
   }
 
@@ -154,3 +178,8 @@ export class SallePartie extends Room {
     this.clientDe(camp)?.send('info', { texte });
   }
 }
+
+/** The room's class for a server whose seats wait `secondes` for a player whose connection was lost. */
+export const sallePour = (secondes) => class extends SallePartie {
+  attente = secondes;
+};

@@ -77,10 +77,13 @@ function lancer(commande, args, motif, quoi) {
 /**
  * A game server on a free port: { port, url, arreter(signal) }. `site`: the folder it serves
  * instead of the build's; `droitsDesFichiers`: it reads files as their rights say, also when the
- * tests run as root (whose override of those rights is taken from it, util-linux's setpriv).
+ * tests run as root (whose override of those rights is taken from it, util-linux's setpriv);
+ * `attente`: the seconds a seat waits for a player whose connection was lost.
  */
-export async function lancerServeur({ port = 0, redis, adressePublique, site, droitsDesFichiers = false } = {}) {
+export async function lancerServeur({ port = 0, redis, adressePublique, site, droitsDesFichiers = false,
+  attente } = {}) {
   const args = [join(racine, 'serveur', 'principal.mjs'), '--port', String(port)];
+  if (attente !== undefined) args.push('--attente', String(attente));
   if (redis) args.push('--redis', redis);
   if (adressePublique) args.push('--adresse-publique', adressePublique);
   if (site) args.push('--site', site);
@@ -106,7 +109,7 @@ export async function lancerRedis() {
 export class Joueur {
   constructor(salle) {
     this.salle = salle;
-    this.recus = { siege: [], refus: [], info: [] };
+    this.recus = { siege: [], refus: [], info: [], absence: [] };
     for (const type of Object.keys(this.recus)) salle.onMessage(type, (m) => this.recus[type].push(m));
     this.depart = null;  // the close code when the room was left
     this.rythme = 0;     // ms to leave between two refused messages (the server bounds the rate)
