@@ -155,6 +155,8 @@ export class SallePartie extends Room {
     if (r.pourAdversaire) this.dire(r.echange ? camp : 1 - camp, r.pourAdversaire);
     // Each player told his new colour, as on joining.
     if (r.echange) for (const c of [BLANC, NOIR]) this.clientDe(c)?.send('siege', { camp: c });
+    // An absent player's wait goes on at his new seat.
+    if (r.echange) for (const c of this.clients) this.direAbsences(c);
   }
 
   liberer(camp, texte) {

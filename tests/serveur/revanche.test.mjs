@@ -141,6 +141,7 @@ test("l'offre gardée pendant une coupure, et la revanche commencée pendant l'a
     await joueurs[1].attendreLigne(arbitre.nouvelle());
     assert.deepEqual([joueurs[1].etat.blancConnecte, joueurs[1].etat.noirConnecte], [true, false],
       'the seat held for the player away swapped with him');
+    await attendre(() => joueurs[1].recus.absence.at(-1)?.camp === 1, "l'attente dite à la nouvelle place de l'absent");
 
     // He comes back to his new seat, and the game begins.
     joueurs[0] = await Joueur.revenir(serveur.url, jetonBlanc);
