@@ -4,7 +4,9 @@
 // says it is (its one-line record, loaded into the page's own engine with this side's seat "here"
 // and the other's "elsewhere"). The seat's token, kept per room for the tab's life, brings this
 // browser back to its seat after a reload or a lost connection. Once a game is over, the two
-// players may play another in the same room, the colours swapped (revanche.js).
+// players may play another in the same room, the colours swapped (revanche.js). A seat held for
+// a player whose connection was lost shows how long it still waits (absence.js).
+import { creerAbsence } from './absence.js';
 import { creerRevanche } from './revanche.js';
 import { creerSalon } from './salon.js';
 
@@ -32,6 +34,7 @@ function garderJeton(code, jeton) {
 
 /**
  * @param {Object} page  what the page lends: aviser(texte) (notice line and live region),
+ *   annoncer(texte) (the live region alone),
  *   montrerLigne(ligne, camp) (the server's game loaded into the page's engine and drawn; -1: watching),
  *   quitterLocal() (the game here set aside before the online one shows), jeu() the game as drawn
  */
@@ -69,6 +72,7 @@ export function creerEnLigne(page) {
     envoyer: (type) => salon?.room.send(type),
     aviser: page.aviser,
   });
+  const absence = creerAbsence({ annoncer: page.annoncer, moi: () => camp });
 
   // The server's state, each time it changes: the game drawn, the opponent's presence, a request
   // to take back a decision, an offer of another game.
@@ -86,6 +90,7 @@ export function creerEnLigne(page) {
     if (annulation !== autre && demande.open) demande.close();
     offre = etat.revanche ?? -1;
     revanche.suivre(camp, offre);
+    absence.suivre(etat);
   }
 
   function texteSiege(retour, echange) {
@@ -119,6 +124,10 @@ export function creerEnLigne(page) {
     });
     room.onMessage('refus', ({ raison: r }) => page.aviser(r));
     room.onMessage('info', ({ texte }) => page.aviser(texte));
+    room.onMessage('absence', ({ camp: c, secondes }) => {
+      if (g === generation && (c === 0 || c === 1) && Number.isInteger(secondes) && secondes >= 0)
+        absence.commencer(c, secondes);
+    });
     room.onStateChange((etat) => { if (g === generation) suivreEtat(etat); });
     // Leaving on purpose starts a new generation first: any other end is a lost connection (or
     // the server stopping).
@@ -161,6 +170,7 @@ export function creerEnLigne(page) {
     camp = -1;
     ligne = null;
     offre = -1;
+    absence.oublier();
     page.aviser(texte);
     verifierServeur();
   }
@@ -224,6 +234,7 @@ export function creerEnLigne(page) {
     camp = -1;
     ligne = null;
     offre = -1;
+    absence.oublier();
     if (demande.open) demande.close();
     if (codeDeLAdresse()) history.replaceState(null, '', location.pathname + location.search);
   }

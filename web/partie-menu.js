@@ -22,6 +22,7 @@ const INVITE_REVANCHE = 'Une revanche, couleurs échangées ? Bouton « Revanche
  */
 export function creerPartieMenu(page) {
   const avis = document.getElementById('avis');
+  const absence = document.getElementById('absence');  // online, in the notice's place (absence.js)
   const fin = document.getElementById('fin-partie');
   const niveaux = document.getElementById('menu-niveaux');
   let comptee = false;      // the result of the game on the board is counted
@@ -270,8 +271,10 @@ export function creerPartieMenu(page) {
       const poser = (element, { x, y, l, h }) => Object.assign(element.style,
         { left: `${x}px`, top: `${y}px`, width: `${l}px`, height: `${h}px` });
       const barre = versToile(d.credits, { x: 0, y: 0, l: d.credits.src.l, h: d.credits.barre.hauteur });
-      Object.assign(avis.style, { left: `${barre.x}px`, width: `${barre.l}px`, top: 'auto',
-        bottom: `${d.hauteur - barre.y - barre.h}px`, minHeight: `${barre.h}px` });
+      for (const ligne of [avis, absence]) {
+        Object.assign(ligne.style, { left: `${barre.x}px`, width: `${barre.l}px`, top: 'auto',
+          bottom: `${d.hauteur - barre.y - barre.h}px`, minHeight: `${barre.h}px` });
+      }
       poser(fin, versToile(d.reserve, d.reserve.src));
     },
   };

@@ -2,8 +2,9 @@
 // on a loopback port): two browser contexts play whole games, each side beginning, both boards
 // the same after every decision (read from the canvas's pixels and from the accessibility tree);
 // a rematch, the colours swapped; a reload and a dropped connection of each player back to the
-// same seat; a spectator; undo with the other's consent; the server stopped mid-game, both
-// players told, and a new game once it is back. Without the server the item is greyed: see
+// same seat; a player who does not come back, his seat counted down on the other pages until it is
+// free; a spectator; undo with the other's consent; the server stopped mid-game, both players
+// told, and a new game once it is back. Without the server the item is greyed: see
 // partie-menu.
 import assert from 'node:assert/strict';
 import { createServer, connect } from 'node:net';
@@ -32,10 +33,10 @@ const serveurArrete = (texte) => /net::ERR_/.test(texte);
 
 // A person's own way to the server: a loopback port whose connections are passed on to the
 // server's, all of them cut at once when the test drops his connection, as a network would.
-async function passage() {
+async function passage(serveurDeJeu = env.serveur) {
   const ouvertes = new Set();
   const porte = createServer((cote) => {
-    const serveur = connect(env.serveur.port, '127.0.0.1');
+    const serveur = connect(serveurDeJeu.port, '127.0.0.1');
     for (const [a, b] of [[cote, serveur], [serveur, cote]]) {
       ouvertes.add(a);
       a.on('close', () => { ouvertes.delete(a); b.destroy(); });
@@ -59,10 +60,11 @@ async function passage() {
 
 /**
  * A person in a browser context of his own, reaching the server through his own passage (a
- * room's link is opened there); `couper()` drops his connection.
+ * room's link is opened there); `couper()` drops his connection, `perdre()` his way to the server
+ * for good.
  */
-async function joueur(lien = '') {
-  const voie = await passage();
+async function joueur(lien = '', serveurDeJeu = env.serveur) {
+  const voie = await passage(serveurDeJeu);
   const url = voie.url + (lien && new URL(lien).hash);
   const contexte = await env.navigateur.newContext();
   const page = await contexte.newPage();
@@ -75,6 +77,7 @@ async function joueur(lien = '') {
     page, contexte, erreurs,
     camp: () => page.evaluate(() => window.zerodovez.campEnLigne()),
     couper: voie.couper,
+    perdre: voie.fermer,
     async fermer(tolerer = () => false) {
       assert.deepEqual(erreurs.filter((e) => !tolerer(e)), []);
       await contexte.close();
@@ -95,8 +98,8 @@ const attendreNote = (page, motif, quoi) => attendre(page, (m) => window.__avis.
   motif.source, quoi);
 
 // The host opens a room, playing `camp`; the friend opens its link. Both see the same new game.
-async function commencer(camp) {
-  const hote = await joueur();
+async function commencer(camp, serveurDeJeu = env.serveur) {
+  const hote = await joueur('', serveurDeJeu);
   await attendreCalme(hote.page);
   await hote.page.click('text=Fichier');
   await hote.page.click('text=Jouer en ligne');
@@ -109,7 +112,7 @@ async function commencer(camp) {
   assert.match(lien, /^http:\/\/127\.0\.0\.1:\d+\/#salon=[A-Za-z0-9_-]{16,}$/);
   assert.equal(new URL(lien).origin, new URL(hote.page.url()).origin);
   assert.equal(await hote.page.evaluate(() => location.hash), new URL(lien).hash, 'a reload comes back to the room');
-  const ami = await joueur(lien);
+  const ami = await joueur(lien, serveurDeJeu);
   for (const [j, c] of [[hote, camp], [ami, 1 - camp]]) {
     await attendre(j.page, (k) => window.zerodovez.campEnLigne() === k && window.zerodovez.jeu?.ligne === 'zerodovez 1 deux :'
       && !window.zerodovez.occupe(), c, `le camp ${c} et la partie`);
@@ -261,6 +264,64 @@ test('un rechargement puis une coupure de chaque joueur : chacun revient à sa p
   }
   await hote.fermer();
   await ami.fermer();
+});
+
+// The seconds on a seat's line, while it shows, as they are drawn.
+async function lireAbsence(page, motif) {
+  await attendre(page, () => !document.getElementById('absence').hidden, null, "l'attente montrée");
+  const ligne = page.locator('#absence');
+  const texte = await ligne.innerText();
+  const m = texte.match(motif);
+  assert.ok(m, `« ${texte} »`);
+  return { secondes: Number(m[1]), boite: await ligne.boundingBox() };
+}
+
+test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis sa place libre", { timeout: 90000 }, async () => {
+  const ATTENTE = 5;  // seconds: long enough to read twice, short enough to see it end
+  const serveur = await servirAvecServeur({ attente: ATTENTE });
+  try {
+    const { hote, ami, lien } = await commencer(0, serveur);
+    await decider([hote, ami], 0);
+    const spectateur = await joueur(lien, serveur);
+    await attendre(spectateur.page, () => window.zerodovez.campEnLigne() === -1 && window.zerodovez.jeu?.nbDecisions === 1,
+      null, 'le spectateur voit la partie');
+    const pages = [[hote, /^Votre adversaire s'est déconnecté… sa place lui est gardée encore (\d+) s\.$/],
+      [spectateur, /^Le joueur des noirs s'est déconnecté… sa place lui est gardée encore (\d+) s\.$/]];
+    for (const [j] of pages) {
+      assert.equal(await j.page.locator('#absence').isVisible(), false);
+      // Everything the live region says from now on.
+      await j.page.evaluate(() => {
+        const annonce = document.getElementById('annonce');
+        window.__annonces = [];
+        new MutationObserver(() => window.__annonces.push(annonce.textContent))
+          .observe(annonce, { childList: true, characterData: true, subtree: true });
+      });
+    }
+
+    await ami.perdre();
+    // Read twice, a second apart: the count goes down, the line stays where it is.
+    const lus = [];
+    for (const [j, motif] of pages) lus.push(await lireAbsence(j.page, motif));
+    await hote.page.waitForTimeout(1000);
+    for (const [i, [j, motif]] of pages.entries()) {
+      const { secondes, boite } = await lireAbsence(j.page, motif);
+      assert.ok(secondes <= ATTENTE && lus[i].secondes <= ATTENTE, `${lus[i].secondes} s puis ${secondes} s`);
+      assert.ok(secondes < lus[i].secondes, `${lus[i].secondes} s puis ${secondes} s`);
+      assert.deepEqual(boite, lus[i].boite);
+    }
+
+    await attendreAvis(hote.page, /^Votre adversaire n'est pas revenu : sa place est libre\.$/, 'la place libre, dite');
+    for (const [j] of pages) {
+      await attendre(j.page, () => document.getElementById('absence').hidden, null, "l'attente effacée");
+      // Told once as it began, not at every second.
+      const dites = await j.page.evaluate(() => window.__annonces.filter((t) => /gardée encore/.test(t)));
+      assert.equal(dites.length, 1, JSON.stringify(dites));
+    }
+    for (const j of [hote, spectateur]) await j.fermer();
+    await ami.fermer((e) => /net::ERR_|WebSocket/.test(e));
+  } finally {
+    await serveur.arreter();
+  }
 });
 
 test('un spectateur regarde sans pouvoir jouer', { timeout: 60000 }, async () => {

@@ -80,11 +80,13 @@ export async function servirEnComptant(dossier = site) {
 /**
  * The game server (serveur/principal.mjs) serving the site and the rooms on a loopback port (a
  * free one unless given: the same port brings a stopped server back where the pages look for
- * it); { url, port, arreter() } once it listens.
+ * it), its seats held `attente` seconds for a player whose connection was lost (the server's
+ * own default unless given); { url, port, arreter() } once it listens.
  */
-export async function servirAvecServeur({ port = 0, dossier = site } = {}) {
-  const serveur = spawn(process.execPath, [join(racine, 'serveur', 'principal.mjs'), '--port', String(port),
-    '--adresse', '127.0.0.1', '--site', dossier], { stdio: ['ignore', 'pipe', 'pipe'] });
+export async function servirAvecServeur({ port = 0, dossier = site, attente } = {}) {
+  const args = [join(racine, 'serveur', 'principal.mjs'), '--port', String(port), '--adresse', '127.0.0.1', '--site', dossier];
+  if (attente !== undefined) args.push('--attente', String(attente));
+  const serveur = spawn(process.execPath, args, { stdio: ['ignore', 'pipe', 'pipe'] });
   let lu = '';
   serveur.stdout.setEncoding('utf8');
   serveur.stderr.setEncoding('utf8');
