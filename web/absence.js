@@ -6,12 +6,11 @@
 const CAMPS = ['blancs', 'noirs'];
 const SECONDE = 1000;
 
-/** "2 min 27 s", "2 min", "45 s". */
+/** "2 min 27 s", "2 min", "45 s", "1 h 5 min": the units that are not zero. */
 export function duree(secondes) {
-  const m = Math.floor(secondes / 60);
-  const s = secondes % 60;
-  if (m === 0) return `${s} s`;
-  return s === 0 ? `${m} min` : `${m} min ${s} s`;
+  const parties = [[Math.floor(secondes / 3600), 'h'], [Math.floor(secondes / 60) % 60, 'min'], [secondes % 60, 's']]
+    .filter(([n]) => n > 0).map(([n, unite]) => `${n} ${unite}`);
+  return parties.length > 0 ? parties.join(' ') : '0 s';
 }
 
 /** The line for a seat awaited, as this side sees it (`moi` its own seat, -1 watching). */

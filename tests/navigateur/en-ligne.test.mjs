@@ -298,6 +298,14 @@ test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis sa
       });
     }
 
+    // The time as the line writes it, from a day down to nothing.
+    const durees = [[0, '0 s'], [9, '9 s'], [59, '59 s'], [60, '1 min'], [61, '1 min 1 s'], [147, '2 min 27 s'],
+      [3600, '1 h'], [3661, '1 h 1 min 1 s'], [86400, '24 h']];
+    assert.deepEqual(await hote.page.evaluate(async (d) => {
+      const { duree } = await import('./absence.js');
+      return d.map(([s]) => [s, duree(s)]);
+    }, durees), durees);
+
     await ami.perdre();
     // Read twice, a second apart: the count goes down, the line stays where it is.
     const lus = [];
