@@ -44,7 +44,7 @@ export class SallePartie extends Room {
   onJoin(client) {
     const camp = siegeLibre(this.sieges, this.createurVenu ? -1 : this.campCreateur);
     this.createurVenu = true;
-    client.send('siege', { camp });
+    client.send('siege', { camp, attente: this.attente });
     this.direAbsences(client);
     if (camp < 0) return;
     this.sieges[camp] = client.sessionId;
@@ -80,7 +80,7 @@ export class SallePartie extends Room {
     const ici = campDe(this.sieges, revenu.sessionId);
     marquerSiege(this.state, ici, true, true);
     this.broadcastPatch();
-    revenu.send('siege', { camp: ici });
+    revenu.send('siege', { camp: ici, attente: this.attente });
     this.direAbsences(revenu);
     this.dire(1 - ici, TEXTES.revenu);
   }
@@ -154,7 +154,7 @@ export class SallePartie extends Room {
     // The other player sits where the sender sat when the seats have swapped.
     if (r.pourAdversaire) this.dire(r.echange ? camp : 1 - camp, r.pourAdversaire);
     // Each player told his new colour, as on joining.
-    if (r.echange) for (const c of [BLANC, NOIR]) this.clientDe(c)?.send('siege', { camp: c });
+    if (r.echange) for (const c of [BLANC, NOIR]) this.clientDe(c)?.send('siege', { camp: c, attente: this.attente });
     // An absent player's wait goes on at his new seat.
     if (r.echange) for (const c of this.clients) this.direAbsences(c);
   }

@@ -13,7 +13,7 @@ import { creerSalon } from './salon.js';
 const ETAT_SERVEUR = 'salons/etat';
 const CLE_JETON = (code) => `zerodovez-salon-${code}`;
 const REPRISE_MS = 2000;           // between two attempts to come back to the seat
-const REPRISE_MAX_MS = 3 * 60000;  // the server holds a seat two minutes at least
+const REPRISE_MAX_MS = 3 * 60000;  // at least, however briefly the server holds a seat
 const CAMPS = ['blancs', 'noirs'];
 
 /** The room's code in the address, or null. */
@@ -50,6 +50,7 @@ export function creerEnLigne(page) {
   let annulation = -1;   // the camp asking to take back its latest decision
   let offre = -1;        // the camp offering another game
   let generation = 0;    // a room left ends what was being done for it
+  let tenue = 0;         // seconds the server holds this seat after a lost connection
 
   // The menu item greyed, saying why, where the site is served without its game server.
   function marquer() {
@@ -113,7 +114,9 @@ export function creerEnLigne(page) {
     salon = { room, code: room.roomId };
     garderJeton(salon.code, room.reconnectionToken);
     history.replaceState(null, '', `#salon=${salon.code}`);
-    room.onMessage('siege', async ({ camp: c }) => {
+    room.onMessage('siege', async ({ camp: c, attente }) => {
+      // How long the server keeps this seat for a lost connection: the page tries as long.
+      if (Number.isInteger(attente) && attente > 0) tenue = attente;
       // Seated, then given the other seat: the server began another game, the colours swapped.
       const echange = camp >= 0 && c >= 0 && c !== camp;
       camp = c;
@@ -139,7 +142,7 @@ export function creerEnLigne(page) {
   async function revenir(g) {
     const code = salon.code;
     page.aviser('Connexion au serveur de jeu perdue : nouvelle tentative…');
-    const fin = performance.now() + REPRISE_MAX_MS;
+    const fin = performance.now() + Math.max(REPRISE_MAX_MS, tenue * 1000 + REPRISE_MS);
     let dit = false;
     while (g === generation && performance.now() < fin) {
       try {

@@ -42,6 +42,8 @@ test("une place attendue en vain se libère à la fin de l'attente, et le suivan
   let remplacant;
   try {
     assert.equal(await spectateur.camp(), -1);
+    // Each told how long a seat is held, so that a page tries to come back as long.
+    for (const j of [blanc, noir, spectateur]) assert.equal(j.recus.siege.at(-1).attente, COURTE);
     assert.deepEqual(spectateur.recus.absence, [], 'personne n\'est attendu');
     noir.couper();
     await blanc.attendreInfo(DECONNECTE);
