@@ -33,21 +33,12 @@ export const POINTS = {
   bouton: [158 + 57, 252 + 12],
 };
 
-/** Serves the site (or another folder) with Python's static server on a free loopback port; { url, arreter }. */
-export async function servir(dossier = site) {
-  const serveur = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dossier],
-    { stdio: ['ignore', 'pipe', 'pipe'] });
-  let lu = '';
-  serveur.stdout.setEncoding('utf8');
-  while (!/port (\d+)/.test(lu)) {
-    const [morceau] = await once(serveur.stdout, 'data');
-    lu += morceau;
-  }
-  const port = lu.match(/port (\d+)/)[1];
-  return {
-    url: `http://127.0.0.1:${port}/`,
-    arreter: () => { serveur.kill(); },
-  };
+/**
+ * Serves the site (or another folder) on a free loopback port as the game server serves its
+ * files (serveur/statique.mjs), in this process; { url, arreter }.
+ */
+export function servir(dossier = site) {
+  return servirEnComptant(dossier);
 }
 
 /**
