@@ -24,6 +24,12 @@ int valeur_pour_qui_place(Jeu& j, const char* plateau, int piece, Suivi suivi)
     return valeur_parfaite(solveur_du_jeu(j), plateau, piece, suivi.progres, suivi.contexte);
 }
 
+// The value for the side that must give; the book answers where it can.
+int valeur_pour_qui_donne(Jeu& j, const char* plateau, Suivi suivi)
+{
+    return valeur_du_don(solveur_du_jeu(j), plateau, suivi.progres, suivi.contexte);
+}
+
 Solution don_du_jeu(Jeu& j, const char* plateau, Suivi suivi)
 {
     return don_parfait(solveur_du_jeu(j), plateau, suivi.progres, suivi.contexte);
@@ -45,7 +51,7 @@ int valeur_apres_le_tour(Jeu& j, const char* plateau, int donnee)
         const int pour_les_noirs = valeur_exacte(solveur_du_jeu(j), plateau, -1);
         return couleur_humain(j) == NOIR ? pour_les_noirs : -pour_les_noirs;
     }
-    return valeur_du_don(solveur_du_jeu(j), plateau);
+    return valeur_pour_qui_donne(j, plateau, SANS_SUIVI);
 }
 
 int classe(int valeur)
@@ -60,14 +66,14 @@ int valeur_pour_humain(Jeu& j, int& valeur)
     const TPirlette& p = *j.p;
     switch (p.etat) {
     case ETAT_DONNER:
-        valeur = don_du_jeu(j, p.plateau, suivi_du_jeu(j)).valeur;
+        valeur = valeur_pour_qui_donne(j, p.plateau, suivi_du_jeu(j));
         return REFUS_AUCUN;
     case ETAT_PLACER:
         valeur = valeur_pour_qui_place(j, p.plateau, p.piece_a_placer, suivi_du_jeu(j));
         return REFUS_AUCUN;
     case ETAT_REFLEXION:
         valeur = p.piece_choisie >= 0 ? -valeur_pour_qui_place(j, p.plateau, p.piece_choisie, suivi_du_jeu(j))
-                                      : -don_du_jeu(j, p.plateau, suivi_du_jeu(j)).valeur;
+                                      : -valeur_pour_qui_donne(j, p.plateau, suivi_du_jeu(j));
         return REFUS_AUCUN;
     case ETAT_FIN:
         valeur = score_final_humain(j);
@@ -116,7 +122,7 @@ void revoir(Jeu& j, Revue& r)
         char avant[NB_CASES];
         const int en_main = plateau_apres(j, i, avant);
         t.decision = i;
-        t.avant = en_main < 0 ? don_du_jeu(j, avant, SANS_SUIVI).valeur : valeur_pour_qui_place(j, avant, en_main, SANS_SUIVI);
+        t.avant = en_main < 0 ? valeur_pour_qui_donne(j, avant, SANS_SUIVI) : valeur_pour_qui_place(j, avant, en_main, SANS_SUIVI);
         // His placement, then the gift that ends his turn, when he has made them.
         t.tour = Coup{en_main, -1, 0, -1, 0};
         int fin = i + 1;

@@ -121,6 +121,16 @@ Solution solution(Solveur& s, const char* plateau, int piece, bool connue, int v
     return {v, coup};
 }
 
+// The value of `p` (`piece` -1: a gift) from `plancher` up, its steps reported.
+int valeur_suivie(Solveur& s, const PlateauSolveur& p, int piece, int plancher, Progres progres, void* contexte)
+{
+    Avancement a;
+    suivre(s, a, p, piece, false, 0, progres, contexte);
+    const int v = valeur_par_fenetres_nulles(s, p, piece, plancher);
+    termine(s);
+    return v;
+}
+
 // valeur_exacte, knowing that the value reaches `plancher`.
 int valeur_au_dessus(Solveur& s, const char* plateau, int piece, int plancher, Progres progres, void* contexte)
 {
@@ -128,11 +138,7 @@ int valeur_au_dessus(Solveur& s, const char* plateau, int piece, int plancher, P
     lire_plateau(p, plateau);
     if (piece < 0)  // a full board: the final score for the side that would place next
         return ecart_des_chaines(p.mesure, camp_qui_place(p));
-    Avancement a;
-    suivre(s, a, p, piece, false, 0, progres, contexte);
-    const int v = valeur_par_fenetres_nulles(s, p, piece, plancher);
-    termine(s);
-    return v;
+    return valeur_suivie(s, p, piece, plancher, progres, contexte);
 }
 
 }  // namespace
@@ -235,11 +241,7 @@ int valeur_du_don(Solveur& s, const char* plateau, Progres progres, void* contex
         return l.valeur;
     PlateauSolveur p;
     lire_plateau(p, plateau);
-    Avancement a;
-    suivre(s, a, p, -1, false, 0, progres, contexte);
-    const int v = valeur_par_fenetres_nulles(s, p, -1);
-    termine(s);
-    return v;
+    return valeur_suivie(s, p, -1, -INFINI_EXACT, progres, contexte);
 }
 
 std::uint64_t noeuds_solveur(const Solveur& s)
