@@ -1,17 +1,23 @@
 #include "solveur_plateau.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
 namespace {
 
-// Fixed random words (splitmix64 from a fixed seed): any fixed values would do.
-constexpr std::uint64_t melanger(std::uint64_t& etat)
+// splitmix64's finaliser: every bit of the word stirs every bit of the result.
+constexpr std::uint64_t hacher(std::uint64_t z)
 {
-    std::uint64_t z = (etat += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
+}
+
+// Fixed random words (splitmix64 from a fixed seed): any fixed values would do.
+constexpr std::uint64_t melanger(std::uint64_t& etat)
+{
+    return hacher(etat += 0x9E3779B97F4A7C15ULL);
 }
 
 // A full column is known by its white cells (the others are black): one key per column and
@@ -34,6 +40,29 @@ constexpr Zobrist zobrist = [] {
 constexpr std::uint32_t renverser(std::uint32_t motif)
 {
     return ((motif & 1) << 3) | ((motif & 2) << 1) | ((motif & 4) >> 1) | ((motif & 8) >> 3);
+}
+
+constexpr Masque TOUTES_LES_CASES = (Masque{1} << NB_CASES) - 1;
+
+// The cells of the columns of `colonnes` (bit c: column c).
+Masque cases_des_colonnes(std::uint32_t colonnes)
+{
+    Masque cases = 0;
+    for (; colonnes != 0; colonnes &= colonnes - 1)
+        cases |= Masque{0xF} << (HAUTEUR * std::countr_zero(colonnes));
+    return cases;
+}
+
+// Cells under the symmetries: column c to column 9 - c, row r to row 3 - r.
+Masque image_miroir(Masque m)
+{
+    const Masque r = __builtin_bswap64(m << (64 - NB_CASES));  // bytes reversed, the columns' nibbles with them
+    return ((r >> 4) & 0x0F0F0F0F0F0F0F0FULL) | ((r & 0x0F0F0F0F0F0F0F0FULL) << 4);
+}
+Masque image_retournee(Masque m)
+{
+    m = ((m >> 1) & 0x5555555555555555ULL) | ((m & 0x5555555555555555ULL) << 1);
+    return ((m >> 2) & 0x3333333333333333ULL) | ((m & 0x3333333333333333ULL) << 2);
 }
 
 }  // namespace
@@ -81,11 +110,41 @@ std::uint64_t cle_de_la_main(int piece)
     return zobrist.main[piece >= 0 ? piece : NB_PIECES];
 }
 
-int symetrie_canonique(const PlateauSolveur& p)
+
+
+std::uint64_t cle_de_position(const PlateauSolveur& p, int main, int& symetrie)
 {
-    int t = 0;
-    for (int u = 1; u < NB_SYMETRIES; ++u)
-        if (p.cles[u] < p.cles[t])
-            t = u;
-    return t;
+    const Masque vides = cases_des_colonnes(p.vides);
+    const Masque bord = ((vides << HAUTEUR) | (vides >> HAUTEUR)) & TOUTES_LES_CASES & ~vides;
+    // Each chain beside an empty column adds a word of its own (it is known by its cells there,
+    // which no other chain holds), in each image; the others, fixed for good, count by the largest.
+    std::uint64_t cles[NB_SYMETRIES] = {};
+    std::uint64_t fixes = 0;
+    for (int couleur = 0; couleur < 2; ++couleur) {
+        const ChainesCouleur& c = p.mesure.couleurs[couleur];
+        int plus_grande_fixe = 0;
+        for (int i = 0; i < c.nb; ++i) {
+            const Masque ici = c.masques[i] & bord;
+            if (ici == 0) {
+                plus_grande_fixe = std::max<int>(plus_grande_fixe, c.tailles[i]);
+                continue;
+            }
+            const std::uint64_t sorte = std::uint64_t(couleur) << NB_CASES | std::uint64_t(c.tailles[i]) << (NB_CASES + 1);
+            const Masque miroir = image_miroir(ici);
+            cles[0] += hacher(ici | sorte);
+            cles[1] += hacher(miroir | sorte);
+            cles[2] += hacher(image_retournee(ici) | sorte);
+            cles[3] += hacher(image_retournee(miroir) | sorte);
+        }
+        fixes |= std::uint64_t(plus_grande_fixe) << (6 * couleur);
+    }
+    const std::uint64_t reste = std::uint64_t(p.reserve) << NB_CASES | fixes << (NB_CASES + NB_PIECES);
+    const std::uint64_t colonnes[2] = {hacher(reste | vides), hacher(reste | image_miroir(vides))};
+    symetrie = 0;
+    for (int t = 0; t < NB_SYMETRIES; ++t) {
+        cles[t] += colonnes[t & 1];
+        if (cles[t] < cles[symetrie])
+            symetrie = t;
+    }
+    return cles[symetrie] ^ cle_de_la_main(main);
 }

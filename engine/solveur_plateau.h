@@ -21,7 +21,7 @@ struct PlateauSolveur {
     std::uint32_t vides;               // bit c: column c empty
     std::uint32_t reserve;             // bit q: piece q not on the board (the piece in hand included)
     std::int32_t nb_vides;
-    std::uint64_t cles[NB_SYMETRIES];  // key of the board's image under each symmetry
+    std::uint64_t cles[NB_SYMETRIES];  // the board's image under each symmetry, keyed: equal keys, a symmetric board
 };
 
 // Black places when an even number of columns are full, white when odd.
@@ -40,9 +40,13 @@ void poser(PlateauSolveur& p, int piece, int retournee, int colonne);
 // The key of what is in hand: a piece, or -1 when the side to move must give.
 std::uint64_t cle_de_la_main(int piece);
 
-// The symmetry whose image of the board has the smallest key: table entries are kept under
-// that image, so that the four images of a position share one entry.
-int symetrie_canonique(const PlateauSolveur& p);
+// The table's key of the position with `main` in hand (-1: must give), and the symmetry under
+// which the entry is kept (`symetrie`). Only what the rest of the game can still change is
+// keyed: the empty columns, the pool, the cells beside empty columns with the chains they
+// belong to and their sizes, and each colour's largest chain that can no longer grow. Boards
+// alike in all that have the same value and the same best moves, and share one entry; so do
+// the four images of a position (the symmetry whose image has the smallest key).
+std::uint64_t cle_de_position(const PlateauSolveur& p, int main, int& symetrie);
 
 // Where a placement goes under symmetry `t`.
 inline int colonne_image(int colonne, int t)

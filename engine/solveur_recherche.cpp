@@ -71,8 +71,7 @@ int placement_image(int coup, int piece, int t)
 // is the piece in hand, -1 for a gift.
 bool regle_par_la_table(Solveur& s, const PlateauSolveur& p, int main, Noeud& n)
 {
-    n.symetrie = symetrie_canonique(p);
-    n.cle = p.cles[n.symetrie] ^ cle_de_la_main(main);
+    n.cle = cle_de_position(p, main, n.symetrie);
     n.noeuds_avant = s.noeuds;
     EntreeSolveur e;
     if (!sonder(s.table, n.cle, e)) {
@@ -249,7 +248,8 @@ int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece, i
     // one analysis): the last value found at a root of the same kind is the first guess.
     int& estimation = s.estimations[p.nb_vides][piece >= 0];
     int v = estimation;
-    if (EntreeSolveur e; sonder(s.table, p.cles[symetrie_canonique(p)] ^ cle_de_la_main(piece), e))
+    int symetrie = 0;
+    if (EntreeSolveur e; sonder(s.table, cle_de_position(p, piece, symetrie), e))
         v = e.bas > -INFINI_EXACT ? e.bas : e.haut;
     v = std::max(v, bas);
     Avancement* a = s.avancement;

@@ -2,11 +2,14 @@
 #include "engine/livre.h"
 #include "engine/reflexion.h"
 #include "engine/solveur.h"
+#include "engine/solveur_plateau.h"
 #include "engine/table.h"
 #include "outils.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -227,6 +230,42 @@ TEST(Solveur, Symetries)
                 EXPECT_EQ(valeur_du_coup(*s, y.plateau, sol.coup), v);
             }
         }
+}
+
+// Only what the rest of the game can change is keyed: the same pieces laid out differently in
+// the columns away from the empty ones often leave the same chains beside them, and such
+// boards share one entry. Boards that share one have the value the machine's own search, which
+// keys nothing, finds for each; the second is settled by the first one's entry at once.
+TEST(Solveur, PlateauxSemblablesUneEntree)
+{
+    Record r = nouveau_record();
+    std::mt19937 hasard(23);
+    constexpr int pleines = 6, piece = 9;
+    std::map<std::uint64_t, std::string> premier_de_sa_cle;
+    int partagees = 0;
+    for (int k = 0; k < 300; ++k) {
+        std::string plateau(NB_CASES, CASE_VIDE);
+        int pieces[pleines] = {0, 1, 2, 3, 4, 5};
+        std::shuffle(pieces, pieces + pleines, hasard);
+        for (int c = 0; c < pleines; ++c)
+            placer_piece(plateau.data(), pieces[c], static_cast<int>(hasard() % 2) & retournable[pieces[c]], c);
+        PlateauSolveur p;
+        ASSERT_TRUE(lire_plateau(p, plateau.c_str()));
+        int symetrie = 0;
+        const auto [deja, nouvelle] = premier_de_sa_cle.emplace(cle_de_position(p, piece, symetrie), plateau);
+        if (nouvelle || deja->second == plateau)
+            continue;
+        SCOPED_TRACE(deja->second + " / " + plateau);
+        ++partagees;
+        const int v = valeur_de_la_recherche(*r, {deja->second, piece, pleines});
+        EXPECT_EQ(valeur_de_la_recherche(*r, {plateau, piece, pleines}), v);
+        SolveurTest s = nouveau_solveur();
+        EXPECT_EQ(1000 * valeur_exacte(*s, deja->second.c_str(), piece), v);
+        const std::uint64_t avant = noeuds_solveur(*s);
+        EXPECT_EQ(1000 * valeur_exacte(*s, plateau.c_str(), piece), v);
+        EXPECT_LT(noeuds_solveur(*s) - avant, 10u);
+    }
+    EXPECT_GT(partagees, 0);
 }
 
 // The same position always gets the same move, whatever the table holds: from a new solver,
