@@ -112,39 +112,42 @@ std::uint64_t cle_de_la_main(int piece)
 
 
 
+// The image of cells `m` under symmetry `t`.
+Masque image(Masque m, int t)
+{
+    if (t & 1)
+        m = image_miroir(m);
+    return t & 2 ? image_retournee(m) : m;
+}
+
 std::uint64_t cle_de_position(const PlateauSolveur& p, int main, int& symetrie)
 {
     const Masque vides = cases_des_colonnes(p.vides);
     const Masque bord = ((vides << HAUTEUR) | (vides >> HAUTEUR)) & TOUTES_LES_CASES & ~vides;
+    // The image is chosen by what is cheap to see: the empty columns and the colours beside
+    // them. Boards alike choose alike, and their keys under that image are the same.
+    const Masque blancs = p.mesure.couleurs[BLANC].cases & bord;
+    std::uint64_t apparence = hacher(vides) ^ blancs;
+    symetrie = 0;
+    for (int t = 1; t < NB_SYMETRIES; ++t)
+        if (const std::uint64_t a = hacher(image(vides, t)) ^ image(blancs, t); a < apparence) {
+            apparence = a;
+            symetrie = t;
+        }
     // Each chain beside an empty column adds a word of its own (it is known by its cells there,
-    // which no other chain holds), in each image; the others, fixed for good, count by the largest.
-    std::uint64_t cles[NB_SYMETRIES] = {};
-    std::uint64_t fixes = 0;
+    // which no other chain holds); the others, fixed for good, count by the largest.
+    std::uint64_t cle = 0, fixes = 0;
     for (int couleur = 0; couleur < 2; ++couleur) {
         const ChainesCouleur& c = p.mesure.couleurs[couleur];
         int plus_grande_fixe = 0;
         for (int i = 0; i < c.nb; ++i) {
-            const Masque ici = c.masques[i] & bord;
-            if (ici == 0) {
+            if (const Masque ici = c.masques[i] & bord; ici != 0)
+                cle += hacher(image(ici, symetrie) | std::uint64_t(couleur) << NB_CASES | std::uint64_t(c.tailles[i]) << (NB_CASES + 1));
+            else
                 plus_grande_fixe = std::max<int>(plus_grande_fixe, c.tailles[i]);
-                continue;
-            }
-            const std::uint64_t sorte = std::uint64_t(couleur) << NB_CASES | std::uint64_t(c.tailles[i]) << (NB_CASES + 1);
-            const Masque miroir = image_miroir(ici);
-            cles[0] += hacher(ici | sorte);
-            cles[1] += hacher(miroir | sorte);
-            cles[2] += hacher(image_retournee(ici) | sorte);
-            cles[3] += hacher(image_retournee(miroir) | sorte);
         }
         fixes |= std::uint64_t(plus_grande_fixe) << (6 * couleur);
     }
-    const std::uint64_t reste = std::uint64_t(p.reserve) << NB_CASES | fixes << (NB_CASES + NB_PIECES);
-    const std::uint64_t colonnes[2] = {hacher(reste | vides), hacher(reste | image_miroir(vides))};
-    symetrie = 0;
-    for (int t = 0; t < NB_SYMETRIES; ++t) {
-        cles[t] += colonnes[t & 1];
-        if (cles[t] < cles[symetrie])
-            symetrie = t;
-    }
-    return cles[symetrie] ^ cle_de_la_main(main);
+    cle += hacher(image(vides, symetrie) | std::uint64_t(p.reserve) << NB_CASES | fixes << (NB_CASES + NB_PIECES));
+    return cle ^ cle_de_la_main(main);
 }
