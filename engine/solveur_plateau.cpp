@@ -120,15 +120,15 @@ Masque image(Masque m, int t)
     return t & 2 ? image_retournee(m) : m;
 }
 
-std::uint64_t cle_de_position(const PlateauSolveur& p, int main, int& symetrie)
+CleDuPlateau cle_du_plateau(const PlateauSolveur& p)
 {
+    int symetrie = 0;
     const Masque vides = cases_des_colonnes(p.vides);
     const Masque bord = ((vides << HAUTEUR) | (vides >> HAUTEUR)) & TOUTES_LES_CASES & ~vides;
     // The image is chosen by what is cheap to see: the empty columns and the colours beside
     // them. Boards alike choose alike, and their keys under that image are the same.
     const Masque blancs = p.mesure.couleurs[BLANC].cases & bord;
     std::uint64_t apparence = hacher(vides) ^ blancs;
-    symetrie = 0;
     for (int t = 1; t < NB_SYMETRIES; ++t)
         if (const std::uint64_t a = hacher(image(vides, t)) ^ image(blancs, t); a < apparence) {
             apparence = a;
@@ -149,5 +149,5 @@ std::uint64_t cle_de_position(const PlateauSolveur& p, int main, int& symetrie)
         fixes |= std::uint64_t(plus_grande_fixe) << (6 * couleur);
     }
     cle += hacher(image(vides, symetrie) | std::uint64_t(p.reserve) << NB_CASES | fixes << (NB_CASES + NB_PIECES));
-    return cle ^ cle_de_la_main(main);
+    return {cle, symetrie};
 }

@@ -40,13 +40,17 @@ void poser(PlateauSolveur& p, int piece, int retournee, int colonne);
 // The key of what is in hand: a piece, or -1 when the side to move must give.
 std::uint64_t cle_de_la_main(int piece);
 
-// The table's key of the position with `main` in hand (-1: must give), and the symmetry under
-// which the entry is kept (`symetrie`). Only what the rest of the game can still change is
-// keyed: the empty columns, the pool, the cells beside empty columns with the chains they
-// belong to and their sizes, and each colour's largest chain that can no longer grow. Boards
-// alike in all that have the same value and the same best moves, and share one entry; so do
-// the four images of a position (the symmetry whose image has the smallest key).
-std::uint64_t cle_de_position(const PlateauSolveur& p, int main, int& symetrie);
+// The table's key of a board, and the symmetry under which its entries are kept (`symetrie`);
+// the key of a position is the board's xor the key of what is in hand (cle_de_la_main). Only
+// what the rest of the game can still change is keyed: the empty columns, the pool, the cells
+// beside empty columns with the chains they belong to and their sizes, and each colour's
+// largest chain that can no longer grow. Boards alike in all that have the same value and the
+// same best moves, and share their entries; so do the four images of a board.
+struct CleDuPlateau {
+    std::uint64_t cle;
+    int symetrie;
+};
+CleDuPlateau cle_du_plateau(const PlateauSolveur& p);
 
 // Where a placement goes under symmetry `t`.
 inline int colonne_image(int colonne, int t)

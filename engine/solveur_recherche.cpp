@@ -69,9 +69,10 @@ int placement_image(int coup, int piece, int t)
 
 // The table may settle the node (true, its value in n.meilleur) or narrow its window. `main`
 // is the piece in hand, -1 for a gift.
-bool regle_par_la_table(Solveur& s, const PlateauSolveur& p, int main, Noeud& n)
+bool regle_par_la_table(Solveur& s, const CleDuPlateau& plateau, int main, Noeud& n)
 {
-    n.cle = cle_de_position(p, main, n.symetrie);
+    n.symetrie = plateau.symetrie;
+    n.cle = plateau.cle ^ cle_de_la_main(main);
     n.noeuds_avant = s.noeuds;
     EntreeSolveur e;
     if (!sonder(s.table, n.cle, e)) {
@@ -169,14 +170,17 @@ bool placement_a_chercher(const PlateauSolveur& p, int piece, int colonne, int r
     return true;
 }
 
-int chercher_placement(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta)
+namespace {
+
+// chercher_placement, given the board's key when the gift before it had it already.
+int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, const CleDuPlateau* cle)
 {
     ++s.noeuds;
     if (p.nb_vides <= 2)
         return placer_a_la_fin(s, p, piece, camp_qui_place(p), alpha, beta);
     Noeud n{alpha, beta};
     const bool table = p.nb_vides >= VIDES_TABLE;
-    if (table && regle_par_la_table(s, p, piece, n))
+    if (table && regle_par_la_table(s, cle != nullptr ? *cle : cle_du_plateau(p), piece, n))
         return n.meilleur;
 
     // The table's move, then the placements that cut most often with this piece and this many
@@ -207,6 +211,13 @@ int chercher_placement(Solveur& s, const PlateauSolveur& p, int piece, int alpha
     return n.meilleur;
 }
 
+}  // namespace
+
+int chercher_placement(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta)
+{
+    return placer(s, p, piece, alpha, beta, nullptr);
+}
+
 int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
 {
     ++s.noeuds;
@@ -215,7 +226,8 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
         return ecart_des_chaines(p.mesure, camp);
     Noeud n{alpha, beta};
     const bool table = p.nb_vides >= VIDES_TABLE - 1;
-    if (table && regle_par_la_table(s, p, -1, n))
+    const CleDuPlateau cle = table ? cle_du_plateau(p) : CleDuPlateau{};
+    if (table && regle_par_la_table(s, cle, -1, n))
         return n.meilleur;
 
     std::uint32_t* historique = s.historique_dons[p.nb_vides];
@@ -226,9 +238,14 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
         liste[nb++] = {g, g == n.coup_table ? ORDRE_TABLE : historique[g]};
     }
     trier(liste, nb);
+    // The placements that follow are on this board: their entries are fetched together.
+    const bool table_apres = p.nb_vides >= VIDES_TABLE;
+    if (table_apres)
+        for (int i = 0; i < nb; ++i)
+            annoncer(s.table, cle.cle ^ cle_de_la_main(liste[i].coup));
     for (int i = 0; i < nb; ++i) {
         const int g = liste[i].coup;
-        const bool coupure = retenir(n, g, -chercher_placement(s, p, g, -n.beta, -n.alpha));
+        const bool coupure = retenir(n, g, -placer(s, p, g, -n.beta, -n.alpha, table_apres ? &cle : nullptr));
         if (s.avancement != nullptr && p.nb_vides == s.avancement->vides_don)
             avancer(*s.avancement, s.avancement->debut + i + 1);
         if (coupure) {
@@ -248,8 +265,7 @@ int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece, i
     // one analysis): the last value found at a root of the same kind is the first guess.
     int& estimation = s.estimations[p.nb_vides][piece >= 0];
     int v = estimation;
-    int symetrie = 0;
-    if (EntreeSolveur e; sonder(s.table, cle_de_position(p, piece, symetrie), e))
+    if (EntreeSolveur e; sonder(s.table, cle_du_plateau(p).cle ^ cle_de_la_main(piece), e))
         v = e.bas > -INFINI_EXACT ? e.bas : e.haut;
     v = std::max(v, bas);
     Avancement* a = s.avancement;

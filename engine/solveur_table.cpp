@@ -67,6 +67,11 @@ void liberer_table_solveur(TableSolveur& t)
     t.cases = nullptr;
 }
 
+void annoncer(const TableSolveur& t, std::uint64_t cle)
+{
+    __builtin_prefetch(seau(t, cle));
+}
+
 bool sonder(const TableSolveur& t, std::uint64_t cle, EntreeSolveur& e)
 {
     const CaseSolveur* s = seau(t, cle);

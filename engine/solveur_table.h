@@ -34,6 +34,9 @@ struct TableSolveur {
 bool obtenir_table_solveur(TableSolveur& t);
 void liberer_table_solveur(TableSolveur& t);
 
+// Starts bringing the slots of `cle` into the cache, for a probe to come.
+void annoncer(const TableSolveur& t, std::uint64_t cle);
+
 // The entry of `cle` into `e`; false when there is none.
 bool sonder(const TableSolveur& t, std::uint64_t cle, EntreeSolveur& e);
 

@@ -251,8 +251,7 @@ TEST(Solveur, PlateauxSemblablesUneEntree)
             placer_piece(plateau.data(), pieces[c], static_cast<int>(hasard() % 2) & retournable[pieces[c]], c);
         PlateauSolveur p;
         ASSERT_TRUE(lire_plateau(p, plateau.c_str()));
-        int symetrie = 0;
-        const auto [deja, nouvelle] = premier_de_sa_cle.emplace(cle_de_position(p, piece, symetrie), plateau);
+        const auto [deja, nouvelle] = premier_de_sa_cle.emplace(cle_du_plateau(p).cle, plateau);
         if (nouvelle || deja->second == plateau)
             continue;
         SCOPED_TRACE(deja->second + " / " + plateau);
