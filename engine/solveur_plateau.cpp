@@ -135,18 +135,22 @@ CleDuPlateau cle_du_plateau(const PlateauSolveur& p)
             symetrie = t;
         }
     // Each chain beside an empty column adds a word of its own (it is known by its cells there,
-    // which no other chain holds); the others, fixed for good, count by the largest.
+    // which no other chain holds); the others, fixed for good, count by the largest, and only
+    // when a chain that can grow is not as large already.
     std::uint64_t cle = 0, fixes = 0;
     for (int couleur = 0; couleur < 2; ++couleur) {
         const ChainesCouleur& c = p.mesure.couleurs[couleur];
-        int plus_grande_fixe = 0;
+        int plus_grande_fixe = 0, plus_grande_vivante = 0;
         for (int i = 0; i < c.nb; ++i) {
-            if (const Masque ici = c.masques[i] & bord; ici != 0)
+            if (const Masque ici = c.masques[i] & bord; ici != 0) {
                 cle += hacher(image(ici, symetrie) | std::uint64_t(couleur) << NB_CASES | std::uint64_t(c.tailles[i]) << (NB_CASES + 1));
-            else
+                plus_grande_vivante = std::max<int>(plus_grande_vivante, c.tailles[i]);
+            } else {
                 plus_grande_fixe = std::max<int>(plus_grande_fixe, c.tailles[i]);
+            }
         }
-        fixes |= std::uint64_t(plus_grande_fixe) << (6 * couleur);
+        if (plus_grande_fixe > plus_grande_vivante)
+            fixes |= std::uint64_t(plus_grande_fixe) << (6 * couleur);
     }
     cle += hacher(image(vides, symetrie) | std::uint64_t(p.reserve) << NB_CASES | fixes << (NB_CASES + NB_PIECES));
     return {cle, symetrie};
