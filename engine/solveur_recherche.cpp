@@ -135,6 +135,26 @@ void trier(Candidat* liste, int n)
             std::swap(liste[j], liste[j - 1]);
 }
 
+// Where a placement comes in the order of its node's moves.
+std::uint32_t ordre_du_placement(int coup, int coup_table, const std::uint8_t tueurs[2], const std::uint32_t* historique)
+{
+    if (coup == coup_table)
+        return ORDRE_TABLE;
+    if (coup == tueurs[0])
+        return ORDRE_TABLE - 1;
+    if (coup == tueurs[1])
+        return ORDRE_TABLE - 2;
+    return std::min(historique[coup], ORDRE_TABLE - 3);
+}
+
+void retenir_tueur(std::uint8_t tueurs[2], int coup)
+{
+    if (coup == tueurs[0])
+        return;
+    tueurs[1] = tueurs[0];
+    tueurs[0] = static_cast<std::uint8_t>(coup);
+}
+
 // The weight of a cut-off in the history: deeper searches count more.
 std::uint32_t poids(int nb_vides)
 {
@@ -183,16 +203,17 @@ int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, 
     if (table && regle_par_la_table(s, cle != nullptr ? *cle : cle_du_plateau(p), piece, n))
         return n.meilleur;
 
-    // The table's move, then the placements that cut most often with this piece and this many
-    // columns left (where the pieces go matters more than what they are next to).
+    // The table's move, the last two that cut with this piece and this many columns left, then
+    // those that cut most often (where the pieces go matters more than what they are next to).
     std::uint32_t* historique = s.historique_placements[p.nb_vides][piece];
+    std::uint8_t* tueurs = s.tueurs[p.nb_vides][piece];
     Candidat liste[2 * NB_COLONNES];
     int nb = 0;
     for (std::uint32_t vides = p.vides; vides != 0; vides &= vides - 1) {
         const int c = std::countr_zero(vides);
         for (int r = 0; r < orientations(piece); ++r)
             if (placement_a_chercher(p, piece, c, r))
-                liste[nb++] = {2 * c + r, 2 * c + r == n.coup_table ? ORDRE_TABLE : historique[2 * c + r]};
+                liste[nb++] = {2 * c + r, ordre_du_placement(2 * c + r, n.coup_table, tueurs, historique)};
     }
     trier(liste, nb);
     for (int i = 0; i < nb; ++i) {
@@ -203,6 +224,7 @@ int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, 
             avancer(*s.avancement, s.avancement->debut + i + 1);
         if (coupure) {
             historique[liste[i].coup] += poids(p.nb_vides);
+            retenir_tueur(tueurs, liste[i].coup);
             break;
         }
     }

@@ -38,6 +38,9 @@ struct Solveur {
     // Moves that cut, by empty columns left: placements (2 * column + reversed) per piece, gifts.
     std::uint32_t historique_placements[NB_COLONNES + 1][NB_PIECES][2 * NB_COLONNES];
     std::uint32_t historique_dons[NB_COLONNES + 1][NB_PIECES];
+    // The last two placements that cut, by empty columns left and piece, the latest first: tried
+    // right after the table's move (zero at first: any placement will do).
+    std::uint8_t tueurs[NB_COLONNES + 1][NB_PIECES][2];
     // The last exact value found at a root, by empty columns, gift (0) or placement (1).
     int estimations[NB_COLONNES + 1][2];
 };
