@@ -1,5 +1,5 @@
 // What the server says to the players, in French: the page shows these sentences as they come.
-import { NB_PIECES, NB_COLONNES, BLANC, NOIR } from './constantes.mjs';
+import { NB_PIECES, NB_COLONNES, BLANC, NOIR, CAMPS } from './constantes.mjs';
 export const TEXTES = {
   deconnecte: "Votre adversaire s'est déconnecté… sa place lui est gardée.",
   revenu: 'Votre adversaire est revenu.',
@@ -30,5 +30,5 @@ export const RAISONS = {
   pasFinie: 'La revanche se propose une fois la partie finie.',
   revancheSeul: 'La revanche se joue à deux : la place de votre adversaire est libre.',
   revancheDejaDemandee: 'Vous avez déjà proposé la revanche : votre adversaire doit accepter.',
-  camp: `Le camp se choisit par ${BLANC} (blancs, qui donnent en premier) ou ${NOIR} (noirs).`,
+  camp: `Le camp se choisit par ${BLANC} (${CAMPS[BLANC]}, qui donnent en premier) ou ${NOIR} (${CAMPS[NOIR]}).`,
 };

@@ -3,7 +3,8 @@
 // the wait begins, or when this side arrives during it); they are counted down from when they
 // came, on this page's own clock, never against the server's. The live region is told once, as
 // the wait begins; the line goes when the state says the seat is no longer awaited.
-const CAMPS = ['blancs', 'noirs'];
+import { CAMPS } from './constantes.js';
+
 const SECONDE = 1000;
 
 /** "2 min 27 s", "2 min", "45 s", "1 h 5 min": the units that are not zero. */

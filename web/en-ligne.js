@@ -7,6 +7,7 @@
 // players may play another in the same room, the colours swapped (revanche.js). A seat held for
 // a player whose connection was lost shows how long it still waits (absence.js).
 import { creerAbsence } from './absence.js';
+import { CAMPS } from './constantes.js';
 import { creerRevanche } from './revanche.js';
 import { creerSalon } from './salon.js';
 
@@ -14,7 +15,6 @@ const ETAT_SERVEUR = 'salons/etat';
 const CLE_JETON = (code) => `zerodovez-salon-${code}`;
 const REPRISE_MS = 2000;           // between two attempts to come back to the seat
 const REPRISE_MAX_MS = 3 * 60000;  // at least, however briefly the server holds a seat
-const CAMPS = ['blancs', 'noirs'];
 
 /** The room's code in the address, or null. */
 export function codeDeLAdresse() {
