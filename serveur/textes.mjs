@@ -24,7 +24,6 @@ export const RAISONS = {
   colonne: `La colonne se donne par son numéro, de 0 à ${NB_COLONNES - 1}, et « retournee » vaut vrai ou faux.`,
   sansContenu: 'Ce message ne prend aucun contenu.',
   refusArbitre: 'Coup refusé.',
-  rienAAnnuler: "Il n'y a aucun coup à annuler.",
   dejaDemande: "Vous avez déjà demandé d'annuler : votre adversaire doit répondre.",
   aucuneDemande: "Aucune demande d'annulation n'attend votre réponse.",
   pasFinie: 'La revanche se propose une fois la partie finie.',
