@@ -1,4 +1,5 @@
-// What the server says to the players, in French: the page shows these sentences as they come.
+// What the server says to the players and the spectators, in French: the page shows these
+// sentences as they come.
 import { NB_PIECES, NB_COLONNES, BLANC, NOIR, CAMPS } from './constantes.mjs';
 export const TEXTES = {
   deconnecte: "Votre adversaire s'est déconnecté… sa place lui est gardée.",
@@ -11,6 +12,7 @@ export const TEXTES = {
   annulationRefusee: "Votre adversaire refuse d'annuler le dernier coup.",
   demandeRevanche: 'Votre adversaire propose une revanche, couleurs échangées.',
   revancheAcceptee: 'Votre adversaire accepte la revanche : une nouvelle partie commence, couleurs échangées.',
+  revancheSpectateur: 'Revanche : une nouvelle partie commence entre les mêmes joueurs, couleurs échangées.',
 };
 
 export const RAISONS = {

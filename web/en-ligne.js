@@ -47,6 +47,7 @@ export function creerEnLigne(page) {
   let salon = null;      // { room, code } while in a room
   let camp = -1;         // this side's colour; -1 watching
   let ligne = null;      // the game as the server last said it
+  let dessin = Promise.resolve();  // that game being loaded and drawn
   let annulation = -1;   // the camp asking to take back its latest decision
   let offre = -1;        // the camp offering another game
   let generation = 0;    // a room left ends what was being done for it
@@ -80,7 +81,7 @@ export function creerEnLigne(page) {
   function suivreEtat(etat) {
     if (etat.ligne && etat.ligne !== ligne) {
       ligne = etat.ligne;
-      page.montrerLigne(ligne, camp);
+      dessin = page.montrerLigne(ligne, camp);
     }
     const autre = 1 - camp;
     const occupe = [etat.blancOccupe, etat.noirOccupe];
@@ -126,7 +127,12 @@ export function creerEnLigne(page) {
       if (g === generation) page.aviser(texteSiege(retour, echange));
     });
     room.onMessage('refus', ({ raison: r }) => page.aviser(r));
-    room.onMessage('info', ({ texte }) => page.aviser(texte));
+    // The server's news often comes with a new game (an undo granted, a rematch begun): said once
+    // that game is drawn, since a notice goes with the game it speaks of.
+    room.onMessage('info', ({ texte }) => {
+      const dire = () => { if (g === generation) page.aviser(texte); };
+      dessin.then(dire, dire);
+    });
     room.onMessage('absence', ({ camp: c, secondes }) => {
       if (g === generation && (c === 0 || c === 1) && Number.isInteger(secondes) && secondes >= 0)
         absence.commencer(c, secondes);

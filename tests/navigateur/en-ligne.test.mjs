@@ -193,11 +193,15 @@ for (const camp of [0, 1]) {
   });
 }
 
-test('la revanche : proposée, acceptée, chacun joue alors l\'autre couleur', { timeout: 120000 }, async () => {
-  const { hote, ami } = await commencer(0);
+test('la revanche : proposée, acceptée, chacun joue alors l\'autre couleur, le spectateur averti', { timeout: 120000 }, async () => {
+  const { hote, ami, lien } = await commencer(0);
   const joueurs = [hote, ami];
   let jeu = await lireJeu(hote.page);
   for (let n = 0; jeu.etat !== ETAT.FIN; ++n) jeu = await decider(joueurs, n);
+  const spectateur = await joueur(lien);
+  await attendre(spectateur.page, (l) => window.zerodovez.campEnLigne() === -1 && window.zerodovez.jeu?.ligne === l
+    && !window.zerodovez.occupe(), jeu.ligne, 'le spectateur voit la partie finie');
+  await attendreAvis(spectateur.page, /lecture seule/, 'le spectateur averti');
   // The end told with the offer of another game, on the page and in the live region.
   for (const j of joueurs) {
     assert.equal(await j.page.locator('#revanche').isVisible(), true);
@@ -229,14 +233,25 @@ test('la revanche : proposée, acceptée, chacun joue alors l\'autre couleur', {
     assert.equal(await j.page.locator('#fin-partie').isVisible(), false);
     assert.equal((await vu(j.page)).cases, '.'.repeat(40));
   }
+  // The spectator sees the new game and is told, on the page and in the live region, as the
+  // players are; the notice stays with the game it speaks of.
+  await attendre(spectateur.page, () => window.zerodovez.jeu?.ligne === 'zerodovez 1 deux :' && !window.zerodovez.occupe(),
+    null, 'la nouvelle partie chez le spectateur');
+  const REVANCHE_VUE = /^Revanche : une nouvelle partie commence entre les mêmes joueurs, couleurs échangées\.$/;
+  await attendreAvis(spectateur.page, REVANCHE_VUE, 'la revanche dite au spectateur');
+  await attendreCalme(spectateur.page);
+  assert.equal(await spectateur.page.locator('#avis').isVisible(), true);
+  assert.match(await spectateur.page.locator('#avis').textContent(), REVANCHE_VUE);
+  assert.match(await spectateur.page.locator('#annonce').textContent(), REVANCHE_VUE);
+  assert.equal((await vu(spectateur.page)).cases, '.'.repeat(40));
+  assert.equal(await spectateur.page.locator('#revanche').isVisible(), false);
   // The host, who offered from the keyboard, goes on from the pieces, where the new game begins.
   await attendre(hote.page, () => document.activeElement.closest('[role=grid]')?.id === 'reserve', null,
     'le clavier sur les pièces');
   // The friend, white now, gives first.
   await decider(joueurs, 0);
   assert.equal((await lireJeu(ami.page)).attente.camp, 1, 'the host, black now, places');
-  await hote.fermer();
-  await ami.fermer();
+  for (const j of [hote, ami, spectateur]) await j.fermer();
 });
 
 test('un rechargement puis une coupure de chaque joueur : chacun revient à sa place', { timeout: 120000 }, async () => {
