@@ -34,7 +34,7 @@ function garderJeton(code, jeton) {
 
 /**
  * @param {Object} page  what the page lends: aviser(texte) (notice line and live region),
- *   annoncer(texte) (the live region alone),
+ *   oublierAvis() (the notice withdrawn), annoncer(texte) (the live region alone),
  *   montrerLigne(ligne, camp) (the server's game loaded into the page's engine and drawn; -1: watching),
  *   quitterLocal() (the game here set aside before the online one shows), jeu() the game as drawn
  */
@@ -74,7 +74,7 @@ export function creerEnLigne(page) {
     envoyer: (type) => salon?.room.send(type),
     aviser: page.aviser,
   });
-  const absence = creerAbsence({ annoncer: page.annoncer, moi: () => camp });
+  const absence = creerAbsence({ annoncer: page.annoncer, oublierAvis: page.oublierAvis, moi: () => camp });
 
   // The server's state, each time it changes: the game drawn, the opponent's presence, a request
   // to take back a decision, an offer of another game.
