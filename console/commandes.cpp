@@ -473,7 +473,7 @@ bool jouer_commande(Console& c, const std::vector<std::string_view>& m, std::str
     } else if (m[0] == "annuler" || m[0] == "refaire") {
         exiger_arguments(m, 0, 0);
         if ((m[0] == "annuler" ? annuler(j) : refaire(j)) != REFUS_AUCUN)
-            throw Refus{m[0] == "annuler" ? "rien à annuler" : "rien à refaire"};
+            throw Refus{phrase_sans_coup(m[0] == "refaire")};
         juger(c, sortie);
     } else if (m[0] == "charger") {
         charger(c, ligne, sortie);

@@ -51,14 +51,19 @@ std::string phrase_piece(bool donner, int piece)
 
 std::string phrase_du_refus(const Jeu& j, int refus, bool donner, int valeur)
 {
+    if (refus != REFUS_ETAT)
+        return phrase_du_refus(refus, donner, valeur);
     const Attente a = attente(j);
+    if (a.quoi == A_FINI)
+        return "la partie est finie";
+    return donner ? "il faut d'abord placer la pièce " + std::to_string(a.piece) : "il faut donner une pièce, pas placer";
+}
+
+std::string phrase_du_refus(int refus, bool donner, int valeur)
+{
     switch (refus) {
     case REFUS_CAMP:
         return "ce n'est pas à ce camp de jouer";
-    case REFUS_ETAT:
-        if (a.quoi == A_FINI)
-            return "la partie est finie";
-        return donner ? "il faut d'abord placer la pièce " + std::to_string(a.piece) : "il faut donner une pièce, pas placer";
     case REFUS_PIECE:
         return phrase_piece(donner, valeur);
     case REFUS_COLONNE:
@@ -68,4 +73,9 @@ std::string phrase_du_refus(const Jeu& j, int refus, bool donner, int valeur)
     default:
         return "";
     }
+}
+
+const char* phrase_sans_coup(bool refaire)
+{
+    return refaire ? "rien à refaire" : "rien à annuler";
 }

@@ -23,3 +23,10 @@ std::string phrase_decision(const Jeu& j, int i);
 // a gift from a placement, `valeur` is the piece given or the column (from 0). "" for REFUS_AUCUN
 // and for REFUS_LIGNE, which refuses a line, not a decision.
 std::string phrase_du_refus(const Jeu& j, int refus, bool donner, int valeur);
+
+// The same without the game, for every refusal but REFUS_ETAT (which names what the game waits
+// for, and is "" here): a game's line read back words a bad turn with these.
+std::string phrase_du_refus(int refus, bool donner, int valeur);
+
+// Why taking back a decision, or playing it again, did nothing: "rien à annuler", "rien à refaire".
+const char* phrase_sans_coup(bool refaire);

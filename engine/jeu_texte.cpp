@@ -1,5 +1,7 @@
 #include "jeu_texte.h"
 
+#include "jeu_phrases.h"
+
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -92,7 +94,7 @@ std::string faute_du_tour(Simulation& s, const Coup& tour, bool premier_tour, bo
         if (tour.colonne < 0)
             return "il faut placer la pièce " + std::to_string(s.en_main) + " avant de donner";
         if (s.plateau[debut_colonne[tour.colonne]] != CASE_VIDE)
-            return "la colonne " + std::to_string(tour.colonne + 1) + " est pleine";
+            return phrase_du_refus(REFUS_COLONNE_PLEINE, false, tour.colonne);
         placer_piece(s.plateau, s.en_main, tour.retournee, tour.colonne);
         s.disponible[s.en_main] = false;
     }
@@ -100,7 +102,7 @@ std::string faute_du_tour(Simulation& s, const Coup& tour, bool premier_tour, bo
     for (const bool d : s.disponible)
         reste |= d;
     if (tour.donnee >= 0 && !s.disponible[tour.donnee])
-        return "la pièce " + std::to_string(tour.donnee) + " n'est plus à donner";
+        return phrase_du_refus(REFUS_PIECE, true, tour.donnee);
     if (tour.donnee < 0 && reste && !peut_rester_sans_don)
         return "il manque la pièce donnée";
     s.en_main = tour.donnee;

@@ -47,13 +47,11 @@ function annuler(arbitre, partie, camp, contenu) {
   if (!assis(camp)) return refus(partie, RAISONS.spectateur);
   if (!estSansContenu(contenu)) return refus(partie, RAISONS.sansContenu);
   if (partie.annulation === camp) return refus(partie, RAISONS.dejaDemande);
-  if (partie.annulation === -1) {
-    if (arbitre.etat(partie.ligne).nbDecisions === 0) return refus(partie, RAISONS.rienAAnnuler);
-    return accepte({ ...partie, annulation: camp }, TEXTES.demandeAnnulation);
-  }
-  // The other asked: this is the consent. The game is under way again: no other game is offered.
+  // The referee says whether there is a decision to take back (and why not), and the game without it.
   const r = arbitre.annuler(partie.ligne);
-  if (r.refus !== 0) return refus(partie, r.raison || RAISONS.rienAAnnuler);
+  if (r.refus !== 0) return refus(partie, r.raison || RAISONS.refusArbitre);
+  if (partie.annulation === -1) return accepte({ ...partie, annulation: camp }, TEXTES.demandeAnnulation);
+  // The other asked: this is the consent. The game is under way again: no other game is offered.
   return accepte(suite(r.ligne), TEXTES.annulationAcceptee);
 }
 

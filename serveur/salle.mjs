@@ -153,10 +153,18 @@ export class SallePartie extends Room {
     this.broadcastPatch();
     // The other player sits where the sender sat when the seats have swapped.
     if (r.pourAdversaire) this.dire(r.echange ? camp : 1 - camp, r.pourAdversaire);
-    // Each player told his new colour, as on joining.
-    if (r.echange) for (const c of [BLANC, NOIR]) this.clientDe(c)?.send('siege', { camp: c, attente: this.attente });
-    // An absent player's wait goes on at his new seat.
-    if (r.echange) for (const c of this.clients) this.direAbsences(c);
+    if (r.echange) this.direRevanche();
+  }
+
+  // Another game has begun, the seats swapped: each player told his new colour, as on joining,
+  // and each spectator that the game he watches is a new one; an absent player's wait goes on at
+  // his new seat.
+  direRevanche() {
+    for (const c of [BLANC, NOIR]) this.clientDe(c)?.send('siege', { camp: c, attente: this.attente });
+    for (const client of this.clients) {
+      if (campDe(this.sieges, client.sessionId) < 0) client.send('info', { texte: TEXTES.revancheSpectateur });
+      this.direAbsences(client);
+    }
   }
 
   liberer(camp, texte) {

@@ -1,5 +1,6 @@
-// What the server says to the players, in French: the page shows these sentences as they come.
-import { NB_PIECES, NB_COLONNES, BLANC, NOIR } from './constantes.mjs';
+// What the server says to the players and the spectators, in French: the page shows these
+// sentences as they come.
+import { NB_PIECES, NB_COLONNES, BLANC, NOIR, CAMPS } from './constantes.mjs';
 export const TEXTES = {
   deconnecte: "Votre adversaire s'est déconnecté… sa place lui est gardée.",
   revenu: 'Votre adversaire est revenu.',
@@ -11,6 +12,7 @@ export const TEXTES = {
   annulationRefusee: "Votre adversaire refuse d'annuler le dernier coup.",
   demandeRevanche: 'Votre adversaire propose une revanche, couleurs échangées.',
   revancheAcceptee: 'Votre adversaire accepte la revanche : une nouvelle partie commence, couleurs échangées.',
+  revancheSpectateur: 'Revanche : une nouvelle partie commence entre les mêmes joueurs, couleurs échangées.',
 };
 
 export const RAISONS = {
@@ -24,11 +26,10 @@ export const RAISONS = {
   colonne: `La colonne se donne par son numéro, de 0 à ${NB_COLONNES - 1}, et « retournee » vaut vrai ou faux.`,
   sansContenu: 'Ce message ne prend aucun contenu.',
   refusArbitre: 'Coup refusé.',
-  rienAAnnuler: "Il n'y a aucun coup à annuler.",
   dejaDemande: "Vous avez déjà demandé d'annuler : votre adversaire doit répondre.",
   aucuneDemande: "Aucune demande d'annulation n'attend votre réponse.",
   pasFinie: 'La revanche se propose une fois la partie finie.',
   revancheSeul: 'La revanche se joue à deux : la place de votre adversaire est libre.',
   revancheDejaDemandee: 'Vous avez déjà proposé la revanche : votre adversaire doit accepter.',
-  camp: `Le camp se choisit par ${BLANC} (blancs, qui donnent en premier) ou ${NOIR} (noirs).`,
+  camp: `Le camp se choisit par ${BLANC} (${CAMPS[BLANC]}, qui donnent en premier) ou ${NOIR} (${CAMPS[NOIR]}).`,
 };

@@ -85,7 +85,7 @@ TEST_F(Commandes, RefusSansEffet)
         {{"nouvelle humain"}, "valeur 3", "Erreur : trop d'arguments"},
         {{"nouvelle machine 3"}, "annuler", "Erreur : rien à annuler"},
         {{"nouvelle machine 3", "placer 1"}, "charger zerodovez 1 humain fort : >3 3>3",
-         "Erreur : tour 2 (« 3>3 ») : la pièce 3 n'est plus à donner"},
+         "Erreur : tour 2 (« 3>3 ») : la pièce 3 a déjà été jouée"},
         {{"nouvelle humain"}, "charger", "Erreur : ce n'est pas une partie de Zerodovez"},
     };
     for (const auto& k : cas) {

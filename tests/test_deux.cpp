@@ -190,6 +190,36 @@ TEST(DeuxPersonnes, DecisionsRefusees)
     EXPECT_EQ(phrase_du_refus(*perdu, REFUS_PIECE, false, 4), "il n'y a pas de pièce à placer");
 }
 
+// A line's bad turn is worded as the same decision refused in play: reading a game and playing
+// it say one thing of a full column or of a piece no longer in the pool.
+TEST(DeuxPersonnes, TourDeLigneRefuseCommeEnJeu)
+{
+    const struct {
+        const char* ligne;   // its last turn is the bad one
+        int numero;          // that turn's number
+        const char* partie;  // the game where the same decision is tried
+        bool donner;
+        int valeur;  // the piece given, or the column placed into (0..9)
+    } cas[] = {
+        {"zerodovez 1 deux : >3 5R>4 5>1", 3, "zerodovez 1 deux : >3 5R>4", false, 4},
+        {"zerodovez 1 deux : >3 5R>4 6>2 7>3", 4, "zerodovez 1 deux : >3 5R>4 6>2 7", true, 3},
+        // The piece placed in that same turn.
+        {"zerodovez 1 deux : >3 5R>4 6>2 7>2", 4, "zerodovez 1 deux : >3 5R>4 6>2 7", true, 2},
+    };
+    for (const auto& k : cas) {
+        JeuTest j = nouveau_jeu();
+        ASSERT_EQ(charger_partie(*j, k.partie), "") << k.partie;
+        const int camp = attente(*j).camp;
+        const int refus = k.donner ? donner_jeu(*j, camp, k.valeur) : placer_camp_jeu(*j, camp, k.valeur, 0);
+        ASSERT_NE(refus, REFUS_AUCUN) << k.partie;
+        const std::string ligne = k.ligne;
+        const std::string tour = ligne.substr(ligne.rfind(' ') + 1);
+        JeuTest lu = nouveau_jeu();
+        EXPECT_EQ(charger_partie(*lu, ligne),
+                  "tour " + std::to_string(k.numero) + " (« " + tour + " ») : " + phrase_du_refus(*j, refus, k.donner, k.valeur));
+    }
+}
+
 // Who decides next in a game against the machine: the human, then the machine's colour while
 // its turn runs; nobody before any game.
 TEST(DeuxPersonnes, AttenteContreLaMachine)

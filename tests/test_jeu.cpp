@@ -214,9 +214,9 @@ TEST(TexteDePartie, LignesRefusees)
         {"zerodovez 1 humain fort : >3 0>4", "tour 2 (« 0>4 ») : illisible"},
         {"zerodovez 1 humain fort : >3 5X>4", "tour 2 (« 5X>4 ») : illisible"},
         {"zerodovez 1 humain fort : >3 >4", "tour 2 (« >4 ») : il faut placer la pièce 3"},
-        {"zerodovez 1 humain fort : >3 5R>3", "tour 2 (« 5R>3 ») : la pièce 3 n'est plus à donner"},
+        {"zerodovez 1 humain fort : >3 5R>3", "tour 2 (« 5R>3 ») : la pièce 3 a déjà été jouée"},
         {"zerodovez 1 humain fort : >3 5R>4 5>1", "tour 3 (« 5>1 ») : la colonne 5 est pleine"},
-        {"zerodovez 1 humain fort : >3 5R>4 6>3", "tour 3 (« 6>3 ») : la pièce 3 n'est plus à donner"},
+        {"zerodovez 1 humain fort : >3 5R>4 6>3", "tour 3 (« 6>3 ») : la pièce 3 a déjà été jouée"},
         // The machine's turn always gives; only the human's last turn may stop after placing.
         {"zerodovez 1 humain fort : >3 5R", "tour 2 (« 5R ») : il manque la pièce donnée"},
         {"zerodovez 1 machine fort : >3 5R>4 6", "tour 3 (« 6 ») : il manque la pièce donnée"},

@@ -1,9 +1,12 @@
-// Online, a seat whose player lost his connection is held for him a while: a line over the notice
-// counts down what is left of that wait, second by second. The server says the seconds left (when
-// the wait begins, or when this side arrives during it); they are counted down from when they
-// came, on this page's own clock, never against the server's. The live region is told once, as
-// the wait begins; the line goes when the state says the seat is no longer awaited.
-const CAMPS = ['blancs', 'noirs'];
+// Online, a seat whose player lost his connection is held for him a while: a line of its own, under
+// the notice, counts down what is left of that wait, second by second. The server says the seconds
+// left (when the wait begins, or when this side arrives during it); they are counted down from when
+// they came, on this page's own clock, never against the server's. The live region is told once,
+// as the wait begins; the line goes when the state says the seat is no longer awaited. The notice
+// shown when the wait begins gives way to it, as to any newer news (for the other player it is the
+// server's word of this same absence); one shown meanwhile stays in view above the line.
+import { CAMPS } from './constantes.js';
+
 const SECONDE = 1000;
 
 /** "2 min 27 s", "2 min", "45 s", "1 h 5 min": the units that are not zero. */
@@ -21,7 +24,8 @@ export function texteAbsence(camp, moi, secondes) {
 }
 
 /**
- * @param {Object} page  annoncer(texte) (the live region), moi() (this side's seat, -1 watching)
+ * @param {Object} page  annoncer(texte) (the live region), oublierAvis() (the notice withdrawn),
+ *   moi() (this side's seat, -1 watching)
  */
 export function creerAbsence(page) {
   const ligne = document.getElementById('absence');
@@ -45,6 +49,7 @@ export function creerAbsence(page) {
     /** The server's word: the seat `camp` waits `secondes` more for its player. */
     commencer(camp, secondes) {
       fins[camp] = performance.now() + secondes * SECONDE;
+      page.oublierAvis();
       page.annoncer(texteAbsence(camp, page.moi(), secondes));
       minuteur ??= setInterval(montrer, SECONDE);
       montrer();

@@ -111,7 +111,7 @@ EMSCRIPTEN_KEEPALIVE int arb_annuler()
 {
     if (!charge)
         return refuser(REFUS_LIGNE, "aucune partie chargée");
-    return annuler(jeu()) == REFUS_AUCUN ? refuser(REFUS_AUCUN, "") : refuser(REFUS_ETAT, "rien à reprendre");
+    return annuler(jeu()) == REFUS_AUCUN ? refuser(REFUS_AUCUN, "") : refuser(REFUS_ETAT, phrase_sans_coup(false));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* arb_raison() { return raison.c_str(); }

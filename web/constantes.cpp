@@ -1,8 +1,9 @@
 // Writes constantes.js, the page's copy of the numbers it shares with the engine and the window:
-// turn states, refusal codes, seats, colours, sizes, the pieces, the machine's depths and levels, and the
-// board's geometry. Run at build time, so that JavaScript never retypes them.
+// turn states, refusal codes, seats, colours and their names, sizes, the pieces, the machine's depths and
+// levels, and the board's geometry. Run at build time, so that JavaScript never retypes them.
 //   generer-constantes FICHIER.js
 #include "engine/jeu.h"
+#include "engine/jeu_phrases.h"
 #include "engine/niveaux.h"
 #include "engine/partie.h"
 #include "game/pieces.h"
@@ -10,6 +11,7 @@
 #include "ui/geometrie_fenetre.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -50,6 +52,11 @@ int main(int argc, char** argv)
                               {"PROFONDEUR_MAX", PROFONDEUR_MAX}};
     for (const Nombre& n : nombres)
         std::fprintf(f, "export const %s = %d;\n", n.nom, n.valeur);
+    std::fprintf(f, "/** The colours' names, by their number: \"blancs\", \"noirs\". */\nexport const CAMPS = Object.freeze([");
+    static_assert(BLANC == 0 && NOIR == 1, "CAMPS is read by the colour's number");
+    for (const int camp : {BLANC, NOIR})
+        std::fprintf(f, "%s\"%s\"", camp ? ", " : "", nom_du_camp(camp));
+    std::fprintf(f, "]);\n");
     std::fprintf(f, "/** Each piece's cells, top first as the pool shows it: \"B\" and \"N\". */\nexport const MOTIFS = Object.freeze([");
     for (int q = 0; q < NB_PIECES; ++q)
         std::fprintf(f, "%s\"%s\"", q ? ", " : "", motifs[q]);

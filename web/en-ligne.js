@@ -7,6 +7,7 @@
 // players may play another in the same room, the colours swapped (revanche.js). A seat held for
 // a player whose connection was lost shows how long it still waits (absence.js).
 import { creerAbsence } from './absence.js';
+import { CAMPS } from './constantes.js';
 import { creerRevanche } from './revanche.js';
 import { creerSalon } from './salon.js';
 
@@ -14,7 +15,6 @@ const ETAT_SERVEUR = 'salons/etat';
 const CLE_JETON = (code) => `zerodovez-salon-${code}`;
 const REPRISE_MS = 2000;           // between two attempts to come back to the seat
 const REPRISE_MAX_MS = 3 * 60000;  // at least, however briefly the server holds a seat
-const CAMPS = ['blancs', 'noirs'];
 
 /** The room's code in the address, or null. */
 export function codeDeLAdresse() {
@@ -34,7 +34,7 @@ function garderJeton(code, jeton) {
 
 /**
  * @param {Object} page  what the page lends: aviser(texte) (notice line and live region),
- *   annoncer(texte) (the live region alone),
+ *   oublierAvis() (the notice withdrawn), annoncer(texte) (the live region alone),
  *   montrerLigne(ligne, camp) (the server's game loaded into the page's engine and drawn; -1: watching),
  *   quitterLocal() (the game here set aside before the online one shows), jeu() the game as drawn
  */
@@ -47,6 +47,7 @@ export function creerEnLigne(page) {
   let salon = null;      // { room, code } while in a room
   let camp = -1;         // this side's colour; -1 watching
   let ligne = null;      // the game as the server last said it
+  let dessin = Promise.resolve();  // that game being loaded and drawn
   let annulation = -1;   // the camp asking to take back its latest decision
   let offre = -1;        // the camp offering another game
   let generation = 0;    // a room left ends what was being done for it
@@ -73,14 +74,14 @@ export function creerEnLigne(page) {
     envoyer: (type) => salon?.room.send(type),
     aviser: page.aviser,
   });
-  const absence = creerAbsence({ annoncer: page.annoncer, moi: () => camp });
+  const absence = creerAbsence({ annoncer: page.annoncer, oublierAvis: page.oublierAvis, moi: () => camp });
 
   // The server's state, each time it changes: the game drawn, the opponent's presence, a request
   // to take back a decision, an offer of another game.
   function suivreEtat(etat) {
     if (etat.ligne && etat.ligne !== ligne) {
       ligne = etat.ligne;
-      page.montrerLigne(ligne, camp);
+      dessin = page.montrerLigne(ligne, camp);
     }
     const autre = 1 - camp;
     const occupe = [etat.blancOccupe, etat.noirOccupe];
@@ -126,7 +127,12 @@ export function creerEnLigne(page) {
       if (g === generation) page.aviser(texteSiege(retour, echange));
     });
     room.onMessage('refus', ({ raison: r }) => page.aviser(r));
-    room.onMessage('info', ({ texte }) => page.aviser(texte));
+    // The server's news often comes with a new game (an undo granted, a rematch begun): said once
+    // that game is drawn, since a notice goes with the game it speaks of.
+    room.onMessage('info', ({ texte }) => {
+      const dire = () => { if (g === generation) page.aviser(texte); };
+      dessin.then(dire, dire);
+    });
     room.onMessage('absence', ({ camp: c, secondes }) => {
       if (g === generation && (c === 0 || c === 1) && Number.isInteger(secondes) && secondes >= 0)
         absence.commencer(c, secondes);

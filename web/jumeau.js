@@ -5,7 +5,8 @@
 import { geometrie, phraseMontree, texteAttente } from './dessin.js';
 import { versToile } from './disposition.js';
 import { analyseDe, motsColonne, motsPiece } from './marques.js';
-import { BLANC, ETAT, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR, SIEGE } from './constantes.js';
+import { majuscule } from './mots.js';
+import { BLANC, CAMPS, ETAT, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR, SIEGE } from './constantes.js';
 
 const COULEUR = { B: 'blanc', N: 'noir' };
 
@@ -176,9 +177,9 @@ export function creerJumeau(actions, lireJeu) {
         if (jeu.sieges.every((s) => s === SIEGE.ICI)) return '';
         return jeu.sieges[couleur] === SIEGE.ICI ? ' (vous)' : ' (adversaire)';
       };
-      const score = (couleur, nom) => `${nom}${qui(couleur)} : ${jeu.chaines[couleur].taille}`;
+      const score = (couleur) => `${CAMPS[couleur]}${qui(couleur)} : ${jeu.chaines[couleur].taille}`;
       document.getElementById('phrase').textContent = phraseMontree(jeu, compact);
-      document.getElementById('scores').textContent = `${score(BLANC, 'Blancs')}, ${score(NOIR, 'noirs')}`;
+      document.getElementById('scores').textContent = majuscule(`${score(BLANC)}, ${score(NOIR)}`);
       document.getElementById('attente').textContent = vue.attente ? `La machine réfléchit depuis ${texteAttente(vue.attente)}` : '';
     },
 

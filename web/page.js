@@ -129,6 +129,7 @@ const reprendre = creerReprise({ etat, appels, tour, enLigne: () => enLigne, avi
 // and the other's "elsewhere" (-1, watching: both elsewhere), the player's icon beside his colour.
 const enLigne = creerEnLigne({
   aviser: partieMenu.aviser,
+  oublierAvis: partieMenu.oublierAvis,
   annoncer: jumeau.annoncer,
   jeu: () => etat.jeu,
   quitterLocal: tour.abandonnerTour,

@@ -22,7 +22,7 @@ const INVITE_REVANCHE = 'Une revanche, couleurs échangées ? Bouton « Revanche
  */
 export function creerPartieMenu(page) {
   const avis = document.getElementById('avis');
-  const absence = document.getElementById('absence');  // online, in the notice's place (absence.js)
+  const lignes = document.getElementById('lignes-avis');  // the notice, and online the wait under it (absence.js)
   const fin = document.getElementById('fin-partie');
   const niveaux = document.getElementById('menu-niveaux');
   let comptee = false;      // the result of the game on the board is counted
@@ -204,6 +204,8 @@ export function creerPartieMenu(page) {
   return {
     commandes,
     aviser,
+    /** The notice withdrawn, as newer news replaces it without taking its place. */
+    oublierAvis,
     /** Shows, from its first second, how far a long solve has got (in the notice, unless told where). */
     attendreLongtemps,
     /** A game's line taken up in place of the game on the board: "" or why not. */
@@ -271,10 +273,8 @@ export function creerPartieMenu(page) {
       const poser = (element, { x, y, l, h }) => Object.assign(element.style,
         { left: `${x}px`, top: `${y}px`, width: `${l}px`, height: `${h}px` });
       const barre = versToile(d.credits, { x: 0, y: 0, l: d.credits.src.l, h: d.credits.barre.hauteur });
-      for (const ligne of [avis, absence]) {
-        Object.assign(ligne.style, { left: `${barre.x}px`, width: `${barre.l}px`, top: 'auto',
-          bottom: `${d.hauteur - barre.y - barre.h}px`, minHeight: `${barre.h}px` });
-      }
+      Object.assign(lignes.style, { left: `${barre.x}px`, width: `${barre.l}px`, bottom: `${d.hauteur - barre.y - barre.h}px` });
+      for (const ligne of lignes.children) ligne.style.minHeight = `${barre.h}px`;
       poser(fin, versToile(d.reserve, d.reserve.src));
     },
   };

@@ -4,6 +4,7 @@
 // exactly by the engine, then the solution, what every other decision leads to at best and
 // best play after the solution; the days solved and the streak kept. The game under way is set
 // aside meanwhile (neither kept nor counted) and taken up again on leaving.
+import { majuscule } from './mots.js';
 import { texteCoup } from './revue.js';
 import * as stockage from './stockage.js';
 
@@ -32,7 +33,6 @@ export function serie(jours, date) {
 }
 
 const dateEnMots = (date) => new Date(enUTC(date)).toLocaleDateString('fr-FR', { day: 'numeric', month: 'long', year: 'numeric', timeZone: 'UTC' });
-const majuscule = (t) => t.charAt(0).toUpperCase() + t.slice(1);
 const tour = (t) => texteCoup(t, t.piece);
 
 /**

@@ -59,14 +59,14 @@ async function passage(serveurDeJeu = env.serveur) {
 }
 
 /**
- * A person in a browser context of his own, reaching the server through his own passage (a
- * room's link is opened there); `couper()` drops his connection, `perdre()` his way to the server
- * for good.
+ * A person in a browser context of his own (of those `options`: a phone's screen), reaching the
+ * server through his own passage (a room's link is opened there);
+ * `couper()` drops his connection, `perdre()` his way to the server for good.
  */
-async function joueur(lien = '', serveurDeJeu = env.serveur) {
+async function joueur(lien = '', serveurDeJeu = env.serveur, options = {}) {
   const voie = await passage(serveurDeJeu);
   const url = voie.url + (lien && new URL(lien).hash);
-  const contexte = await env.navigateur.newContext();
+  const contexte = await env.navigateur.newContext(options);
   const page = await contexte.newPage();
   const erreurs = [];
   page.on('console', (m) => { if (m.type() === 'error') erreurs.push(m.text()); });
@@ -193,11 +193,15 @@ for (const camp of [0, 1]) {
   });
 }
 
-test('la revanche : proposée, acceptée, chacun joue alors l\'autre couleur', { timeout: 120000 }, async () => {
-  const { hote, ami } = await commencer(0);
+test('la revanche : proposée, acceptée, chacun joue alors l\'autre couleur, le spectateur averti', { timeout: 120000 }, async () => {
+  const { hote, ami, lien } = await commencer(0);
   const joueurs = [hote, ami];
   let jeu = await lireJeu(hote.page);
   for (let n = 0; jeu.etat !== ETAT.FIN; ++n) jeu = await decider(joueurs, n);
+  const spectateur = await joueur(lien);
+  await attendre(spectateur.page, (l) => window.zerodovez.campEnLigne() === -1 && window.zerodovez.jeu?.ligne === l
+    && !window.zerodovez.occupe(), jeu.ligne, 'le spectateur voit la partie finie');
+  await attendreAvis(spectateur.page, /lecture seule/, 'le spectateur averti');
   // The end told with the offer of another game, on the page and in the live region.
   for (const j of joueurs) {
     assert.equal(await j.page.locator('#revanche').isVisible(), true);
@@ -229,14 +233,25 @@ test('la revanche : proposée, acceptée, chacun joue alors l\'autre couleur', {
     assert.equal(await j.page.locator('#fin-partie').isVisible(), false);
     assert.equal((await vu(j.page)).cases, '.'.repeat(40));
   }
+  // The spectator sees the new game and is told, on the page and in the live region, as the
+  // players are; the notice stays with the game it speaks of.
+  await attendre(spectateur.page, () => window.zerodovez.jeu?.ligne === 'zerodovez 1 deux :' && !window.zerodovez.occupe(),
+    null, 'la nouvelle partie chez le spectateur');
+  const REVANCHE_VUE = /^Revanche : une nouvelle partie commence entre les mêmes joueurs, couleurs échangées\.$/;
+  await attendreAvis(spectateur.page, REVANCHE_VUE, 'la revanche dite au spectateur');
+  await attendreCalme(spectateur.page);
+  assert.equal(await spectateur.page.locator('#avis').isVisible(), true);
+  assert.match(await spectateur.page.locator('#avis').textContent(), REVANCHE_VUE);
+  assert.match(await spectateur.page.locator('#annonce').textContent(), REVANCHE_VUE);
+  assert.equal((await vu(spectateur.page)).cases, '.'.repeat(40));
+  assert.equal(await spectateur.page.locator('#revanche').isVisible(), false);
   // The host, who offered from the keyboard, goes on from the pieces, where the new game begins.
   await attendre(hote.page, () => document.activeElement.closest('[role=grid]')?.id === 'reserve', null,
     'le clavier sur les pièces');
   // The friend, white now, gives first.
   await decider(joueurs, 0);
   assert.equal((await lireJeu(ami.page)).attente.camp, 1, 'the host, black now, places');
-  await hote.fermer();
-  await ami.fermer();
+  for (const j of [hote, ami, spectateur]) await j.fermer();
 });
 
 test('un rechargement puis une coupure de chaque joueur : chacun revient à sa place', { timeout: 120000 }, async () => {
@@ -276,13 +291,22 @@ async function lireAbsence(page, motif) {
   return { secondes: Number(m[1]), boite: await ligne.boundingBox() };
 }
 
+// A notice shown on a page, whatever the game: the game's line copied.
+async function copierLaPartie(page) {
+  await page.getByRole('menuitem', { name: 'Partie', exact: true }).click();
+  await page.click('#copier');
+  await attendre(page, () => !document.getElementById('avis').hidden, null, "l'avis de la copie");
+}
+
 test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis sa place libre", { timeout: 90000 }, async () => {
-  const ATTENTE = 5;  // seconds: long enough to read twice, short enough to see it end
+  const ATTENTE = 8;  // seconds: long enough to read twice around a notice, short enough to see it end
   const serveur = await servirAvecServeur({ attente: ATTENTE });
   try {
     const { hote, ami, lien } = await commencer(0, serveur);
     await decider([hote, ami], 0);
-    const spectateur = await joueur(lien, serveur);
+    // The spectator on a phone's screen, where the lines wrap.
+    const telephone = { viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
+    const spectateur = await joueur(lien, serveur, telephone);
     await attendre(spectateur.page, () => window.zerodovez.campEnLigne() === -1 && window.zerodovez.jeu?.nbDecisions === 1,
       null, 'le spectateur voit la partie');
     const pages = [[hote, /^Votre adversaire s'est déconnecté… sa place lui est gardée encore (\d+) s\.$/],
@@ -310,6 +334,20 @@ test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis sa
     // Read twice, a second apart: the count goes down, the line stays where it is.
     const lus = [];
     for (const [j, motif] of pages) lus.push(await lireAbsence(j.page, motif));
+    // The notice shown as the wait began (the host's: the same absence in other words) gave way
+    // to the line; one shown meanwhile stands above it, both whole on the screen, the line still.
+    const COPIE = /^(Partie copiée|La partie \(à copier\)) : zerodovez 1 deux : >/;
+    for (const [i, [j, motif]] of pages.entries()) {
+      assert.equal(await j.page.locator('#avis').isVisible(), false);
+      await copierLaPartie(j.page);
+      assert.match(await j.page.locator('#avis').textContent(), COPIE);
+      const { boite } = await lireAbsence(j.page, motif);
+      assert.deepEqual(boite, lus[i].boite);
+      const avis = await j.page.locator('#avis').boundingBox();
+      const largeur = j.page.viewportSize().width;
+      for (const b of [avis, boite]) assert.ok(b.x >= 0 && b.x + b.width <= largeur + 0.5, JSON.stringify(b));
+      assert.ok(avis.y + avis.height <= boite.y + 0.5, `${JSON.stringify(avis)} sur ${JSON.stringify(boite)}`);
+    }
     await hote.page.waitForTimeout(1000);
     for (const [i, [j, motif]] of pages.entries()) {
       const { secondes, boite } = await lireAbsence(j.page, motif);
@@ -325,6 +363,9 @@ test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis sa
       const dites = await j.page.evaluate(() => window.__annonces.filter((t) => /gardée encore/.test(t)));
       assert.equal(dites.length, 1, JSON.stringify(dites));
     }
+    // The spectator's notice outlives the line, in view.
+    assert.equal(await spectateur.page.locator('#avis').isVisible(), true);
+    assert.match(await spectateur.page.locator('#avis').textContent(), COPIE);
     for (const j of [hote, spectateur]) await j.fermer();
     await ami.fermer((e) => /net::ERR_|WebSocket/.test(e));
   } finally {

@@ -49,7 +49,7 @@ for (const campCreateur of [0, 1]) {
 test("annuler : seulement avec l'accord de l'autre", async () => {
   const [blanc, noir] = await deuxJoueurs(0);
   try {
-    assert.equal(await blanc.refuse('annuler'), "Il n'y a aucun coup à annuler.");
+    assert.equal(await blanc.refuse('annuler'), 'rien à annuler');  // the engine's words, as the console's
     blanc.envoyer('donner', { piece: 4 });
     const apresDon = arbitre.jouer(arbitre.nouvelle(), 0, { type: 'donner', piece: 4 }).ligne;
     await noir.attendreLigne(apresDon);

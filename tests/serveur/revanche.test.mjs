@@ -1,12 +1,15 @@
 // Another game once one is over: offered by one player, told to the other and kept in the room's
-// state, begun in the same room when both ask, the colours swapped; refused to a spectator, before
-// the end, without an opponent; withdrawn when its player leaves; kept across a lost connection.
+// state, begun in the same room when both ask, the colours swapped, the spectators told; refused
+// to a spectator, before the end, without an opponent; withdrawn when its player leaves; kept
+// across a lost connection.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { lancerServeur, Joueur, chargerArbitre, generateur, jouerJusquALaFin, attendre } from './outils.mjs';
 
 const OFFRE = 'Votre adversaire propose une revanche, couleurs échangées.';
 const ACCEPTEE = 'Votre adversaire accepte la revanche : une nouvelle partie commence, couleurs échangées.';
+const POUR_SPECTATEUR = 'Revanche : une nouvelle partie commence entre les mêmes joueurs, couleurs échangées.';
+const dits = (joueur, texte) => joueur.recus.info.filter((i) => i.texte === texte).length;
 
 let serveur;
 let arbitre;
@@ -65,6 +68,9 @@ test('une partie finie, la revanche proposée puis acceptée : une nouvelle part
         [true, true, true, true]);
     }
     assert.equal(spectateur.recus.siege.length, 1, 'a spectator keeps watching');
+    // ... and is told that what he watches is a new game; the players are told their colours instead.
+    await spectateur.attendreInfo(POUR_SPECTATEUR);
+    assert.deepEqual([blanc, noir].map((j) => dits(j, POUR_SPECTATEUR)), [0, 0]);
 
     // The new white gives first; the old one no longer may.
     assert.ok(await blanc.refuse('donner', { piece: 5 }));
@@ -83,6 +89,7 @@ test('une partie finie, la revanche proposée puis acceptée : une nouvelle part
     assert.equal(await nouveauSiege(blanc, 3), 0);
     assert.equal(await nouveauSiege(noir, 3), 1);
     await blanc.attendreLigne(arbitre.nouvelle());
+    await attendre(() => dits(spectateur, POUR_SPECTATEUR) === 2, 'la seconde revanche dite au spectateur');
   } finally {
     for (const j of [spectateur, blanc, noir]) await j.quitter();
   }

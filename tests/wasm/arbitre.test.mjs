@@ -73,7 +73,7 @@ describe('a whole game', () => {
     assert.deepEqual(debut, { refus: 0, raison: '', ligne: 'zerodovez 1 deux :' });
     const rien = arbitre.annuler('zerodovez 1 deux :');
     assert.equal(rien.refus, arbitre.REFUS.ETAT);
-    assert.notEqual(rien.raison, '');
+    assert.equal(rien.raison, 'rien à annuler');
     assert.equal(rien.ligne, 'zerodovez 1 deux :');
   });
 });
@@ -90,7 +90,7 @@ describe('refusals', () => {
     ['zerodovez 1 deux : >3 5R>4', 0, { type: 'placer', colonne: 4, retournee: false }, 'COLONNE_PLEINE', 'la colonne 5 est pleine'],
     [`zerodovez 1 deux : ${PARTIE}`, 0, { type: 'donner', piece: 0 }, 'ETAT', 'la partie est finie'],
     ['zerodovez 1 humain fort : >3', 1, { type: 'placer', colonne: 0 }, 'LIGNE', "partie illisible : ce n'est pas une partie entre deux personnes"],
-    ['zerodovez 1 deux : >3 5R>3', 0, { type: 'placer', colonne: 0 }, 'LIGNE', 'partie illisible : tour 2 (« 5R>3 ») : la pièce 3 n'],
+    ['zerodovez 1 deux : >3 5R>3', 0, { type: 'placer', colonne: 0 }, 'LIGNE', 'partie illisible : tour 2 (« 5R>3 ») : la pièce 3 a déjà été jouée'],
     ['zerodovez 1 deux : >3', 0, { type: 'jouer' }, 'ETAT', 'décision illisible'],
   ];
   for (const [ligne, camp, decision, code, raison] of cas) {
