@@ -39,11 +39,15 @@ export function creerPartieMenu(page) {
     page.annoncer(texte);
   }
 
-  // The notice and the hint's mark go with the game they spoke of, and from the live region.
+  // The notice and the hint's mark go with the game they spoke of, and from the live region;
+  // the mark off the board at once, whatever withdraws the notice.
   function oublierAvis() {
     if (!avis.hidden && document.getElementById('annonce').textContent === texteAvis) page.annoncer('');
     avis.hidden = true;
-    page.vue.conseil = null;
+    if (page.vue.conseil) {
+      page.vue.conseil = null;
+      page.repeindre();
+    }
   }
 
   // Shows, from its first second, how far a long solve has got.

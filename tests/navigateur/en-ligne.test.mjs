@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { createServer, connect } from 'node:net';
 import { after, before, test } from 'node:test';
 import {
-  C, attendre, attendreCalme, lancerNavigateur, lireJeu, lireToile, servirAvecServeur,
+  C, attendre, attendreCalme, lancerNavigateur, lireJeu, lireToile, pixelsVerts, servirAvecServeur,
 } from './outils.mjs';
 
 const { ETAT } = C;
@@ -330,10 +330,18 @@ test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis sa
       return d.map(([s]) => [s, duree(s)]);
     }, durees), durees);
 
+    // A hint on the host's board as the wait begins goes with the notice it came with.
+    const sansConseil = await pixelsVerts(hote.page);
+    await hote.page.getByRole('menuitem', { name: 'Partie', exact: true }).click();
+    await hote.page.click('#conseil');
+    await attendreAvis(hote.page, /^Conseil/, 'le conseil');
+    assert.ok(await pixelsVerts(hote.page) > sansConseil + 20, 'le conseil est encadré');
+
     await ami.perdre();
     // Read twice, a second apart: the count goes down, the line stays where it is.
     const lus = [];
     for (const [j, motif] of pages) lus.push(await lireAbsence(j.page, motif));
+    assert.ok(await pixelsVerts(hote.page) <= sansConseil, "plus de cadre une fois l'attente commencée");
     // The notice shown as the wait began (the host's: the same absence in other words) gave way
     // to the line; one shown meanwhile stands above it, both whole on the screen, the line still.
     const COPIE = /^(Partie copiée|La partie \(à copier\)) : zerodovez 1 deux : >/;

@@ -204,6 +204,15 @@ export function lireJeu(page) {
   return page.evaluate(() => window.zerodovez.jeu);
 }
 
+/** The canvas's pixels of the hint's green frame. */
+export const pixelsVerts = (page) => page.evaluate(() => {
+  const toile = document.getElementById('client');
+  const { data } = toile.getContext('2d').getImageData(0, 0, toile.width, toile.height);
+  let n = 0;
+  for (let i = 0; i < data.length; i += 4) if (data[i] < 40 && data[i + 1] > 120 && data[i + 1] < 180 && data[i + 2] < 100) ++n;
+  return n;
+});
+
 /** The canvas's pixel at window point (x, y) of the window laid out as it is, as [r, g, b, a]. */
 export function pixel(page, x, y) {
   return page.evaluate(([x, y]) => {

@@ -4,20 +4,11 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { C, attendre, attendreCalme, attendreEtat, cliquer, POINTS, lireJeu, lireToile, ouvrirPage, pageParTest, pixel,
-  siteEtNavigateur } from './outils.mjs';
+  pixelsVerts, siteEtNavigateur } from './outils.mjs';
 
 const { ETAT, GEOMETRIE: G, MOTIFS } = C;
 const env = siteEtNavigateur();
 const doigt = (l, h) => ({ viewport: { width: l, height: h }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
-
-// The canvas's pixels of the hint's green.
-const pixelsVerts = (page) => page.evaluate(() => {
-  const toile = document.getElementById('client');
-  const { data } = toile.getContext('2d').getImageData(0, 0, toile.width, toile.height);
-  let n = 0;
-  for (let i = 0; i < data.length; i += 4) if (data[i] < 40 && data[i + 1] > 120 && data[i + 1] < 180 && data[i + 2] < 100) ++n;
-  return n;
-});
 
 // Each number's box, read from the canvas: its dark pixels, as a pattern. The pieces' stand
 // right of their arrows' place, the columns' under their cells.
