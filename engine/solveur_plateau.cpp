@@ -53,7 +53,8 @@ Masque cases_des_colonnes(std::uint32_t colonnes)
     return cases;
 }
 
-// Cells under the symmetries: column c to column 9 - c, row r to row 3 - r.
+// Cells under the symmetries: column c to column 9 - c (mirror), row r to row 3 - r (upside
+// down), and under symmetry t (bit 0 the mirror, bit 1 upside down).
 Masque image_miroir(Masque m)
 {
     const Masque r = __builtin_bswap64(m << (64 - NB_CASES));  // bytes reversed, the columns' nibbles with them
@@ -63,6 +64,12 @@ Masque image_retournee(Masque m)
 {
     m = ((m >> 1) & 0x5555555555555555ULL) | ((m & 0x5555555555555555ULL) << 1);
     return ((m >> 2) & 0x3333333333333333ULL) | ((m & 0x3333333333333333ULL) << 2);
+}
+Masque image(Masque m, int t)
+{
+    if (t & 1)
+        m = image_miroir(m);
+    return t & 2 ? image_retournee(m) : m;
 }
 
 }  // namespace
@@ -110,15 +117,6 @@ std::uint64_t cle_de_la_main(int piece)
     return zobrist.main[piece >= 0 ? piece : NB_PIECES];
 }
 
-
-
-// The image of cells `m` under symmetry `t`.
-Masque image(Masque m, int t)
-{
-    if (t & 1)
-        m = image_miroir(m);
-    return t & 2 ? image_retournee(m) : m;
-}
 
 CleDuPlateau cle_du_plateau(const PlateauSolveur& p)
 {

@@ -44,8 +44,9 @@ std::uint64_t cle_de_la_main(int piece);
 // the key of a position is the board's xor the key of what is in hand (cle_de_la_main). Only
 // what the rest of the game can still change is keyed: the empty columns, the pool, the cells
 // beside empty columns with the chains they belong to and their sizes, and each colour's
-// largest chain that can no longer grow. Boards alike in all that have the same value and the
-// same best moves, and share their entries; so do the four images of a board.
+// largest chain that can no longer grow while no chain that can is as large. Boards alike in
+// all that have the same value and the same best moves, and share their entries; so do the four
+// images of a board.
 struct CleDuPlateau {
     std::uint64_t cle;
     int symetrie;
