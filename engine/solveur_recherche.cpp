@@ -155,12 +155,6 @@ void retenir_tueur(std::uint8_t tueurs[2], int coup)
     tueurs[0] = static_cast<std::uint8_t>(coup);
 }
 
-// The weight of a cut-off in the history: deeper searches count more.
-std::uint32_t poids(int nb_vides)
-{
-    return 1u << nb_vides;
-}
-
 }  // namespace
 
 void avancer(Avancement& a, int fait)
@@ -223,7 +217,7 @@ int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, 
         if (s.avancement != nullptr && p.nb_vides == s.avancement->vides_placement)
             avancer(*s.avancement, s.avancement->debut + i + 1);
         if (coupure) {
-            historique[liste[i].coup] += poids(p.nb_vides);
+            ++historique[liste[i].coup];
             retenir_tueur(tueurs, liste[i].coup);
             break;
         }
@@ -271,7 +265,7 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
         if (s.avancement != nullptr && p.nb_vides == s.avancement->vides_don)
             avancer(*s.avancement, s.avancement->debut + i + 1);
         if (coupure) {
-            historique[g] += poids(p.nb_vides);
+            ++historique[g];
             break;
         }
     }

@@ -35,7 +35,8 @@ struct Solveur {
     bool table_a_soi;        // false: another solver's, freed with it
     Avancement* avancement;  // null but during a solve that reports its progress
     std::uint64_t noeuds;
-    // Moves that cut, by empty columns left: placements (2 * column + reversed) per piece, gifts.
+    // How often each move cut, by empty columns left: placements (2 * column + reversed) per
+    // piece, gifts.
     std::uint32_t historique_placements[NB_COLONNES + 1][NB_PIECES][2 * NB_COLONNES];
     std::uint32_t historique_dons[NB_COLONNES + 1][NB_PIECES];
     // The last two placements that cut, by empty columns left and piece, the latest first: tried
