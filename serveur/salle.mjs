@@ -154,6 +154,7 @@ export class SallePartie extends Room {
     // The other player sits where the sender sat when the seats have swapped.
     if (r.pourAdversaire) this.dire(r.echange ? camp : 1 - camp, r.pourAdversaire);
     if (r.echange) this.direRevanche();
+    else if (revanche < 0 && this.state.revanche >= 0) this.direAuxSpectateurs(TEXTES.offreRevanche(camp));
   }
 
   // Another game has begun, the seats swapped: each player told his new colour, as on joining,
@@ -161,10 +162,13 @@ export class SallePartie extends Room {
   // his new seat.
   direRevanche() {
     for (const c of [BLANC, NOIR]) this.clientDe(c)?.send('siege', { camp: c, attente: this.attente });
-    for (const client of this.clients) {
-      if (campDe(this.sieges, client.sessionId) < 0) client.send('info', { texte: TEXTES.revancheSpectateur });
-      this.direAbsences(client);
-    }
+    this.direAuxSpectateurs(TEXTES.revancheSpectateur);
+    for (const client of this.clients) this.direAbsences(client);
+  }
+
+  direAuxSpectateurs(texte) {
+    for (const client of this.clients)
+      if (campDe(this.sieges, client.sessionId) < 0) client.send('info', { texte });
   }
 
   liberer(camp, texte) {

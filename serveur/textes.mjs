@@ -13,6 +13,8 @@ export const TEXTES = {
   demandeRevanche: 'Votre adversaire propose une revanche, couleurs échangées.',
   revancheAcceptee: 'Votre adversaire accepte la revanche : une nouvelle partie commence, couleurs échangées.',
   revancheSpectateur: 'Revanche : une nouvelle partie commence entre les mêmes joueurs, couleurs échangées.',
+  /** To the spectators, as a player offers another game. */
+  offreRevanche: (camp) => `Les ${CAMPS[camp]} proposent une revanche, couleurs échangées.`,
 };
 
 export const RAISONS = {

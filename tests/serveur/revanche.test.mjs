@@ -8,6 +8,7 @@ import { lancerServeur, Joueur, chargerArbitre, generateur, jouerJusquALaFin, at
 
 const OFFRE = 'Votre adversaire propose une revanche, couleurs échangées.';
 const ACCEPTEE = 'Votre adversaire accepte la revanche : une nouvelle partie commence, couleurs échangées.';
+const OFFRE_VUE = 'Les blancs proposent une revanche, couleurs échangées.';
 const POUR_SPECTATEUR = 'Revanche : une nouvelle partie commence entre les mêmes joueurs, couleurs échangées.';
 const dits = (joueur, texte) => joueur.recus.info.filter((i) => i.texte === texte).length;
 
@@ -49,10 +50,13 @@ test('une partie finie, la revanche proposée puis acceptée : une nouvelle part
       [blanc, { oui: true }, 'Ce message ne prend aucun contenu.'],
     ]) assert.equal(await qui.refuse('revanche', contenu), raison);
 
-    // Offered: the other is told, everyone's state holds the offer, the game stays as it ended.
+    // Offered: the other is told, and the spectators in their own words; everyone's state holds
+    // the offer, the game stays as it ended.
     blanc.envoyer('revanche');
     await noir.attendreInfo(OFFRE);
+    await spectateur.attendreInfo(OFFRE_VUE);
     for (const j of [blanc, noir, spectateur]) await attendre(() => j.etat.revanche === 0, "l'offre dans l'état");
+    assert.deepEqual([blanc, noir].map((j) => dits(j, OFFRE_VUE)), [0, 0]);
     assert.equal(await blanc.refuse('revanche'), 'Vous avez déjà proposé la revanche : votre adversaire doit accepter.');
     assert.equal(noir.ligne, fin);
 
@@ -85,6 +89,7 @@ test('une partie finie, la revanche proposée puis acceptée : une nouvelle part
     assert.equal(arbitre.etat(seconde).quoi, 'fin');
     blanc.envoyer('revanche');
     await attendre(() => noir.etat.revanche === 1, "la seconde offre dans l'état");
+    await spectateur.attendreInfo('Les noirs proposent une revanche, couleurs échangées.');
     noir.envoyer('revanche');
     assert.equal(await nouveauSiege(blanc, 3), 0);
     assert.equal(await nouveauSiege(noir, 3), 1);
