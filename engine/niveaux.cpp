@@ -1,5 +1,6 @@
 #include "niveaux.h"
 
+#include "hachage.h"
 #include "reflexion.h"
 #include "solveur.h"
 
@@ -39,10 +40,7 @@ std::uint64_t tirage(const TPirlette& p, int piece, int niveau)
     for (const char c : p.plateau)
         h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
     h ^= static_cast<std::uint64_t>(piece * NB_NIVEAUX + niveau + 1) << 48;
-    h += 0x9e3779b97f4a7c15ULL;  // splitmix64's finaliser spreads the board's few states
-    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    h = (h ^ (h >> 27)) * 0x94d049bb133111ebULL;
-    return h ^ (h >> 31);
+    return hacher(h + 0x9e3779b97f4a7c15ULL);  // spreads the board's few states
 }
 
 // The line of ply 1 becomes `m` alone.

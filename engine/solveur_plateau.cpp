@@ -1,18 +1,12 @@
 #include "solveur_plateau.h"
 
+#include "hachage.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
 namespace {
-
-// splitmix64's finaliser: every bit of the word stirs every bit of the result.
-constexpr std::uint64_t hacher(std::uint64_t z)
-{
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
 
 // Fixed random words (splitmix64 from a fixed seed): any fixed values would do.
 constexpr std::uint64_t melanger(std::uint64_t& etat)

@@ -7,7 +7,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } 
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { C, attendre, attendreCalme, attendreEtat, lancerNavigateur, lireJeu, ouvrirPage, servir, servirEnComptant, site } from './outils.mjs';
+import { C, attendre, attendreCalme, attendreEtat, lancerNavigateur, lireJeu, ouvrirPage, servirEnComptant, site } from './outils.mjs';
 import { aLaDemande, fichiersDuSite, versionDuSite, versionner } from '../../web/versionner-site.mjs';
 
 const modele = join(import.meta.dirname, '..', '..', 'web', 'sw.js');
@@ -34,7 +34,7 @@ async function attendreCopie(page) {
 }
 
 test('le manifeste : nom, langue, icônes', async () => {
-  const serveur = await servir();
+  const serveur = await servirEnComptant();
   try {
     const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url);
     const manifeste = await page.evaluate(async () => {
@@ -122,7 +122,7 @@ test('hors ligne : chaque fichier du site est gardé, la règle et les icônes u
 test('une nouvelle version du site remplace la copie gardée, la règle déjà gardée comprise', async () => {
   const copie = mkdtempSync(join(tmpdir(), 'zerodovez-site-'));
   cpSync(site, copie, { recursive: true });
-  const serveur = await servir(copie);
+  const serveur = await servirEnComptant(copie);
   try {
     const { page, erreurs, contexte } = await ouvrirPage(navigateur, serveur.url);
     await attendreCopie(page);

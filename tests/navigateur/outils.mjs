@@ -34,14 +34,6 @@ export const POINTS = {
 };
 
 /**
- * Serves the site (or another folder) on a free loopback port as the game server serves its
- * files (serveur/statique.mjs), in this process; { url, arreter }.
- */
-export function servir(dossier = site) {
-  return servirEnComptant(dossier);
-}
-
-/**
  * Serves the site (or another folder) as the game server serves it (serveur/statique.mjs), on a
  * free loopback port, recording every answer: { url, requetes: [{ chemin, statut, octets }],
  * arreter() }, `octets` being the body's length as announced.
@@ -155,7 +147,7 @@ export function marquerGuideVu() {
 export function siteEtNavigateur(dossier = site) {
   const env = {};
   before(async () => {
-    env.serveur = await servir(dossier);
+    env.serveur = await servirEnComptant(dossier);
     env.navigateur = await lancerNavigateur();
   });
   after(async () => {
