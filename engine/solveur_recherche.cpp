@@ -1,5 +1,7 @@
 #include "solveur_recherche.h"
 
+#include "solveur_fin.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -15,35 +17,36 @@ int orientations(int piece)
     return retournable[piece] ? 2 : 1;
 }
 
-// The last one or two placements, played out on the chain measures alone: with two columns
-// left, the opponent's piece is the last of the pool and he chooses only its orientation.
-int placer_a_la_fin(Solveur& s, const PlateauSolveur& p, int piece, int camp, int alpha, int beta)
+// The last placement, on the chain measures alone.
+int placer_le_dernier(Solveur& s, const PlateauSolveur& p, int piece, int camp, int beta)
 {
-    const int premiere_colonne = std::countr_zero(p.vides);
-    const int seconde_colonne = p.nb_vides == 2 ? 31 - std::countl_zero(p.vides) : -1;
-    const int derniere = p.nb_vides == 2 ? std::countr_zero(p.reserve & ~(1u << piece)) : -1;
+    const int colonne = std::countr_zero(p.vides);
     int meilleur = -INFINI_EXACT;
-    for (int k = 0; k < p.nb_vides; ++k) {
-        const int ici = k == 0 ? premiere_colonne : seconde_colonne;
-        const int la = k == 0 ? seconde_colonne : premiere_colonne;
+    for (int r = 0; r < orientations(piece) && meilleur < beta; ++r) {
+        ++s.noeuds;
+        meilleur = std::max(meilleur, ecart_apres(p.mesure, camp, piece, colonne, r));
+    }
+    return meilleur;
+}
+
+// The last two placements, played out on the full boards they lead to: the opponent's piece
+// is the last of the pool and he chooses only its orientation.
+int placer_les_deux_derniers(Solveur& s, FinDeuxColonnes& f, const PlateauSolveur& p, int piece, int camp,
+                             int alpha, int beta)
+{
+    const int derniere = std::countr_zero(p.reserve & ~(1u << piece));
+    int meilleur = -INFINI_EXACT;
+    for (int k = 0; k < 2; ++k)
         for (int r = 0; r < orientations(piece); ++r) {
             int pire = INFINI_EXACT;
-            if (derniere < 0) {
+            for (int r2 = 0; r2 < orientations(derniere) && pire > std::max(meilleur, alpha); ++r2) {
                 ++s.noeuds;
-                pire = ecart_apres(p.mesure, camp, piece, ici, r);
-            } else {
-                MesureSolveur apres = p.mesure;
-                mesurer_colonne(apres, piece, r, ici);
-                for (int r2 = 0; r2 < orientations(derniere) && pire > std::max(meilleur, alpha); ++r2) {
-                    ++s.noeuds;
-                    pire = std::min(pire, ecart_apres(apres, camp, derniere, la, r2));
-                }
+                pire = std::min(pire, ecart_final(f, camp, piece, k, r, derniere, r2));
             }
             meilleur = std::max(meilleur, pire);
             if (meilleur >= beta)
                 return meilleur;
         }
-    }
     return meilleur;
 }
 
@@ -186,15 +189,28 @@ bool placement_a_chercher(const PlateauSolveur& p, int piece, int colonne, int r
 
 namespace {
 
-// chercher_placement, given the board's key when the gift before it had it already.
-int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, const CleDuPlateau* cle)
+// What the gift before a placement has seen of the board already, for the placements after
+// it: the board's key (where they are kept in the table), or the last two columns.
+struct VuParLeDon {
+    const CleDuPlateau* cle = nullptr;
+    FinDeuxColonnes* fin = nullptr;
+};
+
+// chercher_placement, given what the gift before it has seen.
+int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, VuParLeDon vu)
 {
     ++s.noeuds;
-    if (p.nb_vides <= 2)
-        return placer_a_la_fin(s, p, piece, camp_qui_place(p), alpha, beta);
+    if (p.nb_vides == 1)
+        return placer_le_dernier(s, p, piece, camp_qui_place(p), beta);
+    if (p.nb_vides == 2) {
+        FinDeuxColonnes f;
+        if (vu.fin == nullptr)
+            preparer_fin(f, p);
+        return placer_les_deux_derniers(s, vu.fin != nullptr ? *vu.fin : f, p, piece, camp_qui_place(p), alpha, beta);
+    }
     Noeud n{alpha, beta};
     const bool table = p.nb_vides >= VIDES_TABLE;
-    if (table && regle_par_la_table(s, cle != nullptr ? *cle : cle_du_plateau(p), piece, n))
+    if (table && regle_par_la_table(s, vu.cle != nullptr ? *vu.cle : cle_du_plateau(p), piece, n))
         return n.meilleur;
 
     // The table's move, the last two that cut with this piece and this many columns left, then
@@ -231,7 +247,7 @@ int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, 
 
 int chercher_placement(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta)
 {
-    return placer(s, p, piece, alpha, beta, nullptr);
+    return placer(s, p, piece, alpha, beta, {});
 }
 
 int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
@@ -255,13 +271,20 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
     }
     trier(liste, nb);
     // The placements that follow are on this board: their entries are fetched together.
-    const bool table_apres = p.nb_vides >= VIDES_TABLE;
-    if (table_apres)
+    VuParLeDon vu;
+    if (p.nb_vides >= VIDES_TABLE) {
+        vu.cle = &cle;
         for (int i = 0; i < nb; ++i)
             annoncer(s.table, cle.cle ^ cle_de_la_main(liste[i].coup));
+    }
+    FinDeuxColonnes fin;
+    if (p.nb_vides == 2) {
+        preparer_fin(fin, p);
+        vu.fin = &fin;
+    }
     for (int i = 0; i < nb; ++i) {
         const int g = liste[i].coup;
-        const bool coupure = retenir(n, g, -placer(s, p, g, -n.beta, -n.alpha, table_apres ? &cle : nullptr));
+        const bool coupure = retenir(n, g, -placer(s, p, g, -n.beta, -n.alpha, vu));
         if (s.avancement != nullptr && p.nb_vides == s.avancement->vides_don)
             avancer(*s.avancement, s.avancement->debut + i + 1);
         if (coupure) {
