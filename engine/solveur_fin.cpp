@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -65,34 +66,124 @@ unsigned a_cote(Masque chaine, int gauche, int droite)
 
 }  // namespace
 
-void preparer_fin(FinDeuxColonnes& f, const PlateauSolveur& p)
+void preparer_fin(FinDePartie& f, const PlateauSolveur& p)
 {
-    f.mesure = &p.mesure;
-    f.colonnes[0] = std::countr_zero(p.vides);
-    f.colonnes[1] = 31 - std::countl_zero(p.vides);
-    f.voisines = f.colonnes[1] == f.colonnes[0] + 1;
-    f.premiere_piece = std::countr_zero(p.reserve);
-    std::fill_n(&f.ecarts[0][0][0], 8, PAS_VU);
-    int gauche[2], droite[2];
-    for (int k = 0; k < 2; ++k) {
+    f.nb = p.nb_vides;
+    int k = 0;
+    for (std::uint32_t vides = p.vides; vides != 0; vides &= vides - 1)
+        f.colonnes[k++] = std::countr_zero(vides);
+    k = 0;
+    for (std::uint32_t reste = p.reserve; reste != 0; reste &= reste - 1)
+        f.pieces[k++] = std::countr_zero(reste);
+    f.voisines = 0;
+    int gauche[3], droite[3];
+    for (k = 0; k < f.nb; ++k) {
+        if (k + 1 < f.nb && f.colonnes[k + 1] == f.colonnes[k] + 1)
+            f.voisines |= 1u << k;
         gauche[k] = f.colonnes[k] > 0 ? HAUTEUR * (f.colonnes[k] - 1) : 63;
         droite[k] = f.colonnes[k] < NB_COLONNES - 1 ? HAUTEUR * (f.colonnes[k] + 1) : 63;
     }
     for (int couleur = 0; couleur < 2; ++couleur) {
         const ChainesCouleur& c = p.mesure.couleurs[couleur];
-        std::uint64_t t0 = 0, t1 = 0;
-        for (int i = 0; i < c.nb; ++i) {
-            t0 |= lignes_etalees.t[a_cote(c.masques[i], gauche[0], droite[0])] << i;
-            t1 |= lignes_etalees.t[a_cote(c.masques[i], gauche[1], droite[1])] << i;
+        CouleurFinale& cf = f.couleurs[couleur];
+        for (k = 0; k < f.nb; ++k) {
+            std::uint64_t t = 0;
+            for (int i = 0; i < c.nb; ++i)
+                t |= lignes_etalees.t[a_cote(c.masques[i], gauche[k], droite[k])] << i;
+            cf.touchees[k] = t;
         }
-        f.touchees[couleur][0] = t0;
-        f.touchees[couleur][1] = t1;
+        std::copy(std::begin(c.tailles), std::end(c.tailles), std::begin(cf.tailles));
+        cf.plus_grande = c.plus_grande;
+        cf.nb = c.nb;
     }
+    std::fill_n(&f.ecarts[0][0][0], 8, PAS_VU);
 }
 
-int plus_grande_finale(const FinDeuxColonnes& f, int couleur, unsigned motif0, unsigned motif1)
+namespace {
+
+int somme_des_tailles(const CouleurFinale& c, std::uint32_t chaines)
 {
-    const ChainesCouleur& c = f.mesure->couleurs[couleur];
+    int taille = 0;
+    for (; chaines != 0; chaines &= chaines - 1)
+        taille += c.tailles[std::countr_zero(chaines)];
+    return taille;
+}
+
+// Every bit of `chaines` where `touchees` has one, row by row, becomes bit `numero`.
+std::uint64_t renumeroter(std::uint64_t touchees, std::uint32_t chaines, int numero)
+{
+    const std::uint64_t partout = chaines * 0x0001000100010001ULL;
+    std::uint64_t t = touchees & partout;
+    unsigned lignes = 0;
+    for (unsigned r = 0; r < HAUTEUR; ++r)
+        lignes |= unsigned{((t >> (16 * r)) & 0xFFFF) != 0} << r;
+    return (touchees & ~partout) | lignes_etalees.t[lignes] << numero;
+}
+
+}  // namespace
+
+void fin_apres(FinDePartie& apres, const FinDePartie& f, int rang, int retournee, int k)
+{
+    // The two columns left, and the two pieces.
+    int autres[2], n = 0;
+    for (int j = 0; j < 3; ++j)
+        if (j != k)
+            autres[n++] = j;
+    apres.nb = 2;
+    n = 0;
+    for (int j = 0; j < 3; ++j)
+        if (j != rang)
+            apres.pieces[n++] = f.pieces[j];
+    apres.colonnes[0] = f.colonnes[autres[0]];
+    apres.colonnes[1] = f.colonnes[autres[1]];
+    apres.voisines = apres.colonnes[1] == apres.colonnes[0] + 1;
+    const int colonne = f.colonnes[k];
+    for (int couleur = 0; couleur < 2; ++couleur) {
+        const CouleurFinale& avant = f.couleurs[couleur];
+        CouleurFinale& c = apres.couleurs[couleur];
+        c = avant;
+        c.touchees[0] = avant.touchees[autres[0]];
+        c.touchees[1] = avant.touchees[autres[1]];
+        const unsigned motif = motif_couleur(f.pieces[rang], retournee, couleur);
+        const RunsDuMotif& runs = runs_du_motif.t[motif];
+        std::uint32_t chaines[2] = {0, 0};
+        int cases[2] = {0, 0};
+        unsigned lignes[2] = {0, 0};
+        int nb = static_cast<int>(runs.nb);
+        for (int j = 0; j < nb; ++j) {
+            chaines[j] = chaines_touchees(avant.touchees[k], runs.bits[j]);
+            cases[j] = nombre_de_cases[runs.bits[j]];
+            lignes[j] = runs.bits[j];
+        }
+        if (nb == 2 && (chaines[0] & chaines[1]) != 0) {  // both runs join one chain
+            nb = 1;
+            chaines[0] |= chaines[1];
+            cases[0] += cases[1];
+            lignes[0] |= lignes[1];
+        }
+        // Each new chain takes the number of the lowest chain it joins, or a new one.
+        for (int j = 0; j < nb; ++j) {
+            const int numero = chaines[j] != 0 ? std::countr_zero(chaines[j]) : c.nb++;
+            const int taille = cases[j] + somme_des_tailles(avant, chaines[j]);
+            c.tailles[numero] = static_cast<std::int8_t>(taille);
+            c.plus_grande = static_cast<std::int8_t>(std::max<int>(c.plus_grande, taille));
+            for (int i = 0; i < 2; ++i) {
+                if (chaines[j] != 0)
+                    c.touchees[i] = renumeroter(c.touchees[i], chaines[j], numero);
+                if (apres.colonnes[i] == colonne - 1 || apres.colonnes[i] == colonne + 1)
+                    c.touchees[i] |= lignes_etalees.t[lignes[j]] << numero;
+            }
+        }
+    }
+    std::fill_n(&apres.ecarts[0][0][0], 8, PAS_VU);
+}
+
+namespace {
+
+// The largest chain of `couleur` once its cells `motif0` and `motif1` fill the two columns.
+int plus_grande_finale(const FinDePartie& f, int couleur, unsigned motif0, unsigned motif1)
+{
+    const CouleurFinale& c = f.couleurs[couleur];
     Groupe groupes[4];
     int nb = 0;
     const unsigned motifs[2] = {motif0, motif1};
@@ -100,7 +191,7 @@ int plus_grande_finale(const FinDeuxColonnes& f, int couleur, unsigned motif0, u
         const RunsDuMotif& r = runs_du_motif.t[motifs[k]];
         for (unsigned j = 0; j < r.nb; ++j) {
             const unsigned run = r.bits[j];
-            Groupe g{chaines_touchees(f.touchees[couleur][k], run), nombre_de_cases[run], k == 0 ? run : 0u};
+            Groupe g{chaines_touchees(c.touchees[k], run), nombre_de_cases[run], k == 0 ? run : 0u};
             const unsigned lignes = k == 1 && f.voisines ? run : 0u;
             // The groups already there are apart from one another: each joins this run or not
             // by itself, whatever the others do.
@@ -115,27 +206,24 @@ int plus_grande_finale(const FinDeuxColonnes& f, int couleur, unsigned motif0, u
         }
     }
     int plus_grande = c.plus_grande;
-    for (int i = 0; i < nb; ++i) {
-        int taille = groupes[i].cases;
-        for (std::uint32_t t = groupes[i].chaines; t != 0; t &= t - 1)
-            taille += c.tailles[std::countr_zero(t)];
-        plus_grande = std::max(plus_grande, taille);
-    }
+    for (int i = 0; i < nb; ++i)
+        plus_grande = std::max(plus_grande, groupes[i].cases + somme_des_tailles(c, groupes[i].chaines));
     return plus_grande;
 }
 
-int ecart_final(FinDeuxColonnes& f, int camp, int piece, int k, int retournee, int derniere,
-                int retournee_derniere)
+}  // namespace
+
+int ecart_final(FinDePartie& f, int camp, int rang, int k, int retournee, int retournee_derniere)
 {
-    const int en_bas = k == 0 ? piece : derniere;
+    const int en_bas = k == 0 ? rang : 1 - rang;
     const int r0 = k == 0 ? retournee : retournee_derniere;
     const int r1 = k == 0 ? retournee_derniere : retournee;
-    std::int8_t& ecart = f.ecarts[en_bas != f.premiere_piece][r0][r1];
+    std::int8_t& ecart = f.ecarts[en_bas][r0][r1];
     if (ecart == PAS_VU) {
-        const int en_haut = k == 0 ? derniere : piece;
+        const int bas = f.pieces[en_bas], haut = f.pieces[1 - en_bas];
         ecart = static_cast<std::int8_t>(
-            plus_grande_finale(f, BLANC, motif_couleur(en_bas, r0, BLANC), motif_couleur(en_haut, r1, BLANC)) -
-            plus_grande_finale(f, NOIR, motif_couleur(en_bas, r0, NOIR), motif_couleur(en_haut, r1, NOIR)));
+            plus_grande_finale(f, BLANC, motif_couleur(bas, r0, BLANC), motif_couleur(haut, r1, BLANC)) -
+            plus_grande_finale(f, NOIR, motif_couleur(bas, r0, NOIR), motif_couleur(haut, r1, NOIR)));
     }
     return camp == BLANC ? ecart : -ecart;
 }

@@ -1,35 +1,43 @@
-// The last two empty columns: the full boards they lead to are scored from what lies beside
-// them, without adding a column to a copy of the chains. Each colour's chains that touch the
-// two columns are noted once per cell; a full board's largest chain is then the largest of
-// the groups its new runs form (runs that touch a common chain, or lie side by side in
-// neighbouring columns, are one group) against the largest chain already there.
+// The end of a solve, the last two or three empty columns: the full boards they lead to are
+// scored from what lies beside them, without adding a column to a copy of the chains. Each
+// colour's chains that touch those columns are noted once per cell, with their sizes; a full
+// board's largest chain is the largest of the groups its new runs form (runs that touch a
+// common chain, or lie side by side in neighbouring columns, are one group), against the
+// largest chain already there. A placement with three columns left gives the end of two
+// columns from its own, by merging the chains its runs touch.
 #pragma once
 
 #include "solveur_plateau.h"
 
-struct FinDeuxColonnes {
-    const MesureSolveur* mesure;
-    int colonnes[2];  // the lower first
-    bool voisines;    // side by side: their runs in the same rows join
-    // By colour and column (0, 1), sixteen bits per row (row r at bit 16 r): the chains (a bit
-    // per chain) with a cell beside that row's cell.
-    std::uint64_t touchees[2][2];
-    // The eight full boards, once scored (white's largest chain minus black's), by the piece
-    // in the lower column (0: the lower of the two pieces left) and the orientation in each
-    // column; PAS_VU until then.
-    int premiere_piece;
+struct CouleurFinale {
+    // By column, sixteen bits per row (row r at bit 16 r): the chains (a bit per chain) with a
+    // cell beside that row's cell.
+    std::uint64_t touchees[3];
+    std::int8_t tailles[MAX_CHAINES];  // by chain
+    std::int8_t plus_grande;           // the largest chain on the board
+    std::int8_t nb;                    // chains numbered so far
+};
+
+struct FinDePartie {
+    int nb;            // empty columns, 2 or 3
+    int colonnes[3];   // ascending
+    int pieces[3];     // the pieces left (the one in hand included), ascending
+    unsigned voisines; // bit k: columns k and k + 1 side by side
+    CouleurFinale couleurs[2];
+    // With two columns: the full boards once scored (white's largest chain minus black's), by
+    // the rank of the piece in the lower column and the orientation in each; PAS_VU until then.
     std::int8_t ecarts[2][2][2];
 };
 inline constexpr std::int8_t PAS_VU = -128;
 
-// The last two columns of `p` (two empty, two pieces left); `p` outlives `f`.
-void preparer_fin(FinDeuxColonnes& f, const PlateauSolveur& p);
+// The end of `p`, two or three columns empty.
+void preparer_fin(FinDePartie& f, const PlateauSolveur& p);
 
-// The largest chain of `couleur` once its cells `motif0` and `motif1` (bit k for row k) fill
-// the two columns, the lower column's first.
-int plus_grande_finale(const FinDeuxColonnes& f, int couleur, unsigned motif0, unsigned motif1);
+// The end of two columns once the piece of rank `rang` of `f` (three columns) is placed,
+// `retournee`, in its column of rank `k`.
+void fin_apres(FinDePartie& apres, const FinDePartie& f, int rang, int retournee, int k);
 
-// Largest chain of `camp` minus the other's once `piece` is placed at (k, retournee), k the
-// column's rank (0 the lower), and `derniere` at (1 - k, retournee_derniere).
-int ecart_final(FinDeuxColonnes& f, int camp, int piece, int k, int retournee, int derniere,
-                int retournee_derniere);
+// With two columns: largest chain of `camp` minus the other's once the piece of rank `rang` is
+// placed at (k, retournee), k the column's rank, and the other piece in the other column,
+// `retournee_derniere`.
+int ecart_final(FinDePartie& f, int camp, int rang, int k, int retournee, int retournee_derniere);

@@ -29,19 +29,18 @@ int placer_le_dernier(Solveur& s, const PlateauSolveur& p, int piece, int camp, 
     return meilleur;
 }
 
-// The last two placements, played out on the full boards they lead to: the opponent's piece
-// is the last of the pool and he chooses only its orientation.
-int placer_les_deux_derniers(Solveur& s, FinDeuxColonnes& f, const PlateauSolveur& p, int piece, int camp,
-                             int alpha, int beta)
+// The last two placements, played out on the full boards they lead to: `camp` places the
+// piece of rank `rang` of the end `f`, the opponent the other in the column left, choosing only
+// its orientation.
+int placer_les_deux_derniers(Solveur& s, FinDePartie& f, int rang, int camp, int alpha, int beta)
 {
-    const int derniere = std::countr_zero(p.reserve & ~(1u << piece));
     int meilleur = -INFINI_EXACT;
     for (int k = 0; k < 2; ++k)
-        for (int r = 0; r < orientations(piece); ++r) {
+        for (int r = 0; r < orientations(f.pieces[rang]); ++r) {
             int pire = INFINI_EXACT;
-            for (int r2 = 0; r2 < orientations(derniere) && pire > std::max(meilleur, alpha); ++r2) {
+            for (int r2 = 0; r2 < orientations(f.pieces[1 - rang]) && pire > std::max(meilleur, alpha); ++r2) {
                 ++s.noeuds;
-                pire = std::min(pire, ecart_final(f, camp, piece, k, r, derniere, r2));
+                pire = std::min(pire, ecart_final(f, camp, rang, k, r, r2));
             }
             meilleur = std::max(meilleur, pire);
             if (meilleur >= beta)
@@ -158,6 +157,38 @@ void retenir_tueur(std::uint8_t tueurs[2], int coup)
     tueurs[0] = static_cast<std::uint8_t>(coup);
 }
 
+// A gift with two columns left, on the end's full boards alone: `camp` gives one of the two
+// pieces left, in the order of the gifts' history, as chercher_don would.
+int donner_les_deux_derniers(Solveur& s, FinDePartie& f, int camp, int alpha, int beta)
+{
+    ++s.noeuds;
+    Noeud n{alpha, beta};
+    std::uint32_t* historique = s.historique_dons[2];
+    Candidat liste[2] = {{0, historique[f.pieces[0]]}, {1, historique[f.pieces[1]]}};
+    trier(liste, 2);
+    for (int i = 0; i < 2; ++i) {
+        ++s.noeuds;
+        const int v = -placer_les_deux_derniers(s, f, liste[i].coup, 1 - camp, -n.beta, -n.alpha);
+        const bool coupure = retenir(n, liste[i].coup, v);
+        if (s.avancement != nullptr && s.avancement->vides_don == 2)
+            avancer(*s.avancement, s.avancement->debut + i + 1);
+        if (coupure) {
+            ++historique[f.pieces[liste[i].coup]];
+            break;
+        }
+    }
+    return n.meilleur;
+}
+
+// The rank of `valeur` in `liste`, where it is.
+int rang_dans(const int* liste, int valeur)
+{
+    int k = 0;
+    while (liste[k] != valeur)
+        ++k;
+    return k;
+}
+
 }  // namespace
 
 void avancer(Avancement& a, int fait)
@@ -190,11 +221,25 @@ bool placement_a_chercher(const PlateauSolveur& p, int piece, int colonne, int r
 namespace {
 
 // What the gift before a placement has seen of the board already, for the placements after
-// it: the board's key (where they are kept in the table), or the last two columns.
+// it: the board's key (where they are kept in the table), or the end with three columns left.
 struct VuParLeDon {
     const CleDuPlateau* cle = nullptr;
-    FinDeuxColonnes* fin = nullptr;
+    const FinDePartie* fin = nullptr;
 };
+
+// The gift after `piece` is placed at `coup`, for the side that placed it; with two columns
+// left, on the end's full boards alone.
+int donner_apres(Solveur& s, const PlateauSolveur& p, int piece, int coup, int alpha, int beta, const FinDePartie* fin)
+{
+    if (fin != nullptr) {
+        FinDePartie apres;
+        fin_apres(apres, *fin, rang_dans(fin->pieces, piece), coup % 2, rang_dans(fin->colonnes, coup / 2));
+        return donner_les_deux_derniers(s, apres, camp_qui_place(p), alpha, beta);
+    }
+    PlateauSolveur enfant = p;
+    poser(enfant, piece, coup % 2, coup / 2);
+    return chercher_don(s, enfant, alpha, beta);
+}
 
 // chercher_placement, given what the gift before it has seen.
 int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, VuParLeDon vu)
@@ -202,12 +247,13 @@ int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, 
     ++s.noeuds;
     if (p.nb_vides == 1)
         return placer_le_dernier(s, p, piece, camp_qui_place(p), beta);
-    if (p.nb_vides == 2) {
-        FinDeuxColonnes f;
-        if (vu.fin == nullptr)
-            preparer_fin(f, p);
-        return placer_les_deux_derniers(s, vu.fin != nullptr ? *vu.fin : f, p, piece, camp_qui_place(p), alpha, beta);
+    FinDePartie fin;
+    if (p.nb_vides <= 3 && vu.fin == nullptr) {
+        preparer_fin(fin, p);
+        vu.fin = &fin;
     }
+    if (p.nb_vides == 2)
+        return placer_les_deux_derniers(s, fin, rang_dans(fin.pieces, piece), camp_qui_place(p), alpha, beta);
     Noeud n{alpha, beta};
     const bool table = p.nb_vides >= VIDES_TABLE;
     if (table && regle_par_la_table(s, vu.cle != nullptr ? *vu.cle : cle_du_plateau(p), piece, n))
@@ -227,9 +273,7 @@ int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, 
     }
     trier(liste, nb);
     for (int i = 0; i < nb; ++i) {
-        PlateauSolveur enfant = p;
-        poser(enfant, piece, liste[i].coup % 2, liste[i].coup / 2);
-        const bool coupure = retenir(n, liste[i].coup, chercher_don(s, enfant, n.alpha, n.beta));
+        const bool coupure = retenir(n, liste[i].coup, donner_apres(s, p, piece, liste[i].coup, n.alpha, n.beta, vu.fin));
         if (s.avancement != nullptr && p.nb_vides == s.avancement->vides_placement)
             avancer(*s.avancement, s.avancement->debut + i + 1);
         if (coupure) {
@@ -252,6 +296,11 @@ int chercher_placement(Solveur& s, const PlateauSolveur& p, int piece, int alpha
 
 int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
 {
+    FinDePartie fin;
+    if (p.nb_vides == 2 || p.nb_vides == 3)
+        preparer_fin(fin, p);
+    if (p.nb_vides == 2)
+        return donner_les_deux_derniers(s, fin, 1 - camp_qui_place(p), alpha, beta);
     ++s.noeuds;
     const int camp = 1 - camp_qui_place(p);
     if (p.nb_vides == 0)
@@ -277,11 +326,8 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
         for (int i = 0; i < nb; ++i)
             annoncer(s.table, cle.cle ^ cle_de_la_main(liste[i].coup));
     }
-    FinDeuxColonnes fin;
-    if (p.nb_vides == 2) {
-        preparer_fin(fin, p);
+    if (p.nb_vides == 3)
         vu.fin = &fin;
-    }
     for (int i = 0; i < nb; ++i) {
         const int g = liste[i].coup;
         const bool coupure = retenir(n, g, -placer(s, p, g, -n.beta, -n.alpha, vu));
