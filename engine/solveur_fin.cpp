@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -101,12 +102,28 @@ void preparer_fin(FinDePartie& f, const PlateauSolveur& p)
 
 namespace {
 
+// Each bit of a byte spread to the whole of its own byte.
+constexpr auto octets_des_bits = [] {
+    struct {
+        std::uint64_t t[256];
+    } o{};
+    for (unsigned b = 0; b < 256; ++b)
+        for (unsigned i = 0; i < 8; ++i)
+            if ((b >> i) & 1)
+                o.t[b] |= std::uint64_t{0xFF} << (8 * i);
+    return o;
+}();
+
+// The sizes of `chaines` added up, without a branch: the sizes as bytes, those of the chains
+// kept by a mask, and the bytes summed by one multiplication (a colour has at most 40 cells,
+// so no byte or sum overflows).
 int somme_des_tailles(const CouleurFinale& c, std::uint32_t chaines)
 {
-    int taille = 0;
-    for (; chaines != 0; chaines &= chaines - 1)
-        taille += c.tailles[std::countr_zero(chaines)];
-    return taille;
+    std::uint64_t bas, haut;
+    std::memcpy(&bas, c.tailles, 8);
+    std::memcpy(&haut, c.tailles + 8, 8);
+    const std::uint64_t gardees = (bas & octets_des_bits.t[chaines & 0xFF]) + (haut & octets_des_bits.t[(chaines >> 8) & 0xFF]);
+    return static_cast<int>((gardees * 0x0101010101010101ULL) >> 56);
 }
 
 // Every bit of `chaines` where `touchees` has one, row by row, becomes bit `numero`.

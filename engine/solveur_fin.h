@@ -9,6 +9,8 @@
 
 #include "solveur_plateau.h"
 
+static_assert(MAX_CHAINES == 16, "a chain per bit of sixteen, its size a byte of two words");
+
 struct CouleurFinale {
     // By column, sixteen bits per row (row r at bit 16 r): the chains (a bit per chain) with a
     // cell beside that row's cell.

@@ -68,11 +68,6 @@ Masque image(Masque m, int t)
 
 }  // namespace
 
-std::uint32_t motif_couleur(int piece, int retournee, int couleur)
-{
-    return bits_des_motifs.bits[piece][retournee][couleur];
-}
-
 bool lire_plateau(PlateauSolveur& p, const char* plateau)
 {
     p = PlateauSolveur{{}, (1u << NB_COLONNES) - 1, (1u << NB_PIECES) - 1, NB_COLONNES, {0, 0, 0, 0}};

@@ -14,7 +14,10 @@
 inline constexpr int NB_SYMETRIES = 4;
 
 // The cells of colour `couleur` of a piece in a column, bottom row in bit 0.
-std::uint32_t motif_couleur(int piece, int retournee, int couleur);
+inline std::uint32_t motif_couleur(int piece, int retournee, int couleur)
+{
+    return bits_des_motifs.bits[piece][retournee][couleur];
+}
 
 struct PlateauSolveur {
     MesureSolveur mesure;              // per colour (BLANC, NOIR): its cells and chains
