@@ -97,7 +97,6 @@ void preparer_fin(FinDePartie& f, const PlateauSolveur& p)
         cf.plus_grande = c.plus_grande;
         cf.nb = c.nb;
     }
-    std::fill_n(&f.ecarts[0][0][0], 8, PAS_VU);
 }
 
 namespace {
@@ -192,7 +191,6 @@ void fin_apres(FinDePartie& apres, const FinDePartie& f, int rang, int retournee
             }
         }
     }
-    std::fill_n(&apres.ecarts[0][0][0], 8, PAS_VU);
 }
 
 namespace {
@@ -230,17 +228,12 @@ int plus_grande_finale(const FinDePartie& f, int couleur, unsigned motif0, unsig
 
 }  // namespace
 
-int ecart_final(FinDePartie& f, int camp, int rang, int k, int retournee, int retournee_derniere)
+int ecart_final(const FinDePartie& f, int camp, int rang, int k, int retournee, int retournee_derniere)
 {
     const int en_bas = k == 0 ? rang : 1 - rang;
     const int r0 = k == 0 ? retournee : retournee_derniere;
     const int r1 = k == 0 ? retournee_derniere : retournee;
-    std::int8_t& ecart = f.ecarts[en_bas][r0][r1];
-    if (ecart == PAS_VU) {
-        const int bas = f.pieces[en_bas], haut = f.pieces[1 - en_bas];
-        ecart = static_cast<std::int8_t>(
-            plus_grande_finale(f, BLANC, motif_couleur(bas, r0, BLANC), motif_couleur(haut, r1, BLANC)) -
-            plus_grande_finale(f, NOIR, motif_couleur(bas, r0, NOIR), motif_couleur(haut, r1, NOIR)));
-    }
-    return camp == BLANC ? ecart : -ecart;
+    const int bas = f.pieces[en_bas], haut = f.pieces[1 - en_bas];
+    return plus_grande_finale(f, camp, motif_couleur(bas, r0, camp), motif_couleur(haut, r1, camp)) -
+           plus_grande_finale(f, 1 - camp, motif_couleur(bas, r0, 1 - camp), motif_couleur(haut, r1, 1 - camp));
 }

@@ -26,11 +26,7 @@ struct FinDePartie {
     int pieces[3];     // the pieces left (the one in hand included), ascending
     unsigned voisines; // bit k: columns k and k + 1 side by side
     CouleurFinale couleurs[2];
-    // With two columns: the full boards once scored (white's largest chain minus black's), by
-    // the rank of the piece in the lower column and the orientation in each; PAS_VU until then.
-    std::int8_t ecarts[2][2][2];
 };
-inline constexpr std::int8_t PAS_VU = -128;
 
 // The end of `p`, two or three columns empty.
 void preparer_fin(FinDePartie& f, const PlateauSolveur& p);
@@ -42,4 +38,4 @@ void fin_apres(FinDePartie& apres, const FinDePartie& f, int rang, int retournee
 // With two columns: largest chain of `camp` minus the other's once the piece of rank `rang` is
 // placed at (k, retournee), k the column's rank, and the other piece in the other column,
 // `retournee_derniere`.
-int ecart_final(FinDePartie& f, int camp, int rang, int k, int retournee, int retournee_derniere);
+int ecart_final(const FinDePartie& f, int camp, int rang, int k, int retournee, int retournee_derniere);

@@ -32,7 +32,7 @@ int placer_le_dernier(Solveur& s, const PlateauSolveur& p, int piece, int camp, 
 // The last two placements, played out on the full boards they lead to: `camp` places the
 // piece of rank `rang` of the end `f`, the opponent the other in the column left, choosing only
 // its orientation.
-int placer_les_deux_derniers(Solveur& s, FinDePartie& f, int rang, int camp, int alpha, int beta)
+int placer_les_deux_derniers(Solveur& s, const FinDePartie& f, int rang, int camp, int alpha, int beta)
 {
     int meilleur = -INFINI_EXACT;
     for (int k = 0; k < 2; ++k)
@@ -159,7 +159,7 @@ void retenir_tueur(std::uint8_t tueurs[2], int coup)
 
 // A gift with two columns left, on the end's full boards alone: `camp` gives one of the two
 // pieces left, in the order of the gifts' history, as chercher_don would.
-int donner_les_deux_derniers(Solveur& s, FinDePartie& f, int camp, int alpha, int beta)
+int donner_les_deux_derniers(Solveur& s, const FinDePartie& f, int camp, int alpha, int beta)
 {
     ++s.noeuds;
     Noeud n{alpha, beta};
