@@ -297,10 +297,10 @@ int chercher_placement(Solveur& s, const PlateauSolveur& p, int piece, int alpha
 int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
 {
     FinDePartie fin;
-    if (p.nb_vides == 2 || p.nb_vides == 3)
+    if (p.nb_vides == 2) {
         preparer_fin(fin, p);
-    if (p.nb_vides == 2)
         return donner_les_deux_derniers(s, fin, 1 - camp_qui_place(p), alpha, beta);
+    }
     ++s.noeuds;
     const int camp = 1 - camp_qui_place(p);
     if (p.nb_vides == 0)
@@ -308,6 +308,11 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
     Noeud n{alpha, beta};
     const bool table = p.nb_vides >= VIDES_TABLE - 1;
     const CleDuPlateau cle = table ? cle_du_plateau(p) : CleDuPlateau{};
+    // The end is made while the entry comes from memory.
+    if (table)
+        annoncer(s.table, cle.cle ^ cle_de_la_main(-1));
+    if (p.nb_vides == 3)
+        preparer_fin(fin, p);
     if (table && regle_par_la_table(s, cle, -1, n))
         return n.meilleur;
 
