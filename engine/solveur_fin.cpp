@@ -30,14 +30,6 @@ constexpr auto runs_du_motif = [] {
     return r;
 }();
 
-// A group of new runs joined so far: the chains they touch, their own cells, and their rows in
-// the lower column (those a run of the upper one joins when the columns are side by side).
-struct Groupe {
-    std::uint32_t chaines;
-    int cases;
-    unsigned lignes0;
-};
-
 // Bit 16 r for each row r of a four-bit pattern; times 0xFFFF, that row's sixteen bits.
 constexpr auto lignes_etalees = [] {
     struct {
@@ -193,32 +185,49 @@ void fin_apres(FinDePartie& apres, const FinDePartie& f, int rang, int retournee
     }
 }
 
+void placer_avant_derniere(AvantDerniere& a, const FinDePartie& f, int rang, int k, int retournee)
+{
+    a.k = k;
+    a.derniere = f.pieces[1 - rang];
+    for (int couleur = 0; couleur < 2; ++couleur) {
+        const RunsDuMotif& r = runs_du_motif.t[motif_couleur(f.pieces[rang], retournee, couleur)];
+        Groupe* g = a.groupes[couleur];
+        for (unsigned j = 0; j < r.nb; ++j)
+            g[j] = Groupe{chaines_touchees(f.couleurs[couleur].touchees[k], r.bits[j]), nombre_de_cases[r.bits[j]], r.bits[j]};
+        a.nb[couleur] = static_cast<int>(r.nb);
+        if (r.nb == 2 && (g[0].chaines & g[1].chaines) != 0) {
+            g[0] = Groupe{g[0].chaines | g[1].chaines, g[0].cases + g[1].cases, g[0].lignes | g[1].lignes};
+            a.nb[couleur] = 1;
+        }
+    }
+}
+
 namespace {
 
-// The largest chain of `couleur` once its cells `motif0` and `motif1` fill the two columns.
-int plus_grande_finale(const FinDePartie& f, int couleur, unsigned motif0, unsigned motif1)
+// The largest chain of `couleur` once its cells `motif` fill the last column, beside the
+// groups of the column placed before it. Each run joins the groups already there that touch a
+// chain it touches, or that hold its rows when the columns are side by side; those groups are
+// apart from one another, so each joins or not by itself, whatever the others do.
+int plus_grande_finale(const FinDePartie& f, const AvantDerniere& a, int couleur, unsigned motif)
 {
     const CouleurFinale& c = f.couleurs[couleur];
     Groupe groupes[4];
-    int nb = 0;
-    const unsigned motifs[2] = {motif0, motif1};
-    for (int k = 0; k < 2; ++k) {
-        const RunsDuMotif& r = runs_du_motif.t[motifs[k]];
-        for (unsigned j = 0; j < r.nb; ++j) {
-            const unsigned run = r.bits[j];
-            Groupe g{chaines_touchees(c.touchees[k], run), nombre_de_cases[run], k == 0 ? run : 0u};
-            const unsigned lignes = k == 1 && f.voisines ? run : 0u;
-            // The groups already there are apart from one another: each joins this run or not
-            // by itself, whatever the others do.
-            for (int i = nb - 1; i >= 0; --i)
-                if ((groupes[i].chaines & g.chaines) != 0 || (groupes[i].lignes0 & lignes) != 0) {
-                    g.chaines |= groupes[i].chaines;
-                    g.cases += groupes[i].cases;
-                    g.lignes0 |= groupes[i].lignes0;
-                    groupes[i] = groupes[--nb];
-                }
-            groupes[nb++] = g;
-        }
+    int nb = a.nb[couleur];
+    for (int i = 0; i < nb; ++i)
+        groupes[i] = a.groupes[couleur][i];
+    const RunsDuMotif& r = runs_du_motif.t[motif];
+    for (unsigned j = 0; j < r.nb; ++j) {
+        const unsigned run = r.bits[j];
+        Groupe g{chaines_touchees(c.touchees[1 - a.k], run), nombre_de_cases[run], 0};
+        const unsigned a_cote = f.voisines ? run : 0u;
+        for (int i = nb - 1; i >= 0; --i)
+            if ((groupes[i].chaines & g.chaines) != 0 || (groupes[i].lignes & a_cote) != 0) {
+                g.chaines |= groupes[i].chaines;
+                g.cases += groupes[i].cases;
+                g.lignes |= groupes[i].lignes;
+                groupes[i] = groupes[--nb];
+            }
+        groupes[nb++] = g;
     }
     int plus_grande = c.plus_grande;
     for (int i = 0; i < nb; ++i)
@@ -228,12 +237,8 @@ int plus_grande_finale(const FinDePartie& f, int couleur, unsigned motif0, unsig
 
 }  // namespace
 
-int ecart_final(const FinDePartie& f, int camp, int rang, int k, int retournee, int retournee_derniere)
+int ecart_final(const FinDePartie& f, const AvantDerniere& a, int camp, int retournee_derniere)
 {
-    const int en_bas = k == 0 ? rang : 1 - rang;
-    const int r0 = k == 0 ? retournee : retournee_derniere;
-    const int r1 = k == 0 ? retournee_derniere : retournee;
-    const int bas = f.pieces[en_bas], haut = f.pieces[1 - en_bas];
-    return plus_grande_finale(f, camp, motif_couleur(bas, r0, camp), motif_couleur(haut, r1, camp)) -
-           plus_grande_finale(f, 1 - camp, motif_couleur(bas, r0, 1 - camp), motif_couleur(haut, r1, 1 - camp));
+    return plus_grande_finale(f, a, camp, motif_couleur(a.derniere, retournee_derniere, camp)) -
+           plus_grande_finale(f, a, 1 - camp, motif_couleur(a.derniere, retournee_derniere, 1 - camp));
 }

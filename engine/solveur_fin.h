@@ -35,7 +35,25 @@ void preparer_fin(FinDePartie& f, const PlateauSolveur& p);
 // `retournee`, in its column of rank `k`.
 void fin_apres(FinDePartie& apres, const FinDePartie& f, int rang, int retournee, int k);
 
-// With two columns: largest chain of `camp` minus the other's once the piece of rank `rang` is
-// placed at (k, retournee), k the column's rank, and the other piece in the other column,
+// New cells of one colour that form one group: the chains they touch, their number, and
+// their rows in the column placed first of the last two.
+struct Groupe {
+    std::uint32_t chaines;
+    int cases;
+    unsigned lignes;
+};
+
+// With two columns left, the piece of rank `rang` placed in the column of rank `k`: by colour,
+// the groups its cells form there (two runs that touch a common chain are one), and the last
+// piece, for the other column.
+struct AvantDerniere {
+    int k;
+    int derniere;
+    Groupe groupes[2][2];
+    int nb[2];
+};
+void placer_avant_derniere(AvantDerniere& a, const FinDePartie& f, int rang, int k, int retournee);
+
+// Largest chain of `camp` minus the other's once the last piece fills the other column,
 // `retournee_derniere`.
-int ecart_final(const FinDePartie& f, int camp, int rang, int k, int retournee, int retournee_derniere);
+int ecart_final(const FinDePartie& f, const AvantDerniere& a, int camp, int retournee_derniere);

@@ -37,10 +37,12 @@ int placer_les_deux_derniers(Solveur& s, const FinDePartie& f, int rang, int cam
     int meilleur = -INFINI_EXACT;
     for (int k = 0; k < 2; ++k)
         for (int r = 0; r < orientations(f.pieces[rang]); ++r) {
+            AvantDerniere a;
+            placer_avant_derniere(a, f, rang, k, r);
             int pire = INFINI_EXACT;
-            for (int r2 = 0; r2 < orientations(f.pieces[1 - rang]) && pire > std::max(meilleur, alpha); ++r2) {
+            for (int r2 = 0; r2 < orientations(a.derniere) && pire > std::max(meilleur, alpha); ++r2) {
                 ++s.noeuds;
-                pire = std::min(pire, ecart_final(f, camp, rang, k, r, r2));
+                pire = std::min(pire, ecart_final(f, a, camp, r2));
             }
             meilleur = std::max(meilleur, pire);
             if (meilleur >= beta)

@@ -51,8 +51,10 @@ void comparer_les_plateaux_pleins(const FinDePartie& f, const std::string& plate
                     placer_piece(plein.data(), f.pieces[rang], r, f.colonnes[k]);
                     placer_piece(plein.data(), f.pieces[1 - rang], r2, f.colonnes[1 - k]);
                     const int attendu = ecart_du_plateau(plein);
-                    ASSERT_EQ(ecart_final(f, BLANC, rang, k, r, r2), attendu) << plein;
-                    ASSERT_EQ(ecart_final(f, NOIR, rang, k, r, r2), -attendu) << plein;
+                    AvantDerniere a;
+                    placer_avant_derniere(a, f, rang, k, r);
+                    ASSERT_EQ(ecart_final(f, a, BLANC, r2), attendu) << plein;
+                    ASSERT_EQ(ecart_final(f, a, NOIR, r2), -attendu) << plein;
                 }
 }
 
