@@ -255,7 +255,7 @@ int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, 
         vu.fin = &fin;
     }
     if (p.nb_vides == 2)
-        return placer_les_deux_derniers(s, fin, rang_dans(fin.pieces, piece), camp_qui_place(p), alpha, beta);
+        return placer_les_deux_derniers(s, *vu.fin, rang_dans(vu.fin->pieces, piece), camp_qui_place(p), alpha, beta);
     Noeud n{alpha, beta};
     const bool table = p.nb_vides >= VIDES_TABLE;
     if (table && regle_par_la_table(s, vu.cle != nullptr ? *vu.cle : cle_du_plateau(p), piece, n))
