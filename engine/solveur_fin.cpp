@@ -50,11 +50,27 @@ std::uint32_t chaines_touchees(std::uint64_t par_ligne, unsigned run)
     return static_cast<std::uint32_t>(t & 0xFFFF);
 }
 
-// The cells of a column pattern beside `colonne` that a chain's mask holds, as a pattern (a
-// shift of 63 reads the always clear top bit: no column there).
+// The cells of a chain beside an empty column, as a column pattern: the shifts `gauche` and
+// `droite` bring the columns on either side down to bits 0 to 3 (a shift of 63 reads the
+// always clear top bit where there is no column).
 unsigned a_cote(Masque chaine, int gauche, int droite)
 {
     return static_cast<unsigned>((chaine >> gauche) | (chaine >> droite)) & 0xF;
+}
+
+// The new cells of one colour in a column, `motif` there and `touchees` the chains beside its
+// rows: its runs, the two joined into one group when they touch a common chain (two runs of
+// one column join no other way). The number of groups.
+int groupes_de_colonne(std::uint64_t touchees, unsigned motif, Groupe g[2])
+{
+    const RunsDuMotif& r = runs_du_motif.t[motif];
+    for (unsigned j = 0; j < r.nb; ++j)
+        g[j] = Groupe{chaines_touchees(touchees, r.bits[j]), nombre_de_cases[r.bits[j]], r.bits[j]};
+    if (r.nb == 2 && (g[0].chaines & g[1].chaines) != 0) {
+        g[0] = Groupe{g[0].chaines | g[1].chaines, g[0].cases + g[1].cases, g[0].lignes | g[1].lignes};
+        return 1;
+    }
+    return static_cast<int>(r.nb);
 }
 
 }  // namespace
@@ -152,34 +168,20 @@ void fin_apres(FinDePartie& apres, const FinDePartie& f, int rang, int retournee
         c = avant;
         c.touchees[0] = avant.touchees[autres[0]];
         c.touchees[1] = avant.touchees[autres[1]];
-        const unsigned motif = motif_couleur(f.pieces[rang], retournee, couleur);
-        const RunsDuMotif& runs = runs_du_motif.t[motif];
-        std::uint32_t chaines[2] = {0, 0};
-        int cases[2] = {0, 0};
-        unsigned lignes[2] = {0, 0};
-        int nb = static_cast<int>(runs.nb);
-        for (int j = 0; j < nb; ++j) {
-            chaines[j] = chaines_touchees(avant.touchees[k], runs.bits[j]);
-            cases[j] = nombre_de_cases[runs.bits[j]];
-            lignes[j] = runs.bits[j];
-        }
-        if (nb == 2 && (chaines[0] & chaines[1]) != 0) {  // both runs join one chain
-            nb = 1;
-            chaines[0] |= chaines[1];
-            cases[0] += cases[1];
-            lignes[0] |= lignes[1];
-        }
+        Groupe nouvelles[2];
+        const int nb = groupes_de_colonne(avant.touchees[k], motif_couleur(f.pieces[rang], retournee, couleur), nouvelles);
         // Each new chain takes the number of the lowest chain it joins, or a new one.
         for (int j = 0; j < nb; ++j) {
-            const int numero = chaines[j] != 0 ? std::countr_zero(chaines[j]) : c.nb++;
-            const int taille = cases[j] + somme_des_tailles(avant, chaines[j]);
+            const Groupe& g = nouvelles[j];
+            const int numero = g.chaines != 0 ? std::countr_zero(g.chaines) : c.nb++;
+            const int taille = g.cases + somme_des_tailles(avant, g.chaines);
             c.tailles[numero] = static_cast<std::int8_t>(taille);
             c.plus_grande = static_cast<std::int8_t>(std::max<int>(c.plus_grande, taille));
             for (int i = 0; i < 2; ++i) {
-                if (chaines[j] != 0)
-                    c.touchees[i] = renumeroter(c.touchees[i], chaines[j], numero);
+                if (g.chaines != 0)
+                    c.touchees[i] = renumeroter(c.touchees[i], g.chaines, numero);
                 if (apres.colonnes[i] == colonne - 1 || apres.colonnes[i] == colonne + 1)
-                    c.touchees[i] |= lignes_etalees.t[lignes[j]] << numero;
+                    c.touchees[i] |= lignes_etalees.t[g.lignes] << numero;
             }
         }
     }
@@ -189,17 +191,9 @@ void placer_avant_derniere(AvantDerniere& a, const FinDePartie& f, int rang, int
 {
     a.k = k;
     a.derniere = f.pieces[1 - rang];
-    for (int couleur = 0; couleur < 2; ++couleur) {
-        const RunsDuMotif& r = runs_du_motif.t[motif_couleur(f.pieces[rang], retournee, couleur)];
-        Groupe* g = a.groupes[couleur];
-        for (unsigned j = 0; j < r.nb; ++j)
-            g[j] = Groupe{chaines_touchees(f.couleurs[couleur].touchees[k], r.bits[j]), nombre_de_cases[r.bits[j]], r.bits[j]};
-        a.nb[couleur] = static_cast<int>(r.nb);
-        if (r.nb == 2 && (g[0].chaines & g[1].chaines) != 0) {
-            g[0] = Groupe{g[0].chaines | g[1].chaines, g[0].cases + g[1].cases, g[0].lignes | g[1].lignes};
-            a.nb[couleur] = 1;
-        }
-    }
+    for (int couleur = 0; couleur < 2; ++couleur)
+        a.nb[couleur] = groupes_de_colonne(f.couleurs[couleur].touchees[k], motif_couleur(f.pieces[rang], retournee, couleur),
+                                           a.groupes[couleur]);
 }
 
 namespace {
@@ -219,9 +213,9 @@ int plus_grande_finale(const FinDePartie& f, const AvantDerniere& a, int couleur
     for (unsigned j = 0; j < r.nb; ++j) {
         const unsigned run = r.bits[j];
         Groupe g{chaines_touchees(c.touchees[1 - a.k], run), nombre_de_cases[run], 0};
-        const unsigned a_cote = f.voisines ? run : 0u;
+        const unsigned lignes_voisines = f.voisines ? run : 0u;
         for (int i = nb - 1; i >= 0; --i)
-            if ((groupes[i].chaines & g.chaines) != 0 || (groupes[i].lignes & a_cote) != 0) {
+            if ((groupes[i].chaines & g.chaines) != 0 || (groupes[i].lignes & lignes_voisines) != 0) {
                 g.chaines |= groupes[i].chaines;
                 g.cases += groupes[i].cases;
                 g.lignes |= groupes[i].lignes;

@@ -35,8 +35,8 @@ void preparer_fin(FinDePartie& f, const PlateauSolveur& p);
 // `retournee`, in its column of rank `k`.
 void fin_apres(FinDePartie& apres, const FinDePartie& f, int rang, int retournee, int k);
 
-// New cells of one colour that form one group: the chains they touch, their number, and
-// their rows in the column placed first of the last two.
+// New cells of one colour in a column that form one group: the chains they touch, their
+// number, and their rows.
 struct Groupe {
     std::uint32_t chaines;
     int cases;
