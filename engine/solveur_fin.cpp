@@ -170,7 +170,8 @@ void fin_apres(FinDePartie& apres, const FinDePartie& f, int rang, int retournee
         c.touchees[1] = avant.touchees[autres[1]];
         Groupe nouvelles[2];
         const int nb = groupes_de_colonne(avant.touchees[k], motif_couleur(f.pieces[rang], retournee, couleur), nouvelles);
-        // Each new chain takes the number of the lowest chain it joins, or a new one.
+        // Each new chain takes the number of the lowest chain it joins, or a new one (seven full
+        // columns hold at most ten chains of a colour, one per run: a new number stays below 16).
         for (int j = 0; j < nb; ++j) {
             const Groupe& g = nouvelles[j];
             const int numero = g.chaines != 0 ? std::countr_zero(g.chaines) : c.nb++;
