@@ -2,7 +2,6 @@
 
 #include "game/pieces.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -97,21 +96,3 @@ void ajouter_colonne(ChainesCouleur& c, unsigned motif, int colonne)
             c.plus_grande = static_cast<std::int8_t>(taille);
     }
 }
-
-int plus_grande_apres_colonne(const ChainesCouleur& c, unsigned motif, int colonne)
-{
-    const Runs& r = runs[motif];
-    if (r.bits[0] == 0)
-        return c.plus_grande;
-    const std::uint32_t premiere = touchees(c, voisins(Masque{r.bits[0]} << (HAUTEUR * colonne)) & c.cases);
-    int taille = longueur[r.bits[0]] + somme_des_tailles(c, premiere);
-    if (r.bits[1] != 0) {
-        const std::uint32_t seconde = touchees(c, voisins(Masque{r.bits[1]} << (HAUTEUR * colonne)) & c.cases);
-        if (premiere & seconde)  // both runs reach one chain: one chain, each chain counted once
-            taille = longueur[r.bits[0]] + longueur[r.bits[1]] + somme_des_tailles(c, premiere | seconde);
-        else
-            taille = std::max(taille, longueur[r.bits[1]] + somme_des_tailles(c, seconde));
-    }
-    return std::max(taille, static_cast<int>(c.plus_grande));
-}
-

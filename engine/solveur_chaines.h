@@ -32,6 +32,3 @@ void vider_mesure(MesureSolveur& m);
 // Adds the cells `motif` (bit k for row k) of colour `couleur` to the empty column `colonne`.
 void ajouter_colonne(ChainesCouleur& c, unsigned motif, int colonne);
 
-// The largest chain's size once `motif` is added to the empty `colonne`, without adding it.
-int plus_grande_apres_colonne(const ChainesCouleur& c, unsigned motif, int colonne);
-

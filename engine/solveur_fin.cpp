@@ -84,11 +84,9 @@ void preparer_fin(FinDePartie& f, const PlateauSolveur& p)
     k = 0;
     for (std::uint32_t reste = p.reserve; reste != 0; reste &= reste - 1)
         f.pieces[k++] = std::countr_zero(reste);
-    f.voisines = 0;
+    f.voisines = f.colonnes[1] == f.colonnes[0] + 1;
     int gauche[3], droite[3];
     for (k = 0; k < f.nb; ++k) {
-        if (k + 1 < f.nb && f.colonnes[k + 1] == f.colonnes[k] + 1)
-            f.voisines |= 1u << k;
         gauche[k] = f.colonnes[k] > 0 ? HAUTEUR * (f.colonnes[k] - 1) : 63;
         droite[k] = f.colonnes[k] < NB_COLONNES - 1 ? HAUTEUR * (f.colonnes[k] + 1) : 63;
     }

@@ -24,7 +24,7 @@ struct FinDePartie {
     int nb;            // empty columns, 2 or 3
     int colonnes[3];   // ascending
     int pieces[3];     // the pieces left (the one in hand included), ascending
-    unsigned voisines; // bit k: columns k and k + 1 side by side
+    bool voisines;     // with two columns: side by side
     CouleurFinale couleurs[2];
 };
 

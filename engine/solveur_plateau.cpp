@@ -66,6 +66,13 @@ Masque image(Masque m, int t)
     return t & 2 ? image_retournee(m) : m;
 }
 
+// Adds the cells of `piece` at (colonne, retournee) to the measure.
+void mesurer_colonne(MesureSolveur& mesure, int piece, int retournee, int colonne)
+{
+    for (int couleur = 0; couleur < 2; ++couleur)
+        ajouter_colonne(mesure.couleurs[couleur], motif_couleur(piece, retournee, couleur), colonne);
+}
+
 }  // namespace
 
 bool lire_plateau(PlateauSolveur& p, const char* plateau)
@@ -84,12 +91,6 @@ bool lire_plateau(PlateauSolveur& p, const char* plateau)
     return true;
 }
 
-void mesurer_colonne(MesureSolveur& mesure, int piece, int retournee, int colonne)
-{
-    for (int couleur = 0; couleur < 2; ++couleur)
-        ajouter_colonne(mesure.couleurs[couleur], motif_couleur(piece, retournee, couleur), colonne);
-}
-
 void poser(PlateauSolveur& p, int piece, int retournee, int colonne)
 {
     mesurer_colonne(p.mesure, piece, retournee, colonne);
@@ -105,7 +106,6 @@ std::uint64_t cle_de_la_main(int piece)
 {
     return zobrist.main[piece >= 0 ? piece : NB_PIECES];
 }
-
 
 CleDuPlateau cle_du_plateau(const PlateauSolveur& p)
 {

@@ -71,13 +71,3 @@ inline int ecart_des_chaines(const MesureSolveur& mesure, int camp)
 {
     return mesure.couleurs[camp].plus_grande - mesure.couleurs[1 - camp].plus_grande;
 }
-
-// The same once `piece` is placed at (colonne, retournee), without placing it.
-inline int ecart_apres(const MesureSolveur& mesure, int camp, int piece, int colonne, int retournee)
-{
-    return plus_grande_apres_colonne(mesure.couleurs[camp], motif_couleur(piece, retournee, camp), colonne) -
-           plus_grande_apres_colonne(mesure.couleurs[1 - camp], motif_couleur(piece, retournee, 1 - camp), colonne);
-}
-
-// Adds the cells of `piece` at (colonne, retournee) to the measure.
-void mesurer_colonne(MesureSolveur& mesure, int piece, int retournee, int colonne);

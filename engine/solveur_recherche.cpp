@@ -17,14 +17,15 @@ int orientations(int piece)
     return retournable[piece] ? 2 : 1;
 }
 
-// The last placement, on the chain measures alone.
+// The last placement (a root: deeper, the end plays it out).
 int placer_le_dernier(Solveur& s, const PlateauSolveur& p, int piece, int camp, int beta)
 {
-    const int colonne = std::countr_zero(p.vides);
     int meilleur = -INFINI_EXACT;
     for (int r = 0; r < orientations(piece) && meilleur < beta; ++r) {
         ++s.noeuds;
-        meilleur = std::max(meilleur, ecart_apres(p.mesure, camp, piece, colonne, r));
+        PlateauSolveur plein = p;
+        poser(plein, piece, r, std::countr_zero(p.vides));
+        meilleur = std::max(meilleur, ecart_des_chaines(plein.mesure, camp));
     }
     return meilleur;
 }
@@ -313,8 +314,11 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
     // The end is made while the entry comes from memory.
     if (table)
         annoncer(s.table, cle.cle ^ cle_de_la_main(-1));
-    if (p.nb_vides == 3)
+    VuParLeDon vu;
+    if (p.nb_vides == 3) {
         preparer_fin(fin, p);
+        vu.fin = &fin;
+    }
     if (table && regle_par_la_table(s, cle, -1, n))
         return n.meilleur;
 
@@ -327,14 +331,11 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
     }
     trier(liste, nb);
     // The placements that follow are on this board: their entries are fetched together.
-    VuParLeDon vu;
     if (p.nb_vides >= VIDES_TABLE) {
         vu.cle = &cle;
         for (int i = 0; i < nb; ++i)
             annoncer(s.table, cle.cle ^ cle_de_la_main(liste[i].coup));
     }
-    if (p.nb_vides == 3)
-        vu.fin = &fin;
     for (int i = 0; i < nb; ++i) {
         const int g = liste[i].coup;
         const bool coupure = retenir(n, g, -placer(s, p, g, -n.beta, -n.alpha, vu));

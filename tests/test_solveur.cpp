@@ -324,10 +324,12 @@ TEST(Solveur, TablePartagee)
 }
 
 // What a solve reports as it goes: 0 first, then ever more steps, the total last, and steps of
-// the value's search before those that pin the move down.
+// the value's search before those that pin the move down, each of the root's moves as its
+// search ends.
 struct Suivi {
     int appels = 0, premier = -1, dernier = -1, total = -1;
     bool en_ordre = true;
+    bool premier_coup = false;  // step 1 reported: the root's first move, as its search ended
 };
 
 void noter(void* contexte, int fait, int total)
@@ -336,6 +338,7 @@ void noter(void* contexte, int fait, int total)
     if (s.appels++ == 0)
         s.premier = fait;
     s.en_ordre = s.en_ordre && fait > s.dernier && fait <= total && (s.total < 0 || total == s.total);
+    s.premier_coup = s.premier_coup || fait == 1;
     s.dernier = fait;
     s.total = total;
 }
@@ -370,6 +373,7 @@ TEST(Solveur, Progres)
         const int pour_le_coup = c.piece < 0 ? 2 : 6;
         EXPECT_EQ(suivi.total, 2 * racine + (c.coup ? pour_le_coup : 0));
         EXPECT_GT(suivi.appels, 2);
+        EXPECT_TRUE(suivi.premier_coup);
     }
 }
 
