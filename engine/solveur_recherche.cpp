@@ -244,6 +244,53 @@ int donner_apres(Solveur& s, const PlateauSolveur& p, int piece, int coup, int a
     return chercher_don(s, enfant, alpha, beta);
 }
 
+// The placement tried before the others are listed: the table's move, else a killer, where the
+// board allows it. Most nodes that cut do so on it, and are spared listing and sorting the rest.
+int premier_placement(const PlateauSolveur& p, int piece, int coup_table, const std::uint8_t tueurs[2])
+{
+    for (const int coup : {coup_table, int{tueurs[0]}, int{tueurs[1]}})
+        if (coup != SANS_COUP && (p.vides >> (coup / 2) & 1) != 0 && coup % 2 < orientations(piece) &&
+            placement_a_chercher(p, piece, coup / 2, coup % 2))
+            return coup;
+    return SANS_COUP;
+}
+
+// Searches the placement `coup`, the node's move of rank `rang`; true when it cuts (its history
+// and killers then note it).
+bool essayer_placement(Solveur& s, const PlateauSolveur& p, int piece, int coup, int rang, Noeud& n, const FinDePartie* fin)
+{
+    const bool coupure = retenir(n, coup, donner_apres(s, p, piece, coup, n.alpha, n.beta, fin));
+    if (s.avancement != nullptr && p.nb_vides == s.avancement->vides_placement)
+        avancer(*s.avancement, s.avancement->debut + rang + 1);
+    if (coupure) {
+        ++s.historique_placements[p.nb_vides][piece][coup];
+        retenir_tueur(s.tueurs[p.nb_vides][piece], coup);
+    }
+    return coupure;
+}
+
+// The placements of a node that the first did not settle: the table's move, the last two that
+// cut with this piece and this many columns left, then those that cut most often (where the
+// pieces go matters more than what they are next to).
+void placer_les_autres(Solveur& s, const PlateauSolveur& p, int piece, int premier, Noeud& n, const FinDePartie* fin)
+{
+    const std::uint32_t* historique = s.historique_placements[p.nb_vides][piece];
+    const std::uint8_t* tueurs = s.tueurs[p.nb_vides][piece];
+    Candidat liste[2 * NB_COLONNES];
+    int nb = 0;
+    for (std::uint32_t vides = p.vides; vides != 0; vides &= vides - 1) {
+        const int c = std::countr_zero(vides);
+        for (int r = 0; r < orientations(piece); ++r)
+            if (2 * c + r != premier && placement_a_chercher(p, piece, c, r))
+                liste[nb++] = {2 * c + r, ordre_du_placement(2 * c + r, n.coup_table, tueurs, historique)};
+    }
+    trier(liste, nb);
+    const int deja = premier != SANS_COUP;
+    for (int i = 0; i < nb; ++i)
+        if (essayer_placement(s, p, piece, liste[i].coup, deja + i, n, fin))
+            return;
+}
+
 // chercher_placement, given what the gift before it has seen.
 int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, VuParLeDon vu)
 {
@@ -262,29 +309,9 @@ int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, 
     if (table && regle_par_la_table(s, vu.cle != nullptr ? *vu.cle : cle_du_plateau(p), piece, n))
         return n.meilleur;
 
-    // The table's move, the last two that cut with this piece and this many columns left, then
-    // those that cut most often (where the pieces go matters more than what they are next to).
-    std::uint32_t* historique = s.historique_placements[p.nb_vides][piece];
-    std::uint8_t* tueurs = s.tueurs[p.nb_vides][piece];
-    Candidat liste[2 * NB_COLONNES];
-    int nb = 0;
-    for (std::uint32_t vides = p.vides; vides != 0; vides &= vides - 1) {
-        const int c = std::countr_zero(vides);
-        for (int r = 0; r < orientations(piece); ++r)
-            if (placement_a_chercher(p, piece, c, r))
-                liste[nb++] = {2 * c + r, ordre_du_placement(2 * c + r, n.coup_table, tueurs, historique)};
-    }
-    trier(liste, nb);
-    for (int i = 0; i < nb; ++i) {
-        const bool coupure = retenir(n, liste[i].coup, donner_apres(s, p, piece, liste[i].coup, n.alpha, n.beta, vu.fin));
-        if (s.avancement != nullptr && p.nb_vides == s.avancement->vides_placement)
-            avancer(*s.avancement, s.avancement->debut + i + 1);
-        if (coupure) {
-            ++historique[liste[i].coup];
-            retenir_tueur(tueurs, liste[i].coup);
-            break;
-        }
-    }
+    const int premier = premier_placement(p, piece, n.coup_table, s.tueurs[p.nb_vides][piece]);
+    if (premier == SANS_COUP || !essayer_placement(s, p, piece, premier, 0, n, vu.fin))
+        placer_les_autres(s, p, piece, premier, n, vu.fin);
     if (table)
         garder(s, n, piece);
     return n.meilleur;
