@@ -135,11 +135,11 @@ int somme_des_tailles(const CouleurFinale& c, std::uint32_t chaines)
 std::uint64_t renumeroter(std::uint64_t touchees, std::uint32_t chaines, int numero)
 {
     const std::uint64_t partout = chaines * 0x0001000100010001ULL;
-    std::uint64_t t = touchees & partout;
-    unsigned lignes = 0;
-    for (unsigned r = 0; r < HAUTEUR; ++r)
-        lignes |= unsigned{((t >> (16 * r)) & 0xFFFF) != 0} << r;
-    return (touchees & ~partout) | lignes_etalees.t[lignes] << numero;
+    const std::uint64_t t = touchees & partout;
+    // A row's top bit set when any of its sixteen is: its low fifteen plus all ones carry there.
+    constexpr std::uint64_t BAS = 0x7FFF7FFF7FFF7FFFULL;
+    const std::uint64_t lignes = (((t & BAS) + BAS) | t) >> 15 & 0x0001000100010001ULL;
+    return (touchees & ~partout) | lignes << numero;
 }
 
 }  // namespace
