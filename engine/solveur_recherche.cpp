@@ -338,7 +338,8 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
     Noeud n{alpha, beta};
     const bool table = p.nb_vides >= VIDES_TABLE - 1;
     const CleDuPlateau cle = table ? cle_du_plateau(p) : CleDuPlateau{};
-    // The end is made while the entry comes from memory.
+    // The end and the list of gifts are made while the entry comes from memory; so are the
+    // entries of the placements that follow, on this board, when they are kept.
     if (table)
         annoncer(s.table, cle.cle ^ cle_de_la_main(-1));
     VuParLeDon vu;
@@ -346,23 +347,24 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
         preparer_fin(fin, p);
         vu.fin = &fin;
     }
-    if (table && regle_par_la_table(s, cle, -1, n))
-        return n.meilleur;
-
     std::uint32_t* historique = s.historique_dons[p.nb_vides];
     Candidat liste[NB_PIECES];
     int nb = 0;
     for (std::uint32_t reserve = p.reserve; reserve != 0; reserve &= reserve - 1) {
         const int g = std::countr_zero(reserve);
-        liste[nb++] = {g, g == n.coup_table ? ORDRE_TABLE : historique[g]};
+        liste[nb++] = {g, historique[g]};
     }
-    trier(liste, nb);
-    // The placements that follow are on this board: their entries are fetched together.
     if (p.nb_vides >= VIDES_TABLE) {
         vu.cle = &cle;
         for (int i = 0; i < nb; ++i)
             annoncer(s.table, cle.cle ^ cle_de_la_main(liste[i].coup));
     }
+    if (table && regle_par_la_table(s, cle, -1, n))
+        return n.meilleur;
+    for (int i = 0; i < nb; ++i)
+        if (liste[i].coup == n.coup_table)
+            liste[i].ordre = ORDRE_TABLE;
+    trier(liste, nb);
     for (int i = 0; i < nb; ++i) {
         const int g = liste[i].coup;
         const bool coupure = retenir(n, g, -placer(s, p, g, -n.beta, -n.alpha, vu));
