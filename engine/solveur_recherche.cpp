@@ -338,8 +338,8 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
     Noeud n{alpha, beta};
     const bool table = p.nb_vides >= VIDES_TABLE - 1;
     const CleDuPlateau cle = table ? cle_du_plateau(p) : CleDuPlateau{};
-    // The end and the list of gifts are made while the entry comes from memory; so are the
-    // entries of the placements that follow, on this board, when they are kept.
+    // While the entry comes from memory, the end and the list of gifts are made, and the
+    // entries of the placements that follow (on this board, when they are kept) are asked for.
     if (table)
         annoncer(s.table, cle.cle ^ cle_de_la_main(-1));
     VuParLeDon vu;
