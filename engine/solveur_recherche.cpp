@@ -269,9 +269,9 @@ bool essayer_placement(Solveur& s, const PlateauSolveur& p, int piece, int coup,
     return coupure;
 }
 
-// The placements of a node that the first did not settle: the table's move, the last two that
-// cut with this piece and this many columns left, then those that cut most often (where the
-// pieces go matters more than what they are next to).
+// The node's placements other than `premier` (SANS_COUP: all of them): the table's move, the
+// last two that cut with this piece and this many columns left, then those that cut most often
+// (where the pieces go matters more than what they are next to).
 void placer_les_autres(Solveur& s, const PlateauSolveur& p, int piece, int premier, Noeud& n, const FinDePartie* fin)
 {
     const std::uint32_t* historique = s.historique_placements[p.nb_vides][piece];
