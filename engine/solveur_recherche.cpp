@@ -7,9 +7,13 @@
 
 namespace {
 
-// Nodes with fewer empty columns are searched again rather than kept: their probes, nearly
-// all misses, cost more than the searches they would save (gifts are kept one column lower).
-constexpr int VIDES_TABLE = 4;
+// Nodes with fewer empty columns are searched again rather than kept. Gifts with fewer than
+// three: their probes, nearly all misses, cost more than the searches they would save.
+// Placements with fewer than eight: the gift before them, on the same board, is found first
+// (1 % of the placements with four columns left find their entry), and their entries would
+// push out the gifts'.
+constexpr int VIDES_TABLE_DONS = 3;
+constexpr int VIDES_TABLE_PLACEMENTS = 8;
 constexpr std::uint32_t ORDRE_TABLE = 0xFFFFFFFF;
 
 int orientations(int piece)
@@ -305,7 +309,7 @@ int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, 
     if (p.nb_vides == 2)
         return placer_les_deux_derniers(s, *vu.fin, rang_dans(vu.fin->pieces, piece), camp_qui_place(p), alpha, beta);
     Noeud n{alpha, beta};
-    const bool table = p.nb_vides >= VIDES_TABLE;
+    const bool table = p.nb_vides >= VIDES_TABLE_PLACEMENTS;
     if (table && regle_par_la_table(s, vu.cle != nullptr ? *vu.cle : cle_du_plateau(p), piece, n))
         return n.meilleur;
 
@@ -336,7 +340,7 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
     if (p.nb_vides == 0)
         return ecart_des_chaines(p.mesure, camp);
     Noeud n{alpha, beta};
-    const bool table = p.nb_vides >= VIDES_TABLE - 1;
+    const bool table = p.nb_vides >= VIDES_TABLE_DONS;
     const CleDuPlateau cle = table ? cle_du_plateau(p) : CleDuPlateau{};
     // While the entry comes from memory, the end and the list of gifts are made, and the
     // entries of the placements that follow (on this board, when they are kept) are asked for.
@@ -354,7 +358,7 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
         const int g = std::countr_zero(reserve);
         liste[nb++] = {g, historique[g]};
     }
-    if (p.nb_vides >= VIDES_TABLE) {
+    if (p.nb_vides >= VIDES_TABLE_PLACEMENTS) {
         vu.cle = &cle;
         for (int i = 0; i < nb; ++i)
             annoncer(s.table, cle.cle ^ cle_de_la_main(liste[i].coup));
