@@ -143,22 +143,37 @@ int valeur_au_dessus(Solveur& s, const char* plateau, int piece, int plancher, P
 
 }  // namespace
 
-Solveur* creer_solveur()
+namespace {
+
+// A solver over `table` (null: a table of its own), or null when memory cannot be had.
+Solveur* nouveau_solveur(const TableSolveur* table)
 {
     Solveur* s = new Solveur{};
-    if (!obtenir_table_solveur(s->table)) {
+    if (!obtenir_table_solveur(s->dons_finaux, BITS_TABLE_DONS_FINAUX)) {
         delete s;
         return nullptr;
     }
-    s->table_a_soi = true;
+    s->table_a_soi = table == nullptr;
+    if (table != nullptr)
+        s->table = *table;
+    else if (!obtenir_table_solveur(s->table, BITS_TABLE_SOLVEUR)) {
+        liberer_table_solveur(s->dons_finaux);
+        delete s;
+        return nullptr;
+    }
     return s;
+}
+
+}  // namespace
+
+Solveur* creer_solveur()
+{
+    return nouveau_solveur(nullptr);
 }
 
 Solveur* creer_solveur_partageant(const Solveur& proprietaire)
 {
-    Solveur* s = new Solveur{};
-    s->table = proprietaire.table;
-    return s;
+    return nouveau_solveur(&proprietaire.table);
 }
 
 void detruire_solveur(Solveur* s)
@@ -167,6 +182,7 @@ void detruire_solveur(Solveur* s)
         return;
     if (s->table_a_soi)
         liberer_table_solveur(s->table);
+    liberer_table_solveur(s->dons_finaux);
     delete s;
 }
 

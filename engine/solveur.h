@@ -10,12 +10,12 @@
 // Its table and work areas, allocated once.
 struct Solveur;
 
-// Everything is allocated here (a 32 MB table), nothing during a solve; null when memory
-// cannot be had.
+// Everything is allocated here (a 32 MB table, and 1 MB of the solver's own), nothing during
+// a solve; null when memory cannot be had.
 Solveur* creer_solveur();
 // A solver of its own (work areas, progress) over the table of `proprietaire`, for a second
 // thread solving positions of the same game: each finds what the other has proved. Destroyed
-// before `proprietaire`.
+// before `proprietaire`; null when memory cannot be had.
 Solveur* creer_solveur_partageant(const Solveur& proprietaire);
 void detruire_solveur(Solveur* s);
 

@@ -8,7 +8,8 @@
 namespace {
 
 // Nodes with fewer empty columns are searched again rather than kept. Gifts with fewer than
-// three: their probes, nearly all misses, cost more than the searches they would save.
+// three: their probes, nearly all misses, cost more than the searches they would save (those
+// with three have a table of their own: table_des_dons).
 // Placements with fewer than eight: the gift before them, on the same board, is found first
 // (1 % of the placements with four columns left find their entry), and their entries would
 // push out the gifts'.
@@ -68,7 +69,14 @@ struct Noeud {
     int symetrie = 0;
     std::uint64_t cle = 0;
     std::uint64_t noeuds_avant = 0;
+    TableSolveur* table = nullptr;  // where its entry is kept
 };
+
+// Where a gift with `nb_vides` empty columns is kept.
+TableSolveur& table_des_dons(Solveur& s, int nb_vides)
+{
+    return nb_vides == VIDES_TABLE_DONS ? s.dons_finaux : s.table;
+}
 
 // A placement's code in the image of symmetry `t` (each symmetry undoes itself).
 int placement_image(int coup, int piece, int t)
@@ -78,13 +86,14 @@ int placement_image(int coup, int piece, int t)
 
 // The table may settle the node (true, its value in n.meilleur) or narrow its window. `main`
 // is the piece in hand, -1 for a gift.
-bool regle_par_la_table(Solveur& s, const CleDuPlateau& plateau, int main, Noeud& n)
+bool regle_par_la_table(Solveur& s, TableSolveur& table, const CleDuPlateau& plateau, int main, Noeud& n)
 {
+    n.table = &table;
     n.symetrie = plateau.symetrie;
     n.cle = plateau.cle ^ cle_de_la_main(main);
     n.noeuds_avant = s.noeuds;
     EntreeSolveur e;
-    if (!sonder(s.table, n.cle, e)) {
+    if (!sonder(table, n.cle, e)) {
         n.alpha_depart = n.alpha;
         return false;
     }
@@ -117,7 +126,7 @@ void garder(Solveur& s, const Noeud& n, int main)
             haut = n.meilleur;
         coup = main < 0 ? n.coup : placement_image(n.coup, main, n.symetrie);
     }
-    ranger(s.table, n.cle, bas, haut, coup, s.noeuds - n.noeuds_avant);
+    ranger(*n.table, n.cle, bas, haut, coup, s.noeuds - n.noeuds_avant);
 }
 
 // Takes in the value `v` of `coup`; true when it reaches beta.
@@ -310,7 +319,7 @@ int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, 
         return placer_les_deux_derniers(s, *vu.fin, rang_dans(vu.fin->pieces, piece), camp_qui_place(p), alpha, beta);
     Noeud n{alpha, beta};
     const bool table = p.nb_vides >= VIDES_TABLE_PLACEMENTS;
-    if (table && regle_par_la_table(s, vu.cle != nullptr ? *vu.cle : cle_du_plateau(p), piece, n))
+    if (table && regle_par_la_table(s, s.table, vu.cle != nullptr ? *vu.cle : cle_du_plateau(p), piece, n))
         return n.meilleur;
 
     const int premier = premier_placement(p, piece, n.coup_table, s.tueurs[p.nb_vides][piece]);
@@ -344,8 +353,9 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
     const CleDuPlateau cle = table ? cle_du_plateau(p) : CleDuPlateau{};
     // While the entry comes from memory, the end and the list of gifts are made, and the
     // entries of the placements that follow (on this board, when they are kept) are asked for.
+    TableSolveur& table_du_don = table_des_dons(s, p.nb_vides);
     if (table)
-        annoncer(s.table, cle.cle ^ cle_de_la_main(-1));
+        annoncer(table_du_don, cle.cle ^ cle_de_la_main(-1));
     VuParLeDon vu;
     if (p.nb_vides == 3) {
         preparer_fin(fin, p);
@@ -363,7 +373,7 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
         for (int i = 0; i < nb; ++i)
             annoncer(s.table, cle.cle ^ cle_de_la_main(liste[i].coup));
     }
-    if (table && regle_par_la_table(s, cle, -1, n))
+    if (table && regle_par_la_table(s, table_du_don, cle, -1, n))
         return n.meilleur;
     for (int i = 0; i < nb; ++i)
         if (liste[i].coup == n.coup_table)
@@ -391,7 +401,8 @@ int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece, i
     // one analysis): the last value found at a root of the same kind is the first guess.
     int& estimation = s.estimations[p.nb_vides][piece >= 0];
     int v = estimation;
-    if (EntreeSolveur e; sonder(s.table, cle_du_plateau(p).cle ^ cle_de_la_main(piece), e))
+    TableSolveur& table = piece < 0 ? table_des_dons(s, p.nb_vides) : s.table;
+    if (EntreeSolveur e; sonder(table, cle_du_plateau(p).cle ^ cle_de_la_main(piece), e))
         v = e.bas > -INFINI_EXACT ? e.bas : e.haut;
     v = std::max(v, bas);
     Avancement* a = s.avancement;

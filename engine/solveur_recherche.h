@@ -32,8 +32,9 @@ void avancer(Avancement& a, int fait);
 
 struct Solveur {
     TableSolveur table;
-    bool table_a_soi;        // false: another solver's, freed with it
-    Avancement* avancement;  // null but during a solve that reports its progress
+    bool table_a_soi;          // false: another solver's, freed with it
+    TableSolveur dons_finaux;  // its own, for the gifts with three columns left
+    Avancement* avancement;    // null but during a solve that reports its progress
     std::uint64_t noeuds;
     // How often each move cut, by empty columns left: placements (2 * column + reversed) per
     // piece, gifts.

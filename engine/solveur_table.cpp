@@ -1,5 +1,6 @@
 #include "solveur_table.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <memory>
@@ -9,14 +10,12 @@
 namespace {
 
 constexpr int PAR_SEAU = 4;
-constexpr std::size_t NB_ENTREES_SOLVEUR = std::size_t{1} << BITS_TABLE_SOLVEUR;
-constexpr std::size_t TAILLE = NB_ENTREES_SOLVEUR * sizeof(CaseSolveur);
 constexpr std::size_t GRANDE_PAGE = std::size_t{2} << 20;
 
 CaseSolveur* seau(const TableSolveur& t, std::uint64_t cle)
 {
     // The key's high bits choose the bucket (its low bits are as good, but stay for the check).
-    const std::size_t indice = (cle >> (64 - BITS_TABLE_SOLVEUR + 2)) * PAR_SEAU;
+    const std::size_t indice = (cle >> (64 - t.bits + 2)) * PAR_SEAU;
     return t.cases + indice;
 }
 
@@ -48,16 +47,20 @@ void ecrire(CaseSolveur& c, std::uint64_t cle, const EntreeSolveur& e)
 
 }  // namespace
 
-bool obtenir_table_solveur(TableSolveur& t)
+bool obtenir_table_solveur(TableSolveur& t, int bits)
 {
-    void* bloc = std::aligned_alloc(GRANDE_PAGE, TAILLE);
+    const std::size_t nb = std::size_t{1} << bits;
+    const std::size_t taille = nb * sizeof(CaseSolveur);
+    void* bloc = std::aligned_alloc(std::min(taille, GRANDE_PAGE), taille);
     if (bloc == nullptr)
         return false;
 #ifdef MADV_HUGEPAGE
-    madvise(bloc, TAILLE, MADV_HUGEPAGE);
+    if (taille >= GRANDE_PAGE)
+        madvise(bloc, taille, MADV_HUGEPAGE);
 #endif
     t.cases = static_cast<CaseSolveur*>(bloc);
-    std::uninitialized_value_construct_n(t.cases, NB_ENTREES_SOLVEUR);  // every slot empty
+    t.bits = bits;
+    std::uninitialized_value_construct_n(t.cases, nb);  // every slot empty
     return true;
 }
 

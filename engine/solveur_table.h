@@ -7,6 +7,11 @@
 
 // 2^21 entries of 16 bytes: 32 MB, in buckets of four that share a cache line.
 inline constexpr int BITS_TABLE_SOLVEUR = 21;
+// The gifts with three columns left, the most numerous nodes kept, have a table of their own
+// for each solver: 2^16 entries, 1 MB, which stays in the core's own cache, where a probe of
+// the big table waits on memory. Their subtrees are small: losing what the other solver or an
+// older search found of them costs fewer nodes than the waits cost time.
+inline constexpr int BITS_TABLE_DONS_FINAUX = 16;
 inline constexpr std::uint8_t SANS_COUP = 0xFF;
 
 // What an entry holds about its position.
@@ -28,10 +33,11 @@ static_assert(sizeof(CaseSolveur) == 16);
 
 struct TableSolveur {
     CaseSolveur* cases;
+    int bits;  // 2^bits entries
 };
 
-// Allocates the table, empty; false when memory cannot be had.
-bool obtenir_table_solveur(TableSolveur& t);
+// Allocates a table of 2^bits entries, empty; false when memory cannot be had.
+bool obtenir_table_solveur(TableSolveur& t, int bits);
 void liberer_table_solveur(TableSolveur& t);
 
 // Starts bringing the slots of `cle` into the cache, for a probe to come.
