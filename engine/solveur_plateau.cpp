@@ -107,20 +107,17 @@ std::uint64_t cle_de_la_main(int piece)
     return zobrist.main[piece >= 0 ? piece : NB_PIECES];
 }
 
-CleDuPlateau cle_du_plateau(const PlateauSolveur& p)
+namespace {
+
+// The cells beside the empty columns `vides` (their cells).
+Masque bord_des_vides(Masque vides)
 {
-    int symetrie = 0;
-    const Masque vides = cases_des_colonnes(p.vides);
-    const Masque bord = ((vides << HAUTEUR) | (vides >> HAUTEUR)) & TOUTES_LES_CASES & ~vides;
-    // The image is chosen by what is cheap to see: the empty columns and the colours beside
-    // them. Boards alike choose alike, and their keys under that image are the same.
-    const Masque blancs = p.mesure.couleurs[BLANC].cases & bord;
-    std::uint64_t apparence = hacher(vides) ^ blancs;
-    for (int t = 1; t < NB_SYMETRIES; ++t)
-        if (const std::uint64_t a = hacher(image(vides, t)) ^ image(blancs, t); a < apparence) {
-            apparence = a;
-            symetrie = t;
-        }
+    return ((vides << HAUTEUR) | (vides >> HAUTEUR)) & TOUTES_LES_CASES & ~vides;
+}
+
+// The key of `p` under its image `symetrie`.
+std::uint64_t cle_sous(const PlateauSolveur& p, Masque vides, Masque bord, int symetrie)
+{
     // Each chain beside an empty column adds a word of its own (it is known by its cells there,
     // which no other chain holds); the others, fixed for good, count by the largest, and only
     // when a chain that can grow is not as large already.
@@ -140,5 +137,30 @@ CleDuPlateau cle_du_plateau(const PlateauSolveur& p)
             fixes |= std::uint64_t(plus_grande_fixe) << (6 * couleur);
     }
     cle += hacher(image(vides, symetrie) | std::uint64_t(p.reserve) << NB_CASES | fixes << (NB_CASES + NB_PIECES));
-    return {cle, symetrie};
+    return cle;
+}
+
+}  // namespace
+
+CleDuPlateau cle_du_plateau(const PlateauSolveur& p)
+{
+    int symetrie = 0;
+    const Masque vides = cases_des_colonnes(p.vides);
+    const Masque bord = bord_des_vides(vides);
+    // The image is chosen by what is cheap to see: the empty columns and the colours beside
+    // them. Boards alike choose alike, and their keys under that image are the same.
+    const Masque blancs = p.mesure.couleurs[BLANC].cases & bord;
+    std::uint64_t apparence = hacher(vides) ^ blancs;
+    for (int t = 1; t < NB_SYMETRIES; ++t)
+        if (const std::uint64_t a = hacher(image(vides, t)) ^ image(blancs, t); a < apparence) {
+            apparence = a;
+            symetrie = t;
+        }
+    return {cle_sous(p, vides, bord, symetrie), symetrie};
+}
+
+CleDuPlateau cle_tel_quel(const PlateauSolveur& p)
+{
+    const Masque vides = cases_des_colonnes(p.vides);
+    return {cle_sous(p, vides, bord_des_vides(vides), 0), 0};
 }

@@ -55,6 +55,9 @@ struct CleDuPlateau {
     int symetrie;
 };
 CleDuPlateau cle_du_plateau(const PlateauSolveur& p);
+// The same key under the board as it stands (symetrie 0): cheaper, but its images do not share
+// it.
+CleDuPlateau cle_tel_quel(const PlateauSolveur& p);
 
 // Where a placement goes under symmetry `t`.
 inline int colonne_image(int colonne, int t)

@@ -78,6 +78,14 @@ TableSolveur& table_des_dons(Solveur& s, int nb_vides)
     return nb_vides == VIDES_TABLE_DONS ? s.dons_finaux : s.table;
 }
 
+// The key of a gift's board. Those in the solver's own table are keyed as they stand: the
+// images of such small ends meet too seldom to pay for choosing one (1 % more nodes, 3 % less
+// time).
+CleDuPlateau cle_du_don(const PlateauSolveur& p)
+{
+    return p.nb_vides == VIDES_TABLE_DONS ? cle_tel_quel(p) : cle_du_plateau(p);
+}
+
 // A placement's code in the image of symmetry `t` (each symmetry undoes itself).
 int placement_image(int coup, int piece, int t)
 {
@@ -350,7 +358,7 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
         return ecart_des_chaines(p.mesure, camp);
     Noeud n{alpha, beta};
     const bool table = p.nb_vides >= VIDES_TABLE_DONS;
-    const CleDuPlateau cle = table ? cle_du_plateau(p) : CleDuPlateau{};
+    const CleDuPlateau cle = table ? cle_du_don(p) : CleDuPlateau{};
     // While the entry comes from memory, the end and the list of gifts are made, and the
     // entries of the placements that follow (on this board, when they are kept) are asked for.
     TableSolveur& table_du_don = table_des_dons(s, p.nb_vides);
@@ -402,7 +410,8 @@ int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece, i
     int& estimation = s.estimations[p.nb_vides][piece >= 0];
     int v = estimation;
     TableSolveur& table = piece < 0 ? table_des_dons(s, p.nb_vides) : s.table;
-    if (EntreeSolveur e; sonder(table, cle_du_plateau(p).cle ^ cle_de_la_main(piece), e))
+    const CleDuPlateau cle = piece < 0 ? cle_du_don(p) : cle_du_plateau(p);
+    if (EntreeSolveur e; sonder(table, cle.cle ^ cle_de_la_main(piece), e))
         v = e.bas > -INFINI_EXACT ? e.bas : e.haut;
     v = std::max(v, bas);
     Avancement* a = s.avancement;

@@ -235,17 +235,18 @@ TEST(Solveur, Symetries)
 // Only what the rest of the game can change is keyed: the same pieces laid out differently in
 // the columns away from the empty ones often leave the same chains beside them, and such
 // boards share one entry. Boards that share one have the value the machine's own search, which
-// keys nothing, finds for each; the second is settled by the first one's entry at once.
+// keys nothing, finds for each; the second is settled at once by the entries of the gifts
+// after its placements, which the first one left.
 TEST(Solveur, PlateauxSemblablesUneEntree)
 {
     Record r = nouveau_record();
     std::mt19937 hasard(23);
-    constexpr int pleines = 6, piece = 9;
+    constexpr int pleines = 5, piece = 9;
     std::map<std::uint64_t, std::string> premier_de_sa_cle;
     int partagees = 0;
     for (int k = 0; k < 300; ++k) {
         std::string plateau(NB_CASES, CASE_VIDE);
-        int pieces[pleines] = {0, 1, 2, 3, 4, 5};
+        int pieces[pleines] = {0, 1, 2, 3, 4};
         std::shuffle(pieces, pieces + pleines, hasard);
         for (int c = 0; c < pleines; ++c)
             placer_piece(plateau.data(), pieces[c], static_cast<int>(hasard() % 2) & retournable[pieces[c]], c);
