@@ -126,6 +126,8 @@ int solution()
     resoudre_des_dons(jeu, s);
 #else
     Solveur* autre = creer_solveur_partageant(*s);  // the machine has two cores
+    if (autre == nullptr)
+        std::exit(1);
     std::thread second(resoudre_des_dons, std::ref(jeu), autre);
     resoudre_des_dons(jeu, s);
     second.join();
