@@ -393,9 +393,6 @@ EMSCRIPTEN_KEEPALIVE const int* zdv_juger_probleme(int debut)
     return nombres;
 }
 
-// "blancs" or "noirs".
-EMSCRIPTEN_KEEPALIVE const char* zdv_nom_camp(int camp) { return camp == BLANC || camp == NOIR ? nom_du_camp(camp) : ""; }
-
 // The whole record as bytes, for tests that check that a refused call changes nothing.
 EMSCRIPTEN_KEEPALIVE const void* zdv_record() { return j->p; }
 EMSCRIPTEN_KEEPALIVE int zdv_taille_record() { return sizeof(TPirlette); }

@@ -2,7 +2,7 @@
 // of the game is the engine's; this module only converts numbers and texts. The page runs it in
 // its engine thread (travailleur.js) and draws the snapshots it answers.
 import creerModule from './zerodovez-web.js';
-import { BLANC, HAUTEUR, NB_COLONNES, NB_PIECES, NOIR, REFUS, SIEGE } from './constantes.js';
+import { BLANC, CAMPS, HAUTEUR, NB_COLONNES, NB_PIECES, NOIR, REFUS, SIEGE } from './constantes.js';
 
 export * from './constantes.js';
 
@@ -156,7 +156,7 @@ export async function chargerPartie({ progres, evenement, ...options } = {}) {
   const coup = ([colonne, retournee, donnee]) => ({ colonne, retournee: retournee !== 0, donnee });
   const verdict = (valeur) => texte(m._zdv_verdict(valeur));
   const evaluee = (valeur) => ({ valeur, verdict: verdict(valeur) });
-  const nomCamp = (camp) => texte(m._zdv_nom_camp(camp));
+  const nomCamp = (camp) => CAMPS[camp] ?? '';
   const tour = ([camp, piece, ...c]) => ({ camp, nomCamp: nomCamp(camp), piece, ...coup(c) });
   // The lines the record reads go to the engine as NUL-terminated text.
   const avecTexte = (t, f) => {
