@@ -149,16 +149,12 @@ namespace {
 Solveur* nouveau_solveur(const TableSolveur* table)
 {
     Solveur* s = new Solveur{};
-    if (!obtenir_table_solveur(s->dons_finaux, BITS_TABLE_DONS_FINAUX)) {
-        delete s;
-        return nullptr;
-    }
     s->table_a_soi = table == nullptr;
     if (table != nullptr)
         s->table = *table;
-    else if (!obtenir_table_solveur(s->table, BITS_TABLE_SOLVEUR)) {
-        liberer_table_solveur(s->dons_finaux);
-        delete s;
+    if (!obtenir_table_solveur(s->dons_finaux, BITS_TABLE_DONS_FINAUX) ||
+        (s->table_a_soi && !obtenir_table_solveur(s->table, BITS_TABLE_SOLVEUR))) {
+        detruire_solveur(s);  // what was had is given back; a table not had is empty
         return nullptr;
     }
     return s;
