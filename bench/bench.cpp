@@ -1,23 +1,23 @@
 // Engine bench: the machine's move over a fixed suite of positions. The total node count is
 // the search's signature: a change that keeps the search keeps it. `solution` solves the game
 // instead: the ten first gifts, from scratch, with the exact solver; `livre` solves every
-// board with one column full and prints the book's table (engine/livre_table.cpp), `dons` and
-// `placements` those of two columns full (engine/livre_dons.cpp, engine/livre_placements.cpp);
+// board with one column full and prints the book's table (engine/livre/tables/livre_table.cpp), `dons` and
+// `placements` those of two columns full (engine/livre/tables/livre_dons.cpp, engine/livre/tables/livre_placements.cpp);
 // `pleines N` solves random positions with N columns full; `conseil` times the hints at such
 // positions, as the front ends get them, `analyse` the analysis of every decision there and the
 // marks of the placements, and
 // `lignes` writes them as game lines for the page's bench; `echelle` plays the levels against
 // each other and against random play.
 #include "echelle.h"
-#include "problemes.h"
-#include "engine/analyse.h"
-#include "engine/cles.h"
-#include "engine/livre.h"
-#include "engine/livre_table.h"
-#include "engine/partie.h"
-#include "engine/reflexion.h"
-#include "engine/solveur.h"
-#include "engine/table.h"
+#include "tirage_problemes.h"
+#include "analyse.h"
+#include "cles.h"
+#include "livre.h"
+#include "livre_table.h"
+#include "partie.h"
+#include "reflexion.h"
+#include "solveur.h"
+#include "table.h"
 
 #include <algorithm>
 #include <atomic>
@@ -233,7 +233,7 @@ int livre()
         return 1;
     }
     std::printf("// Written by `zerodovez-bench livre` (%.0f s on two threads): the exact solver's answers at\n", secondes);
-    std::printf("// every board with one column full, laid out as engine/livre_table.h says.\n");
+    std::printf("// every board with one column full, laid out as engine/livre/livre_table.h says.\n");
     std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t valeurs_livre[(NB_VALEURS_LIVRE + 1) / 2] = {\n");
     ecrire_quartets(livre.valeurs, NB_VALEURS_LIVRE);
     std::printf("};\n\nconst std::uint8_t coups_livre[NB_COUPS_LIVRE] = {\n");
@@ -242,7 +242,7 @@ int livre()
     return 0;
 }
 
-// The book's gifts with two columns full: every board of engine/livre_table.h's layout, solved
+// The book's gifts with two columns full: every board of engine/livre/livre_table.h's layout, solved
 // by workers sharing them out, each with its own solver.
 struct DonsDuLivre {
     std::atomic<int> suivant{0};
@@ -251,7 +251,7 @@ struct DonsDuLivre {
     std::atomic<bool> accord{true};  // each board's key is where the layout puts it
 };
 
-// The board of key `k` (engine/livre_table.h) into `plateau` (its two columns, as the layout
+// The board of key `k` (engine/livre/livre_table.h) into `plateau` (its two columns, as the layout
 // puts them, in `a` and `b`); false when no board has that key.
 bool plateau_des_dons(int k, char* plateau, ColonnePleine& a, ColonnePleine& b)
 {
@@ -305,7 +305,7 @@ int dons()
     }
     std::printf("// Written by `zerodovez-bench dons` (%d boards, %.0f s on two threads): the exact solver's\n",
                 livre.faits.load(), secondes);
-    std::printf("// best gifts at every board with two columns full, laid out as engine/livre_table.h says.\n");
+    std::printf("// best gifts at every board with two columns full, laid out as engine/livre/livre_table.h says.\n");
     std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t dons_livre[NB_PLATEAUX_DEUX] = {\n");
     ecrire_octets(livre.dons, NB_PLATEAUX_DEUX);
     std::printf("};\n");
@@ -360,7 +360,7 @@ int placements()
         return 1;
     }
     std::printf("// Written by `zerodovez-bench placements` (%.0f s on two threads): the exact solver's values\n", secondes);
-    std::printf("// at every board with two columns full and a piece in hand, laid out as engine/livre_table.h says.\n");
+    std::printf("// at every board with two columns full and a piece in hand, laid out as engine/livre/livre_table.h says.\n");
     std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t placements_livre[(NB_PLACEMENTS_LIVRE + 1) / 2] = {\n");
     ecrire_quartets(livre.valeurs, NB_PLACEMENTS_LIVRE);
     std::printf("};\n");
@@ -368,7 +368,7 @@ int placements()
 }
 
 // The book's moves with two columns full: every board of the values' layout, each with every
-// piece in hand, under each image whose move the book keeps (engine/livre_table.h), the first
+// piece in hand, under each image whose move the book keeps (engine/livre/livre_table.h), the first
 // to reach the book's value, by workers sharing out the boards, each with its own solver (a board's images
 // and pieces in turn, so that the table of one serves the next). `pas` > 1 takes one board in
 // `pas` alone, to time a sample.
@@ -453,7 +453,7 @@ int coups_deux(int pas)
     if (livre.pas > 1)
         return 0;
     std::printf("// Written by `zerodovez-bench coups-deux` (%.0f s on two threads): the exact solver's move at every\n", secondes);
-    std::printf("// board with two columns full and a piece in hand, laid out as engine/livre_table.h says.\n");
+    std::printf("// board with two columns full and a piece in hand, laid out as engine/livre/livre_table.h says.\n");
     std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t coups_deux_livre[2 * NB_PLACEMENTS_LIVRE] = {\n");
     ecrire_octets(livre.codes, 2 * NB_PLACEMENTS_LIVRE);
     std::printf("};\n");

@@ -2,7 +2,7 @@
 // against a player who picks his moves at random, and the perfect level against "fort".
 #include "echelle.h"
 
-#include "engine/solveur.h"
+#include "solveur.h"
 
 #include <chrono>
 #include <cstdio>

@@ -2,10 +2,10 @@
 // how the levels are told apart and calibrated (the ladder of the bench, and its tests).
 #pragma once
 
-#include "engine/cles.h"
-#include "engine/niveaux.h"
-#include "engine/partie.h"
-#include "game/chaines.h"
+#include "cles.h"
+#include "niveaux.h"
+#include "partie.h"
+#include "chaines.h"
 
 #include <random>
 

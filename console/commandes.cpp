@@ -1,11 +1,11 @@
 #include "commandes.h"
 
-#include "engine/analyse.h"
-#include "engine/conduite.h"
-#include "engine/conseil.h"
-#include "engine/jeu_phrases.h"
-#include "engine/jeu_texte.h"
-#include "game/chaines.h"
+#include "analyse.h"
+#include "conduite.h"
+#include "conseil.h"
+#include "jeu_phrases.h"
+#include "jeu_texte.h"
+#include "chaines.h"
 
 #include <algorithm>
 #include <ctime>

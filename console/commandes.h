@@ -1,7 +1,7 @@
 // The console's command language: one line in, replies out, one game per session.
 #pragma once
 
-#include "engine/problemes.h"
+#include "problemes.h"
 
 #include <cstddef>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Zerodovez in a terminal: commands on standard input, replies on standard output.
 // Exit status: 0 every command accepted, 1 some refused, 2 the input or the output failed.
 #include "commandes.h"
-#include "engine/jeu.h"
+#include "jeu.h"
 
 #include <cerrno>
 #include <cstdio>

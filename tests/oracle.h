@@ -1,8 +1,8 @@
 // Plain negamax over the same moves and evaluation: no table, no ordering, no window.
 #pragma once
 
-#include "engine/coups.h"
-#include "engine/evaluation.h"
+#include "coups.h"
+#include "evaluation.h"
 #include "outils.h"
 
 inline std::int32_t negamax(TPirlette& p, int piece, int profondeur, int camp)

@@ -2,10 +2,10 @@
 // versions of the algorithms (obviously right, slow) to check the fast ones against.
 #pragma once
 
-#include "engine/cles.h"
-#include "engine/partie.h"
-#include "game/chaines.h"
-#include "game/pirlette.h"
+#include "cles.h"
+#include "partie.h"
+#include "chaines.h"
+#include "pirlette.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 // and the machine's turn run through its three steps.
 #pragma once
 
-#include "engine/jeu.h"
+#include "jeu.h"
 
 #include <memory>
 #include <random>

@@ -1,5 +1,5 @@
 // The generator's first draws, in a process where nothing has drawn yet.
-#include "engine/cles.h"
+#include "cles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
-#include "engine/analyse.h"
-#include "engine/conseil.h"
-#include "engine/coups.h"
-#include "engine/jeu_texte.h"
-#include "game/chaines.h"
+#include "analyse.h"
+#include "conseil.h"
+#include "coups.h"
+#include "jeu_texte.h"
+#include "livre.h"
+#include "chaines.h"
 #include "outils_jeu.h"
 
 #include <gtest/gtest.h>

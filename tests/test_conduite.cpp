@@ -1,7 +1,7 @@
 // The driver of the turn, seen through a front end that writes down what it is told: the order
 // of a machine's turn, the resume rules, a new game begun from inside a callback, two people.
-#include "engine/conduite.h"
-#include "engine/jeu_texte.h"
+#include "conduite.h"
+#include "jeu_texte.h"
 #include "outils_jeu.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "bench/echelle.h"
-#include "engine/conseil.h"
-#include "engine/livre.h"
+#include "echelle.h"
+#include "conseil.h"
+#include "livre.h"
 #include "outils.h"
 #include "outils_jeu.h"
 

@@ -1,4 +1,4 @@
-#include "console/commandes.h"
+#include "commandes.h"
 #include "outils.h"
 
 #include <gtest/gtest.h>

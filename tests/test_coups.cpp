@@ -1,4 +1,4 @@
-#include "engine/coups.h"
+#include "coups.h"
 #include "outils.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Two people at one game: each gift and each placement is one decision of the side whose turn
 // it is, refused for anyone else; undo and redo step one decision; the game's line keeps it.
-#include "engine/jeu_phrases.h"
-#include "engine/jeu_texte.h"
+#include "jeu_phrases.h"
+#include "jeu_texte.h"
 #include "outils_jeu.h"
 
 #include <gtest/gtest.h>

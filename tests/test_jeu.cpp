@@ -1,5 +1,5 @@
-#include "engine/conduite.h"
-#include "engine/jeu_texte.h"
+#include "conduite.h"
+#include "jeu_texte.h"
 #include "outils_jeu.h"
 
 #include <gtest/gtest.h>

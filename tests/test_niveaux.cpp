@@ -1,5 +1,5 @@
-#include "bench/echelle.h"
-#include "engine/jeu_texte.h"
+#include "echelle.h"
+#include "jeu_texte.h"
 #include "outils.h"
 #include "outils_jeu.h"
 

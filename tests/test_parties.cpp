@@ -1,5 +1,5 @@
 // Whole games through the turn rules that the front ends share.
-#include "engine/partie.h"
+#include "partie.h"
 #include "outils.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/problemes.h"
+#include "problemes.h"
 #include "outils_jeu.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "engine/recherche.h"
-#include "engine/reflexion.h"
-#include "engine/table.h"
+#include "recherche.h"
+#include "reflexion.h"
+#include "table.h"
 #include "oracle.h"
 
 #include <gtest/gtest.h>

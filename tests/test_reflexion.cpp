@@ -1,5 +1,5 @@
-#include "engine/reflexion.h"
-#include "engine/table.h"
+#include "reflexion.h"
+#include "table.h"
 #include "oracle.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The examples of the rules document are positions the game can reach, and say what the game
 // model says of them.
-#include "game/chaines.h"
-#include "game/pieces.h"
+#include "chaines.h"
+#include "pieces.h"
 
 #include <gtest/gtest.h>
 

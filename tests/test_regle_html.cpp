@@ -1,7 +1,7 @@
 // The rules as a web page: a well-formed document holding every heading and every sentence of
 // the source, each picture drawn cell by cell as its text alternative names it, with its
 // landmarks and its links back to the game and to the printable rules.
-#include "game/pieces.h"
+#include "pieces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "engine/coups.h"
-#include "engine/livre.h"
-#include "engine/reflexion.h"
-#include "engine/solveur.h"
-#include "engine/solveur_plateau.h"
-#include "engine/table.h"
+#include "coups.h"
+#include "livre.h"
+#include "reflexion.h"
+#include "solveur.h"
+#include "solveur_plateau.h"
+#include "table.h"
 #include "outils.h"
 
 #include <gtest/gtest.h>

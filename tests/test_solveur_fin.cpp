@@ -1,5 +1,5 @@
-#include "engine/solveur_fin.h"
-#include "game/chaines.h"
+#include "solveur_fin.h"
+#include "chaines.h"
 
 #include <gtest/gtest.h>
 

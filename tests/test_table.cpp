@@ -1,4 +1,4 @@
-#include "engine/table.h"
+#include "table.h"
 #include "outils.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "controles.h"
 #include "dessins.h"
 #include "geometrie.h"
-#include "engine/conduite.h"
-#include "engine/partie.h"
-#include "game/chaines.h"
+#include "conduite.h"
+#include "partie.h"
+#include "chaines.h"
 #include "ouvreur.h"
 
 #include <QApplication>

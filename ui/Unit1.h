@@ -2,7 +2,7 @@
 #pragma once
 
 #include "credits.h"
-#include "engine/conduite.h"
+#include "conduite.h"
 
 #include <QLabel>
 #include <QMainWindow>

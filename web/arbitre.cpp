@@ -4,8 +4,8 @@
 //
 // The caller writes a line's bytes into the buffer (arb_tampon, ARB_TAILLE bytes at most) and
 // loads it (arb_charger); actions return 0 or a REFUS_* code and set the reason (arb_raison).
-#include "engine/jeu_phrases.h"
-#include "engine/jeu_texte.h"
+#include "jeu_phrases.h"
+#include "jeu_texte.h"
 
 #include <emscripten/emscripten.h>
 

@@ -2,13 +2,13 @@
 // turn states, refusal codes, seats, colours and their names, sizes, the pieces, the machine's depths and
 // levels, and the board's geometry. Run at build time, so that JavaScript never retypes them.
 //   generer-constantes FICHIER.js
-#include "engine/jeu.h"
-#include "engine/jeu_phrases.h"
-#include "engine/niveaux.h"
-#include "engine/partie.h"
-#include "game/pieces.h"
-#include "game/pirlette.h"
-#include "ui/geometrie_fenetre.h"
+#include "jeu.h"
+#include "jeu_phrases.h"
+#include "niveaux.h"
+#include "partie.h"
+#include "pieces.h"
+#include "pirlette.h"
+#include "geometrie_fenetre.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     for (int n = 0; n < NB_NIVEAUX; ++n)
         std::fprintf(f, "%s\"%s\"", n ? ", " : "", NOMS_NIVEAUX[n]);
     std::fprintf(f, "]);\nexport const NIVEAU_DEFAUT = %d;\n", NIVEAU_FORT);
-    std::fprintf(f, "/** Where pool and board stand in the window, in its pixels (ui/geometrie_fenetre.h). */\n");
+    std::fprintf(f, "/** Where pool and board stand in the window, in its pixels (presentation/geometrie_fenetre.h). */\n");
     using namespace geometrie;
     ecrire_objet(f, "GEOMETRIE", {{"PIERRE", PIERRE}, {"FLECHE", FLECHE}, {"PAS", PAS}, {"GAUCHE", GAUCHE},
                                   {"HAUT_RESERVE", HAUT_RESERVE}, {"BAS_PLATEAU", BAS_PLATEAU},

@@ -5,14 +5,14 @@
 //
 // Actions return 0 or a REFUS_* code of engine/partie (negative); a refused action changes
 // nothing. Pieces and columns are numbered from 0, colours are BLANC (0) and NOIR (1).
-#include "engine/analyse.h"
-#include "engine/conduite.h"
-#include "engine/conseil.h"
-#include "engine/coups.h"
-#include "engine/jeu_phrases.h"
-#include "engine/jeu_texte.h"
-#include "engine/problemes.h"
-#include "game/chaines.h"
+#include "analyse.h"
+#include "conduite.h"
+#include "conseil.h"
+#include "coups.h"
+#include "jeu_phrases.h"
+#include "jeu_texte.h"
+#include "problemes.h"
+#include "chaines.h"
 
 #include <emscripten/emscripten.h>
 

@@ -1,7 +1,7 @@
 // Makes the rules document: the Markdown source, its piece and board pictures drawn with the
 // game's own stones, laid out as an A4 PDF. generer_regle SOURCE.md DESTINATION.pdf
 #include "dessins.h"
-#include "game/pieces.h"
+#include "pieces.h"
 
 #include <QFile>
 #include <QGuiApplication>

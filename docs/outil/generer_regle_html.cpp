@@ -4,7 +4,7 @@
 //   generer_regle_html SOURCE.md DESTINATION.html [--document NOM] [--script NOM] [--icone NOM]
 // --document: the printable rules, offered as a download; --script: a module of the site the
 // page loads (the look the player chose in the game); --icone: the site's icon.
-#include "game/pieces.h"
+#include "pieces.h"
 
 #include <cctype>
 #include <cstdio>

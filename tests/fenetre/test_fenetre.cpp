@@ -4,8 +4,8 @@
 #include "controles.h"
 #include "geometrie.h"
 #include "messages_qt.h"
-#include "engine/reflexion.h"
-#include "game/chaines.h"
+#include "reflexion.h"
+#include "chaines.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -1,6 +1,6 @@
 // Fuzzing the console's command reader with raw bytes, line by line, on one record.
-#include "console/commandes.h"
-#include "engine/jeu.h"
+#include "commandes.h"
+#include "jeu.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 // of the list, or the machine's own choice), and the record must stay consistent after each
 // step. Steps stay cheap so that whole games are played by the hundred every second: the
 // machine searches deep only when few columns are left, where its trees are small.
-#include "engine/cles.h"
-#include "engine/coups.h"
-#include "engine/partie.h"
-#include "engine/reflexion.h"
+#include "cles.h"
+#include "coups.h"
+#include "partie.h"
+#include "reflexion.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Fuzzing the reader of a game's line, the one outside input that reaches the game whole (an
 // address's #partie=, the console's `charger`): a refused line leaves the game as it was, and an
 // accepted one, written back, reads again into the same line.
-#include "engine/jeu_texte.h"
+#include "jeu_texte.h"
 
 #include <algorithm>
 #include <cstdlib>
