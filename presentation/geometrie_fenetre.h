@@ -1,6 +1,6 @@
 // The main window's pool and board in plain numbers, without Qt: the window builds its points
 // and zones from them (geometrie.h), and the page receives them, generated at build time
-// (web/constantes.cpp), so that both draw the same game from one statement.
+// (web/moteur/constantes.cpp), so that both draw the same game from one statement.
 #pragma once
 
 #include "pieces.h"

@@ -5,4 +5,4 @@ import { pathToFileURL } from 'node:url';
 import { constructionWeb } from './chemins.mjs';
 
 export const { NB_PIECES, NB_COLONNES, BLANC, NOIR, CAMPS } = await import(
-  pathToFileURL(join(constructionWeb, 'web', 'constantes.js')).href);
+  pathToFileURL(join(constructionWeb, 'web', 'moteur', 'constantes.js')).href);

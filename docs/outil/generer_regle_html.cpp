@@ -155,12 +155,12 @@ constexpr const char* STYLE =
     "circle{stroke:light-dark(#555,#bbb);stroke-width:1.5}circle.blanc{fill:#fff}"
     "circle.noir{fill:light-dark(#111,#000)}circle.vide{fill:none}";
 
-// A file name as a relative address.
+// A path of the site (its folders joined by "/") as a relative address.
 std::string adresse(const std::string& nom)
 {
     std::string sortie;
     for (const unsigned char c : nom) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_') {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '/') {
             sortie += static_cast<char>(c);
         } else {
             char code[4];

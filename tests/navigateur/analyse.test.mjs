@@ -19,7 +19,7 @@ before(async () => { moteur = await moteurSousNode(); });
 // painted afresh by the page's own painter, is the one drawn there (inside its rim), or null.
 function lireMarques(page) {
   return page.evaluate(async ([nbPieces, nbColonnes]) => {
-    const { peindreMarque, places } = await import('./marques.js');
+    const { peindreMarque, places } = await import('./dessin/marques.js');
     const toile = document.getElementById('client');
     const k = toile.width / 459;
     const g = toile.getContext('2d');
@@ -232,7 +232,7 @@ test('les couleurs des marques, dans chaque apparence : les chiffres lisibles su
   for (const apparence of ['light', 'dark']) {
     await page.emulateMedia({ colorScheme: apparence });
     const contrastes = await page.evaluate(async () => {
-      const { COULEURS_ANALYSE: c } = await import('./marques.js');
+      const { COULEURS_ANALYSE: c } = await import('./dessin/marques.js');
       // The relative luminance of a CSS colour, as the canvas resolves it.
       const g = document.createElement('canvas').getContext('2d');
       const luminance = (couleur) => {

@@ -8,7 +8,7 @@ import { pathToFileURL } from 'node:url';
 import { describe, test } from 'node:test';
 import { attendre, attendreCalme, C, ouvrirPage, pixel, site, siteEtNavigateur } from './outils.mjs';
 
-const { TEINTES, ROUGE, VERT_CLIGNOTEMENT } = await import(pathToFileURL(join(site, 'dessin.js')).href);
+const { TEINTES, ROUGE, VERT_CLIGNOTEMENT } = await import(pathToFileURL(join(site, 'dessin', 'dessin.js')).href);
 const { GEOMETRIE: G, MOTIFS } = C;
 const env = siteEtNavigateur();
 

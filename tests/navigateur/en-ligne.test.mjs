@@ -326,7 +326,7 @@ test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis sa
     const durees = [[0, '0 s'], [9, '9 s'], [59, '59 s'], [60, '1 min'], [61, '1 min 1 s'], [147, '2 min 27 s'],
       [3600, '1 h'], [3661, '1 h 1 min 1 s'], [86400, '24 h']];
     assert.deepEqual(await hote.page.evaluate(async (d) => {
-      const { duree } = await import('./absence.js');
+      const { duree } = await import('./en-ligne/absence.js');
       return d.map(([s]) => [s, duree(s)]);
     }, durees), durees);
 

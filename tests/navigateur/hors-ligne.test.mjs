@@ -8,9 +8,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { C, attendre, attendreCalme, attendreEtat, lancerNavigateur, lireJeu, ouvrirPage, servirEnComptant, site } from './outils.mjs';
-import { aLaDemande, fichiersDuSite, versionDuSite, versionner } from '../../web/versionner-site.mjs';
+import { aLaDemande, fichiersDuSite, versionDuSite, versionner } from '../../web/site/versionner-site.mjs';
 
-const modele = join(import.meta.dirname, '..', '..', 'web', 'sw.js');
+const modele = join(import.meta.dirname, '..', '..', 'web', 'site', 'sw.js');
 
 let navigateur;
 before(async () => {

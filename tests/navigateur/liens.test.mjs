@@ -16,7 +16,7 @@ const lienVers = (contact) => `mailto:${contact}?subject=ZERODOVEZ&body=Bonjour,
 const LIEN = lienVers(LONGS.contact);
 
 // The build's credits, as the generated module holds them.
-const moduleCredits = readFileSync(join(site, 'credits.js'), 'utf8');
+const moduleCredits = readFileSync(join(site, 'partie', 'credits.js'), 'utf8');
 const credits = JSON.parse(moduleCredits
   .match(/Object\.freeze\((\{[^}]*\})\)/)[1].replace(/(\w+):/g, '"$1":').replace(/,\s*\}/, '}'));
 // The one version of the build, the same in the credit bar and the about box.
@@ -64,7 +64,7 @@ describe('crédits longs, avec un contact', () => {
   // The same site, its credits module as a distributor's build makes it.
   const copie = mkdtempSync(join(tmpdir(), 'zerodovez-credits-'));
   cpSync(site, copie, { recursive: true });
-  writeFileSync(join(copie, 'credits.js'), readFileSync(join(site, 'credits.js'), 'utf8')
+  writeFileSync(join(copie, 'partie', 'credits.js'), readFileSync(join(site, 'partie', 'credits.js'), 'utf8')
     .replace(/Object\.freeze\(\{[^}]*\}\)/, `Object.freeze(${JSON.stringify(LONGS)})`));
   after(() => rmSync(copie, { recursive: true, force: true }));
   const env = siteEtNavigateur(copie);

@@ -16,12 +16,12 @@ export const site = process.env.ZERODOVEZ_SITE ?? join(racine, 'build-web', 'sit
 export const scriptsConsole = join(racine, 'tests', 'console');
 /** The numbers the page shares with the engine, as the build generated them. */
 export const constructionWeb = process.env.ZERODOVEZ_BUILD_WEB ?? join(racine, 'build-web');
-export const C = await import(pathToFileURL(join(constructionWeb, 'web', 'constantes.js')).href);
+export const C = await import(pathToFileURL(join(constructionWeb, 'web', 'moteur', 'constantes.js')).href);
 const { GEOMETRIE: G, ETAT } = C;
 
 /** The page's engine module loaded under node, to ask it what the page should show. */
 export async function moteurSousNode() {
-  const dossier = join(constructionWeb, 'web');
+  const dossier = join(constructionWeb, 'web', 'moteur');
   const { chargerPartie } = await import(pathToFileURL(join(dossier, 'zerodovez.js')).href);
   return chargerPartie({ wasmBinary: readFileSync(join(dossier, 'zerodovez-web.wasm')) });
 }
@@ -276,7 +276,7 @@ export function lireToile(page) {
       cases += fond(centre) ? '.' : centre[0] + centre[1] + centre[2] < 270 ? 'N' : 'B';
       if (rouge(px(x + 1.5, y + 19))) contoursRouges.push(i);
     }
-    const { images, peindreCompteur } = await import('./dessin.js');
+    const { images, peindreCompteur } = await import('./dessin/dessin.js');
     const essai = document.createElement('canvas');
     essai.width = toile.width;
     essai.height = Math.ceil(41 * k);

@@ -169,7 +169,7 @@ describe('au bureau', () => {
   test('les statistiques comptent une partie nulle comme nulle', async () => {
     const { page } = t;
     await page.evaluate(async () => {
-      const { compterPartie } = await import('./stockage.js');
+      const { compterPartie } = await import('./partie/stockage.js');
       compterPartie(0, 2);
       compterPartie(0, 0);
       compterPartie(0, 0);

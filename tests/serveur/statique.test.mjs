@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { chmodSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, relative } from 'node:path';
 import { gunzipSync } from 'node:zlib';
 import { lancerServeur, racine } from './outils.mjs';
 
@@ -21,11 +21,16 @@ const TYPES = {
   '.json': 'application/json', '.svg': 'image/svg+xml', '.ico': 'image/x-icon', '.mjs': 'text/javascript; charset=utf-8',
 };
 
+/** Every file of the site, by its path in it, its folders' included. */
+const fichiersDuSite = () => readdirSync(site, { recursive: true, withFileTypes: true })
+  .filter((f) => f.isFile()).map((f) => relative(site, join(f.parentPath ?? f.path, f.name)));
+const adresse = (nom) => nom.split('/').map(encodeURIComponent).join('/');
+
 test('chaque fichier du site, tel quel et de son type', async () => {
-  const fichiers = readdirSync(site);
+  const fichiers = fichiersDuSite();
   assert.ok(fichiers.includes('index.html') && fichiers.some((f) => f.endsWith('.wasm')));
   for (const nom of fichiers) {
-    const r = await fetch(`${serveur.url}/${encodeURIComponent(nom)}`);
+    const r = await fetch(`${serveur.url}/${adresse(nom)}`);
     assert.equal(r.status, 200, nom);
     const extension = nom.slice(nom.lastIndexOf('.'));
     assert.equal(r.headers.get('content-type'), TYPES[extension], nom);
@@ -39,8 +44,8 @@ test('chaque fichier du site, tel quel et de son type', async () => {
 });
 
 test('le texte et le module du moteur compressés pour qui les prend ainsi, le reste tel quel', async () => {
-  const wasm = readdirSync(site).find((f) => f.endsWith('.wasm'));
-  const png = readdirSync(site).find((f) => f.endsWith('.png'));
+  const wasm = fichiersDuSite().find((f) => f.endsWith('.wasm'));
+  const png = fichiersDuSite().find((f) => f.endsWith('.png'));
   const cas = [
     ['index.html', 'gzip, deflate, br', 'gzip'],
     [wasm, 'gzip', 'gzip'],
@@ -52,7 +57,7 @@ test('le texte et le module du moteur compressés pour qui les prend ainsi, le r
     [png, 'gzip', null],  // already compressed
   ];
   for (const [nom, accepte, codage] of cas) {
-    const r = await brutComplet(`/${encodeURIComponent(nom)}`, { 'Accept-Encoding': accepte });
+    const r = await brutComplet(`/${adresse(nom)}`, { 'Accept-Encoding': accepte });
     const quoi = `${nom} ${accepte}`;
     assert.equal(r.statut, 200, quoi);
     assert.equal(r.entetes['content-encoding'], codage ?? undefined, quoi);

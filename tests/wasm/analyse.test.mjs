@@ -13,7 +13,7 @@ let m;
 let partie;
 
 before(async () => {
-  const dossier = join(constructionWeb, 'web');
+  const dossier = join(constructionWeb, 'web', 'moteur');
   m = await import(pathToFileURL(join(dossier, 'zerodovez.js')).href);
   partie = await m.chargerPartie({ wasmBinary: readFileSync(join(dossier, 'zerodovez-web.wasm')) });
 });

@@ -11,7 +11,7 @@ let arbitre;
 const module_ = {};  // the module's own object, where its memory is read
 
 before(async () => {
-  const { creerArbitre } = await import(pathToFileURL(join(constructionWeb, 'web', 'arbitre.js')).href);
+  const { creerArbitre } = await import(pathToFileURL(join(constructionWeb, 'serveur', 'arbitre', 'arbitre.js')).href);
   arbitre = await creerArbitre(module_);
 });
 

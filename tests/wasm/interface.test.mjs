@@ -8,7 +8,7 @@ import { before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { constructionWeb, racine } from './outils.mjs';
 
-const dossier = join(constructionWeb, 'web');
+const dossier = join(constructionWeb, 'web', 'moteur');
 let moteur;
 let partie;
 let nouvelles = [];  // what the driver told since the last turn

@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     std::FILE* f = argc == 2 ? std::fopen(argv[1], "w") : nullptr;
     if (f == nullptr)
         return 1;
-    std::fprintf(f, "// Generated at build time by web/constantes.cpp from the C++ headers: edit those.\n\n");
+    std::fprintf(f, "// Generated at build time by web/moteur/constantes.cpp from the C++ headers: edit those.\n\n");
     std::fprintf(f, "/** Turn states, as the engine numbers them. */\n");
     ecrire_objet(f, "ETAT", {{"ACCUEIL", ETAT_ACCUEIL}, {"DONNER", ETAT_DONNER}, {"PLACER", ETAT_PLACER},
                              {"REFLEXION", ETAT_REFLEXION}, {"FIN", ETAT_FIN}});

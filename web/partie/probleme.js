@@ -4,7 +4,7 @@
 // exactly by the engine, then the solution, what every other decision leads to at best and
 // best play after the solution; the days solved and the streak kept. The game under way is set
 // aside meanwhile (neither kept nor counted) and taken up again on leaving.
-import { majuscule } from './mots.js';
+import { majuscule } from '../dessin/mots.js';
 import { texteCoup } from './revue.js';
 import * as stockage from './stockage.js';
 

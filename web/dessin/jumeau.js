@@ -2,11 +2,12 @@
 // ARIA grids laid over their drawing (each piece and each column one cell, one tab stop per
 // grid, arrows moving among the cells that can act), the give button over its drawing, the
 // credit link, and the game told in words: the sentence, the scores, the machine's move.
-import { geometrie, phraseMontree, texteAttente } from './dessin.js';
+import { phraseMontree, texteAttente } from './dessin.js';
+import { geometrie } from './geometrie.js';
 import { versToile } from './disposition.js';
 import { analyseDe, motsColonne, motsPiece } from './marques.js';
 import { majuscule } from './mots.js';
-import { BLANC, CAMPS, ETAT, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR, SIEGE } from './constantes.js';
+import { BLANC, CAMPS, ETAT, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR, SIEGE } from '../moteur/constantes.js';
 
 const COULEUR = { B: 'blanc', N: 'noir' };
 
@@ -71,7 +72,7 @@ function grille(id, n, ouvertes, agir) {
  * Builds the twin over the page's elements.
  * @param {Object} actions  what the player's acts ask: choisir(q), donner(), placer(c, retournee),
  *   and focus(grille|null, index) when the keyboard's place changes (to draw it)
- * @param {() => import('./zerodovez.js').Instantane} lireJeu  the game as last drawn
+ * @param {() => import('../moteur/zerodovez.js').Instantane} lireJeu  the game as last drawn
  */
 export function creerJumeau(actions, lireJeu) {
   const disponibles = () => MOTIFS.map((_, q) => q).filter((q) => lireJeu().disponibles[q]);

@@ -2,7 +2,7 @@
 // credit bar shares: the link flashes red, then opens.
 import { credits, lienContact, version } from './credits.js';
 import { suivreTeinte, teinte } from './apparence.js';
-import { ROUGE, TEINTES, images } from './dessin.js';
+import { ROUGE, TEINTES, images } from '../dessin/dessin.js';
 
 const ECLAIR_MS = 150;
 

@@ -22,14 +22,14 @@ import { creerAppels } from './appels-moteur.js';
 import { brancherCommandes } from './commandes.js';
 import { credits, lienContact, version } from './credits.js';
 import { creerDecisions } from './decisions.js';
-import { creerEnLigne } from './en-ligne.js';
+import { creerEnLigne } from '../en-ligne/en-ligne.js';
 import { creerGuide } from './guide.js';
 import { garderHorsLigne } from './hors-ligne.js';
-import { creerJumeau } from './jumeau.js';
+import { creerJumeau } from '../dessin/jumeau.js';
 import { creerMiseEnPage } from './mise-en-page.js';
 import { creerPartieMenu } from './partie-menu.js';
 import { attendre, creerTour } from './tour.js';
-import { ROUGE } from './dessin.js';
+import { ROUGE } from '../dessin/dessin.js';
 
 // The game on the board: as the engine last answered, its number (a new game ends the machine's
 // turn under way) and whether the driver runs it now.

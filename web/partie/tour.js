@@ -2,10 +2,10 @@
 // the pool, two people's decisions told), the driver's news shown one after the other (the
 // machine thinking, its column blinked, its move drawn and told), the game run on by the
 // driver, a new game, and the game on the board set aside.
-import { ROUGE, VERT_CLIGNOTEMENT } from './dessin.js';
-import { casesDuHaut } from './jumeau.js';
+import { ROUGE, VERT_CLIGNOTEMENT } from '../dessin/dessin.js';
+import { casesDuHaut } from '../dessin/jumeau.js';
 import { lireNiveau } from './stockage.js';
-import { ETAT, SIEGE } from './constantes.js';
+import { ETAT, SIEGE } from '../moteur/constantes.js';
 
 const PAUSE_CLIGNOTEMENT_MS = 100;
 /** nouvellePartie's `premier` for two people at this device, white giving first. */

@@ -5,7 +5,7 @@
 // JSON with its format's version, so that a record of another version, or damaged, is recognised
 // and set aside rather than misread, and what it holds is checked before use. Storage refused or
 // full never stops the game: whoever listens (quandNonGarde) is told once that nothing will be kept.
-import { NIVEAUX, NIVEAU_DEFAUT } from './constantes.js';
+import { NIVEAUX, NIVEAU_DEFAUT } from '../moteur/constantes.js';
 
 const VERSION = 1;
 const CLE_NIVEAU = 'zerodovez-niveau';

@@ -7,8 +7,9 @@
 // - On phones and tablets (and windows too small for the window), the game fills the screen:
 //   stacked in portrait, the spare height shared between the parts; pool and board side by
 //   side in landscape. Text is at least 14 px there, the give button 44 px high.
-import { LIBELLE_BOUTON, POLICE, disposerCredits } from './dessin.js';
-import { GEOMETRIE as G, HAUTEUR, NB_PIECES } from './constantes.js';
+import { disposerCredits } from './dessin.js';
+import { LIBELLE_BOUTON, POLICE } from './geometrie.js';
+import { GEOMETRIE as G, HAUTEUR, NB_PIECES } from '../moteur/constantes.js';
 
 export const LARGEUR = 459;
 const HAUTEUR_FENETRE = 490;  // with the credits on one line

@@ -5,7 +5,7 @@
 // as the wait begins; the line goes when the state says the seat is no longer awaited. The notice
 // shown when the wait begins gives way to it, as to any newer news (for the other player it is the
 // server's word of this same absence); one shown meanwhile stays in view above the line.
-import { CAMPS } from './constantes.js';
+import { CAMPS } from '../moteur/constantes.js';
 
 const SECONDE = 1000;
 

@@ -2,7 +2,8 @@
 // and the painting of its parts: pool, board, the middle (sentence, button, thinking icon), the
 // top bar and the credit bar. Each part paints in its own units, placed by the layout
 // (disposition.js): at desktop sizes every part in the window's pixels, at one scale.
-import { BLANC, ETAT, GEOMETRIE as G, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR } from './constantes.js';
+import { BLANC, ETAT, GEOMETRIE as G, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR } from '../moteur/constantes.js';
+import { LIBELLE_BOUTON, POLICE, geometrie } from './geometrie.js';
 import { analyseDe, peindreMarquesPlateau, peindreMarquesReserve } from './marques.js';
 
 const S = G.PIERRE;
@@ -39,21 +40,6 @@ export const TEINTES = Object.freeze({
     titre: { ombre: 'rgba(0,0,0,0.6)', degrade: ['rgb(255,125,105)', 'rgb(235,70,55)'], trait: 'rgb(120,20,10)' },
   },
 });
-export const POLICE = '"Liberation Sans", Arial, Helvetica, sans-serif';
-export const LIBELLE_BOUTON = 'Donner la pièce';
-
-/** Where pool and board stand, in the window's pixels. */
-export const geometrie = {
-  piece: (q) => ({ x: G.GAUCHE + G.PAS * q, y: G.HAUT_RESERVE }),  // top of the pool slot of piece q
-  cellule: (c, r) => ({ x: G.GAUCHE + G.PAS * c, y: G.BAS_PLATEAU - r * S }),
-  // The selection arrow under piece q of the pool.
-  flecheSous: (q) => ({ x: G.GAUCHE + G.PAS * q + G.DECALAGE_FLECHE, y: G.HAUT_FLECHE_SOUS }),
-  /** The whole bar of pool piece q: the target that chooses it. */
-  zonePiece: (q) => ({ x: G.GAUCHE + G.PAS * q, y: G.HAUT_RESERVE, l: G.PAS, h: HAUTEUR * S }),
-  /** The whole of column c: its upper half places as written, its lower half upside down. */
-  zoneColonne: (c) => ({ x: G.GAUCHE + G.PAS * c, y: G.HAUT_PLATEAU, l: G.PAS, h: HAUTEUR * S }),
-};
-
 // A transparent picture of logical size w x h at ratio `dpr`, drawn by `peindre`.
 function toile(w, h, dpr, peindre) {
   const c = document.createElement('canvas');
@@ -490,7 +476,7 @@ function dans(g, dpr, { x, y, k, src }, peindrePartie) {
  * Paints the whole canvas.
  * @param {CanvasRenderingContext2D} g
  * @param {Object} im  the pictures (images()), with their look's colours
- * @param {import('./zerodovez.js').Instantane} jeu  the game as the engine last answered
+ * @param {import('../moteur/zerodovez.js').Instantane} jeu  the game as the engine last answered
  * @param {Object} vue  what the window shows besides the game: icons' places, the selection
  *   arrow, the blinked column, the keyboard's place, the wait, the credit texts, the link's
  *   colour, the button pressed

@@ -1,7 +1,7 @@
 // The service worker of a built site: the list of its files with their contents' fingerprints,
 // and a version drawn from their names and contents, written into the worker's model
-// (web/sw.js) as the site's sw.js.
-//   node web/versionner-site.mjs SITE MODELE
+// (web/site/sw.js) as the site's sw.js.
+//   node web/site/versionner-site.mjs SITE MODELE
 import { createHash } from 'node:crypto';
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
@@ -24,7 +24,7 @@ export function fichiersDuSite(site) {
  * and the icons of 192 and 512 pixels (95 KB), which only installing the site as an app asks
  * for (the page shows the one of 32).
  */
-export const aLaDemande = (f) => f.endsWith('.pdf') || f === 'colyseus.js' || /^icone-(192|512)\.png$/.test(f);
+export const aLaDemande = (f) => f.endsWith('.pdf') || f === 'en-ligne/colyseus.js' || /^icone-(192|512)\.png$/.test(f);
 
 /** Sixteen hexadecimal digits that change with any file's name or content. */
 export function versionDuSite(site) {

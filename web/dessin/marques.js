@@ -2,8 +2,8 @@
 // each half of an empty column, where the piece in hand goes as written or upside down), the
 // exact outcome of that choice for that side, as the engine values it: a badge coloured by the
 // outcome and carrying the margin in figures, and the same in words for the text twin.
-import { POLICE, geometrie } from './dessin.js';
-import { GEOMETRIE } from './constantes.js';
+import { POLICE, geometrie } from './geometrie.js';
+import { GEOMETRIE } from '../moteur/constantes.js';
 
 /**
  * The badges' colours, in one place so that a look can change them all: the fill by outcome,

@@ -2,8 +2,8 @@
 // (a notice line, the hint, the result with "Rejouer", online "Revanche"); the game kept after
 // every answer of the engine, taken up again at the next visit or from the page's address
 // (#partie=...), and each game's result counted once, at its end.
-import { BLANC, ETAT, NIVEAUX, REFUS } from './constantes.js';
-import { versToile } from './disposition.js';
+import { BLANC, ETAT, NIVEAUX, REFUS } from '../moteur/constantes.js';
+import { versToile } from '../dessin/disposition.js';
 import { creerRevue, texteCoup } from './revue.js';
 import * as stockage from './stockage.js';
 

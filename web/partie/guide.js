@@ -4,9 +4,9 @@
 // play while reading. "Passer" or Escape leaves it at any step; once done or skipped it is
 // never shown again by itself. The steps are read by screen readers (a dialog named by its
 // title, its text a polite live region); the focus goes to its buttons and comes back after.
-import { GEOMETRIE as G, HAUTEUR, NB_COLONNES, NB_PIECES } from './constantes.js';
-import { geometrie } from './dessin.js';
-import { versToile } from './disposition.js';
+import { GEOMETRIE as G, HAUTEUR, NB_COLONNES, NB_PIECES } from '../moteur/constantes.js';
+import { geometrie } from '../dessin/geometrie.js';
+import { versToile } from '../dessin/disposition.js';
 import { guideAMontrer, guideVu } from './stockage.js';
 
 const ECART = 12;  // between the box and the window, or the screen's edge

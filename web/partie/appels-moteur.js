@@ -1,7 +1,7 @@
 // The page's calls to the engine's thread (moteur.js): each answer drawn unless a new game came
 // meanwhile; "Chargement…" until the engine is loaded; the wait for the machine shown from its
 // first second, with what its work reports.
-import { lancerMoteur } from './moteur.js';
+import { lancerMoteur } from '../moteur/moteur.js';
 
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second
 

@@ -1,7 +1,7 @@
 // The player's decisions, as the canvas's twin (jumeau.js) receives them from hands and keys:
 // the piece chosen and given, the column where the piece goes, and the placement shown before
 // it is made (the pointer's column first, then the keyboard's).
-import { ETAT, REFUS } from './constantes.js';
+import { ETAT, REFUS } from '../moteur/constantes.js';
 
 /**
  * @param {Object} page  what the page lends: etat ({jeu}), vue, demander(appel, ...args) (the

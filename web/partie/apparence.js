@@ -4,7 +4,7 @@
 // (light-dark()), and the root's data-teinte says which applies; the canvas takes its colours
 // from the table of that look (dessin.js TEINTES), through whoever follows it (suivreTeinte),
 // and the browser's bar around the page (theme-color) from that table's ground.
-import { TEINTES } from './dessin.js';
+import { TEINTES } from '../dessin/dessin.js';
 import { garderApparence, lireApparence } from './stockage.js';
 
 /** The choices, in the order of the menu: each item's id is `apparence-` and the choice. */

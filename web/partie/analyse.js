@@ -4,9 +4,9 @@
 // analysis's own: early in a game an analysis can be a second or more of solving, which the
 // game's moves must neither wait for nor be cut short by; a position left before its analysis is answered
 // ends that thread's work (a fresh thread takes the next), so that no stale answer is drawn.
-import { ETAT } from './constantes.js';
-import { phraseAnalyse } from './marques.js';
-import { lancerMoteur } from './moteur.js';
+import { ETAT } from '../moteur/constantes.js';
+import { phraseAnalyse } from '../dessin/marques.js';
+import { lancerMoteur } from '../moteur/moteur.js';
 
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second, as the hint's
 

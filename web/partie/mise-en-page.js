@@ -5,8 +5,8 @@
 // its pointer changes; its pictures in the colours of the look in force (apparence.js), drawn
 // again when it changes.
 import { suivreTeinte, teinte } from './apparence.js';
-import { TEINTES, images, peindre } from './dessin.js';
-import { disposer, fenetreTient } from './disposition.js';
+import { TEINTES, images, peindre } from '../dessin/dessin.js';
+import { disposer, fenetreTient } from '../dessin/disposition.js';
 import { garderAgrandi, garderNumeros, lireAgrandi, lireNumeros } from './stockage.js';
 
 /**

@@ -1,7 +1,7 @@
 // The review of a game: each of the human's turns with its exact verdict, the better move where
 // one lost something, the turn that changed the outcome named; and the game's positions, one
 // after each decision, drawn on the canvas in turn (← → Home End), the game itself untouched.
-import { ETAT } from './constantes.js';
+import { ETAT } from '../moteur/constantes.js';
 
 /** A move in words: "placer la pièce 7 en colonne 5 à l'envers, puis donner la pièce 4". */
 export function texteCoup({ colonne, retournee, donnee }, piece = -1) {

@@ -7,7 +7,7 @@
 // players may play another in the same room, the colours swapped (revanche.js). A seat held for
 // a player whose connection was lost shows how long it still waits (absence.js).
 import { creerAbsence } from './absence.js';
-import { CAMPS } from './constantes.js';
+import { CAMPS } from '../moteur/constantes.js';
 import { creerRevanche } from './revanche.js';
 import { creerSalon } from './salon.js';
 

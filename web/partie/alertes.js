@@ -1,7 +1,7 @@
 // What cannot go on, said: an engine that cannot load, and a thread that died, whose game a
 // fresh thread takes up from its record (the level, the line, the piece chosen), or, when that
 // cannot be, a new game offered.
-import { ETAT } from './constantes.js';
+import { ETAT } from '../moteur/constantes.js';
 
 const ECHEC_CHARGEMENT = "Le moteur du jeu n'a pas pu se charger : vérifiez la connexion, puis réessayez.";
 

@@ -1,20 +1,23 @@
-# Lays out the site's files (cmake -P, from the `site` target): FICHIERS ('|' between them) as
-# they are, the page's own scripts without their comment lines; the page with its style sheet
-# written into it, since a style sheet of its own would hold up its first paint for one more
-# request; the game server's client without its source map's reference (the map is not served).
+# Lays out the site's files (cmake -P, from the `site` target): FICHIERS ('|' between them, each
+# PLACE=SOURCE) as they are, the rooms' own scripts (under SCRIPTS) without their comment lines;
+# the page with its style sheet written into it, since a style sheet of its own would hold up its
+# first paint for one more request; the game server's client without its source map's reference
+# (the map is not served).
 string(REPLACE "|" ";" fichiers "${FICHIERS}")
-file(COPY ${fichiers} DESTINATION ${SITE})
 # The browser needs no comments, and every first visit downloads the page's scripts before the
 # game can be played: a comment line is left empty, so that a line the browser names in an
 # error is the source's.
-foreach(fichier ${fichiers})
-  get_filename_component(dossier ${fichier} DIRECTORY)
-  get_filename_component(nom ${fichier} NAME)
-  if(dossier STREQUAL SOURCE AND nom MATCHES "\\.js$")
-    file(READ ${fichier} script)
+foreach(entree ${fichiers})
+  string(REGEX MATCH "^[^=]*" place "${entree}")
+  string(REGEX REPLACE "^[^=]*=" "" source "${entree}")
+  string(FIND "${source}" "${SCRIPTS}/" dans_les_salles)
+  if(dans_les_salles EQUAL 0 AND place MATCHES "\\.js$")
+    file(READ ${source} script)
     string(REGEX REPLACE "\n[ \t]*//[^\n]*" "\n" script "\n${script}")
     string(SUBSTRING "${script}" 1 -1 script)
-    file(WRITE ${SITE}/${nom} "${script}")
+    file(WRITE ${SITE}/${place} "${script}")
+  else()
+    configure_file(${source} ${SITE}/${place} COPYONLY)
   endif()
 endforeach()
 file(READ ${SOURCE}/page.css style)
@@ -28,4 +31,4 @@ string(REPLACE "${lien}" "<style>\n${style}</style>" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 file(READ ${CLIENT_EN_LIGNE} client)
 string(REGEX REPLACE "\n//# sourceMappingURL=[^\n]*" "" client "${client}")
-file(WRITE ${SITE}/colyseus.js "${client}")
+file(WRITE ${SITE}/en-ligne/colyseus.js "${client}")
