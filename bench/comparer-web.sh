@@ -4,7 +4,7 @@
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 tours=${1:-5}
-[ -x "$racine/build/bench/zerodovez-bench" ] || "$racine/scripts/construire.sh" build >/dev/null
+[ -x "$racine/build/bench/zerodovez-bench" ] || "$racine/scripts/construire.sh" release >/dev/null
 [ -f "$racine/build-web/bench/zerodovez-bench.js" ] || "$racine/scripts/construire-web.sh" 2>/dev/null
 temps() { "$@" | sed -n 's/^Temps total : \([0-9.]*\) s$/\1/p'; }
 natif=() web=()

@@ -6,13 +6,10 @@
 # site.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
-"$racine/scripts/construire-web.sh"  # installs what is missing first
-cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$racine/build" -j "$(nproc)" --target regle_du_jeu images_installation >&2
-
-export NODE_PATH=/usr/share/nodejs  # as construire-web.sh: Debian's emcc runs under this node
-emcmake cmake -S "$racine" -B "$racine/build-web" \
-  "-DZERODOVEZ_REGLE_PDF=$racine/build/ui/Zerodovez - Règle du jeu.pdf" \
-  "-DZERODOVEZ_IMAGES=$racine/build/packaging/images_installation" >/dev/null
-cmake --build "$racine/build-web" -j "$(nproc)" --target site >&2
+"$racine/scripts/dependances.sh" >&2
+cd "$racine"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target regle_du_jeu images_installation >&2
+"$racine/scripts/construire.sh" web >&2
+cmake --build --preset web -j "$(nproc)" --target site >&2
 echo "$racine/build-web/site" >&2

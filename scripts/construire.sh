@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds one build tree: construire.sh DOSSIER [options de cmake...]
+# Configures and builds one build tree by its preset (CMakePresets.json: release, web, asan,
+# fuzz): construire.sh PRESET [options de cmake...]
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
-dossier=$1
+preset=$1
 shift
-cmake -S "$racine" -B "$racine/$dossier" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$racine/$dossier" -j "$(nproc)"
+cd "$racine"
+cmake --preset "$preset" "$@" >/dev/null
+cmake --build --preset "$preset" -j "$(nproc)"

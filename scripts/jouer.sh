@@ -4,6 +4,6 @@
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/dependances.sh"
-"$racine/scripts/construire.sh" build
+"$racine/scripts/construire.sh" release
 cd "$racine/build/ui"
 exec ./zerodovez

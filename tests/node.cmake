@@ -1,9 +1,13 @@
 # The node suites, in the WebAssembly build's tree: the engine's module under node (tests/wasm),
-# the site in Debian's Chromium (tests/navigateur: run `--target site` first) and the game server
-# with its referee (tests/serveur), one ctest test per file, labelled by suite. The browser and
-# server files run one at a time, as node's own runner ran them: each starts servers and a
-# browser, and their waits are bounded for a machine that is not also running another.
+# the site in Debian's Chromium (tests/navigateur) and the game server with its referee
+# (tests/serveur), one ctest test per file, labelled by suite, side by side as ctest -j allows:
+# each file starts its own servers on free ports and its own browser. The browser's and the
+# server's files need the site, which the fixture `site` builds first.
 find_program(NODE node REQUIRED)
+if(TARGET site)
+  add_test(NAME site COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target site)
+  set_tests_properties(site PROPERTIES FIXTURES_SETUP site LABELS "navigateur;serveur")
+endif()
 foreach(suite wasm navigateur serveur)
   file(GLOB fichiers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${suite}/*.test.mjs)
   foreach(fichier ${fichiers})
@@ -11,8 +15,8 @@ foreach(suite wasm navigateur serveur)
     add_test(NAME ${suite}_${nom} COMMAND ${NODE} --test ${fichier} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(${suite}_${nom} PROPERTIES LABELS ${suite} TIMEOUT 900
       ENVIRONMENT "ZERODOVEZ_BUILD_WEB=${CMAKE_BINARY_DIR};ZERODOVEZ_SITE=${CMAKE_BINARY_DIR}/site")
-    if(NOT suite STREQUAL wasm)
-      set_tests_properties(${suite}_${nom} PROPERTIES RUN_SERIAL TRUE)
+    if(NOT suite STREQUAL wasm AND TARGET site)
+      set_tests_properties(${suite}_${nom} PROPERTIES FIXTURES_REQUIRED site)
     endif()
   endforeach()
 endforeach()

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs into a scratch DESTDIR, then starts the installed program under Xvfb the way the
-# desktop does: its entry's Exec, from its Path. installer-et-lancer.sh BUILD APP_ID
+# Installs into a scratch DESTDIR, then starts the installed program in the tests' X server the
+# way the desktop does: its entry's Exec, from its Path. installer-et-lancer.sh BUILD APP_ID
 set -euo pipefail
 build=$1 id=$2
-source "$(dirname "$0")/../../scripts/ecran-virtuel.sh"
+source "$(dirname "$0")/../../tests/fenetre/sur-l-ecran.sh"
 racine=$travail/racine
 
 DESTDIR=$racine cmake --install "$build" --prefix /usr/local > /dev/null
@@ -17,7 +17,6 @@ commande=$(sed -n 's/^Exec=//p' "$entree")
 dossier=$(sed -n 's/^Path=//p' "$entree")
 test -f "$racine$dossier/Zerodovez - Règle du jeu.pdf" || { echo "Path ne mène pas à la règle : $dossier"; exit 1; }
 
-ecran_virtuel
 (cd "$racine$dossier" && PATH=$racine/usr/local/bin:$PATH exec $commande) &
 pids+=($!)
 timeout 30 xdotool search --sync --onlyvisible --name '^Zerodovez \.\.\.$' > /dev/null

@@ -4,8 +4,7 @@
 # placed leave the pool. e2e.sh PROGRAMME
 set -euo pipefail
 programme=$1
-source "$(dirname "$0")/../../scripts/ecran-virtuel.sh"
-ecran_virtuel
+source "$(dirname "$0")/sur-l-ecran.sh"
 
 "$programme" > "$travail/programme.log" 2>&1 &
 pids+=($!)

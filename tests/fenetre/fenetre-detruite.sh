@@ -3,8 +3,7 @@
 # program, during the machine's turn as at rest. fenetre-detruite.sh PROGRAMME
 set -euo pipefail
 programme=$1
-source "$(dirname "$0")/../../scripts/ecran-virtuel.sh"
-ecran_virtuel
+source "$(dirname "$0")/sur-l-ecran.sh"
 
 for moment in repos tour-machine; do
   "$programme" > "$travail/programme.log" 2>&1 &
