@@ -4,8 +4,19 @@
 #include "solveur_recherche.h"
 
 #include <bit>
+#include <cassert>
 
 namespace {
+
+// The solver's board of `plateau`, whose columns must be empty or full, each piece at most once;
+// `piece` in hand (-1: none) must not be on it.
+PlateauSolveur plateau_lu(const char* plateau, [[maybe_unused]] int piece)
+{
+    PlateauSolveur p;
+    [[maybe_unused]] const bool lu = lire_plateau(p, plateau);
+    assert(lu && plateau_coherent(p, piece));
+    return p;
+}
 
 bool plateau_vide(const char* plateau)
 {
@@ -110,13 +121,14 @@ int premier_don_de_valeur(Solveur& s, const PlateauSolveur& p, int v)
 // resoudre, or, where the value v is known already (`connue`, from the book), its move alone.
 Solution solution(Solveur& s, const char* plateau, int piece, bool connue, int v, Progres progres, void* contexte)
 {
-    PlateauSolveur p;
-    lire_plateau(p, plateau);
+    const PlateauSolveur p = plateau_lu(plateau, piece);
+    assert(piece >= 0);
     Avancement a;
     suivre(s, a, p, piece, connue, placements_et_dons(p, piece), progres, contexte);
     if (!connue)
         v = valeur_par_fenetres_nulles(s, p, piece);
     const Coup coup = premier_coup_de_valeur(s, p, piece, v);
+    assert(coup.colonne >= 0);  // some move reaches the value
     termine(s);
     return {v, coup};
 }
@@ -134,8 +146,8 @@ int valeur_suivie(Solveur& s, const PlateauSolveur& p, int piece, int plancher, 
 // valeur_exacte, knowing that the value reaches `plancher`.
 int valeur_au_dessus(Solveur& s, const char* plateau, int piece, int plancher, Progres progres, void* contexte)
 {
-    PlateauSolveur p;
-    lire_plateau(p, plateau);
+    const PlateauSolveur p = plateau_lu(plateau, piece);
+    assert(piece >= 0 || p.nb_vides == 0);
     if (piece < 0)  // a full board: the final score for the side that would place next
         return ecart_des_chaines(p.mesure, camp_qui_place(p));
     return valeur_suivie(s, p, piece, plancher, progres, contexte);
@@ -204,12 +216,12 @@ int valeur_au_moins(Solveur& s, const char* plateau, int piece, int plancher, Pr
 
 Solution resoudre_don(Solveur& s, const char* plateau, Progres progres, void* contexte)
 {
-    PlateauSolveur p;
-    lire_plateau(p, plateau);
+    const PlateauSolveur p = plateau_lu(plateau, -1);
     Avancement a;
     suivre(s, a, p, -1, false, coups_a_chercher(p, -1), progres, contexte);
     const int v = valeur_par_fenetres_nulles(s, p, -1);
     const int don = premier_don_de_valeur(s, p, v);
+    assert(don >= 0 || p.nb_vides == 0);  // some gift holds the value
     termine(s);
     return {v, Coup{-1, -1, 0, don, v * 1000}};
 }
@@ -251,9 +263,7 @@ int valeur_du_don(Solveur& s, const char* plateau, Progres progres, void* contex
         return don_du_livre().valeur;
     if (don_apres_le_livre(plateau, l))
         return l.valeur;
-    PlateauSolveur p;
-    lire_plateau(p, plateau);
-    return valeur_suivie(s, p, -1, -INFINI_EXACT, progres, contexte);
+    return valeur_suivie(s, plateau_lu(plateau, -1), -1, -INFINI_EXACT, progres, contexte);
 }
 
 std::uint64_t noeuds_solveur(const Solveur& s)

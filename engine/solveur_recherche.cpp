@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 
 namespace {
 
@@ -40,6 +41,7 @@ int placer_le_dernier(Solveur& s, const PlateauSolveur& p, int piece, int camp, 
 // its orientation.
 int placer_les_deux_derniers(Solveur& s, const FinDePartie& f, int rang, int camp, int alpha, int beta)
 {
+    assert(fenetre_valide(alpha, beta));
     int meilleur = -INFINI_EXACT;
     for (int k = 0; k < 2; ++k)
         for (int r = 0; r < orientations(f.pieces[rang]); ++r) {
@@ -107,6 +109,7 @@ bool regle_par_la_table(Solveur& s, TableSolveur& table, const CleDuPlateau& pla
     }
     if (e.coup != SANS_COUP)
         n.coup_table = main < 0 ? e.coup : placement_image(e.coup, main, n.symetrie);
+    // Settled: a lower bound that fails high, the exact value, or an upper bound that fails low.
     if (e.bas >= n.beta || e.bas == e.haut) {
         n.meilleur = e.bas;
         return true;
@@ -117,6 +120,7 @@ bool regle_par_la_table(Solveur& s, TableSolveur& table, const CleDuPlateau& pla
     }
     n.alpha = std::max(n.alpha, static_cast<int>(e.bas));
     n.beta = std::min(n.beta, static_cast<int>(e.haut));
+    assert(n.alpha < n.beta);  // bas < haut, bas < beta and haut > alpha
     n.alpha_depart = n.alpha;
     return false;
 }
@@ -140,6 +144,7 @@ void garder(Solveur& s, const Noeud& n, int main)
 // Takes in the value `v` of `coup`; true when it reaches beta.
 bool retenir(Noeud& n, int coup, int v)
 {
+    assert(score_valide(v));
     if (v > n.meilleur) {
         n.meilleur = v;
         n.coup = coup;
@@ -185,6 +190,7 @@ void retenir_tueur(std::uint8_t tueurs[2], int coup)
 // pieces left, in the order of the gifts' history, as chercher_don would.
 int donner_les_deux_derniers(Solveur& s, const FinDePartie& f, int camp, int alpha, int beta)
 {
+    assert(f.nb == 2 && fenetre_valide(alpha, beta));
     ++s.noeuds;
     Noeud n{alpha, beta};
     std::uint32_t* historique = s.historique_dons[2];
@@ -208,8 +214,10 @@ int donner_les_deux_derniers(Solveur& s, const FinDePartie& f, int camp, int alp
 int rang_dans(const int* liste, int valeur)
 {
     int k = 0;
-    while (liste[k] != valeur)
+    while (liste[k] != valeur) {
         ++k;
+        assert(k < 3);
+    }
     return k;
 }
 
@@ -217,6 +225,7 @@ int rang_dans(const int* liste, int valeur)
 
 void avancer(Avancement& a, int fait)
 {
+    assert(fait <= a.total);
     if (fait <= a.fait)
         return;
     a.fait = fait;
@@ -315,6 +324,7 @@ void placer_les_autres(Solveur& s, const PlateauSolveur& p, int piece, int premi
 // chercher_placement, given what the gift before it has seen.
 int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, VuParLeDon vu)
 {
+    assert(fenetre_valide(alpha, beta) && p.nb_vides > 0 && (p.reserve >> piece & 1));
     ++s.noeuds;
     if (p.nb_vides == 1)
         return placer_le_dernier(s, p, piece, camp_qui_place(p), beta);
@@ -342,11 +352,13 @@ int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, 
 
 int chercher_placement(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta)
 {
+    assert(plateau_coherent(p, piece) && piece >= 0);
     return placer(s, p, piece, alpha, beta, {});
 }
 
 int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
 {
+    assert(fenetre_valide(alpha, beta) && plateau_coherent(p, -1));
     FinDePartie fin;
     if (p.nb_vides == 2) {
         preparer_fin(fin, p);
@@ -404,6 +416,7 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
 
 int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece, int plancher)
 {
+    assert(plateau_coherent(p, piece) && plancher >= -INFINI_EXACT);
     int bas = plancher, haut = INFINI_EXACT;
     // Positions met one after the other are often alike (the first gifts, the placements of
     // one analysis): the last value found at a root of the same kind is the first guess.
@@ -419,11 +432,13 @@ int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece, i
         if (a != nullptr)
             a->debut = std::min(recherche, 1) * a->par_recherche;
         const int beta = v == bas ? v + 1 : v;
+        assert(bas < beta && beta <= haut);  // each search splits what is left open
         v = piece >= 0 ? chercher_placement(s, p, piece, beta - 1, beta) : chercher_don(s, p, beta - 1, beta);
         if (v < beta)
             haut = v;
         else
             bas = v;
+        assert(bas <= haut);  // what the searches proved holds together (and the floor held)
         if (a != nullptr && recherche == 0)
             avancer(*a, a->par_recherche);
     }

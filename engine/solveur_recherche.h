@@ -11,6 +11,17 @@
 
 inline constexpr int INFINI_EXACT = 64;  // beyond every score (a chain has at most 20 cells)
 
+// What the search asserts of its windows and results: a window within ±INFINI_EXACT, alpha below
+// beta; a result a score (each colour holds half the cells), never ±INFINI_EXACT.
+inline bool fenetre_valide(int alpha, int beta)
+{
+    return -INFINI_EXACT <= alpha && alpha < beta && beta <= INFINI_EXACT;
+}
+inline bool score_valide(int v)
+{
+    return -NB_CASES / 2 <= v && v <= NB_CASES / 2;
+}
+
 // A long solve's progress: steps done out of a total fixed at its start. A step is a move of
 // the root searched by a null-window search (the first counts in the first `par_recherche`
 // steps, every later one in the next, from where the earlier ones left off; a value settled by
