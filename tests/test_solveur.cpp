@@ -5,6 +5,7 @@
 #include "engine/solveur_plateau.h"
 #include "engine/table.h"
 #include "outils.h"
+#include "solveur_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,6 @@ SolveurTest nouveau_solveur()
     Solveur* s = creer_solveur();
     EXPECT_NE(s, nullptr);
     return SolveurTest(s);
-}
-
-// Black places when an even number of columns are full.
-int camp_qui_place(int colonnes_pleines)
-{
-    return colonnes_pleines % 2 == 0 ? NOIR : BLANC;
 }
 
 std::string plateau_de(const TPirlette& p)
@@ -86,11 +81,7 @@ Position position_au_hasard(TPirlette& p, std::mt19937& hasard, int poses)
 // value, since every leaf is then a full board.
 int valeur_de_la_recherche(TPirlette& p, const Position& x)
 {
-    reinitialiser(p);
-    poser_plateau(p, x.plateau);
-    for (int c = 0; c < NB_COLONNES; ++c)
-        if (p.plateau[debut_colonne[c]] != CASE_VIDE)
-            p.disponible[numero_piece(p.plateau + debut_colonne[c])] = 0;
+    poser_position(p, x.plateau);
     vider_table(p);
     return reflechir(p, x.piece, NB_COLONNES - x.poses, camp_qui_place(x.poses), nullptr);
 }
@@ -126,6 +117,50 @@ TEST(Solveur, ValeurDeLaRechercheJusquAuBout)
             EXPECT_EQ(sol.coup.note, 1000 * v);
             EXPECT_EQ(sol.coup.piece, x.piece);
             EXPECT_EQ(valeur_du_coup(*s, x.plateau, sol.coup), v);
+        }
+}
+
+// The stages the reference walks to the end, from one empty column to six, where it plays out
+// up to 5.5 million lines a position.
+#ifdef ZERODOVEZ_ECHANTILLON_REDUIT
+constexpr Etape etapes_reference[] = {{9, 6}, {8, 6}, {7, 6}, {6, 4}, {5, 2}};
+#else
+constexpr Etape etapes_reference[] = {{9, 20}, {8, 20}, {7, 20}, {6, 15}, {5, 8}, {4, 1}};
+#endif
+
+// The solver finds what the reference finds, for the side that places (valeur_exacte, then
+// resoudre: the value and the first best move in the order of the moves) and, once that move
+// is placed, for the same side giving (resoudre_don: the value and the lowest best gift; on a
+// full board its score, the other side's valeur_exacte turned round): at every stage the
+// reference can walk, the last placements and gifts played out on the end's own measure, the
+// gifts with three columns left in their own table, the nodes above them. One solver for all,
+// as a game's solves share it.
+TEST(Solveur, CommeLaReference)
+{
+    Record r = nouveau_record();
+    SolveurTest s = nouveau_solveur();
+    std::mt19937 hasard(31);
+    for (const Etape& e : etapes_reference)
+        for (int k = 0; k < e.nombre; ++k) {
+            const Position x = position_au_hasard(*r, hasard, e.poses);
+            SCOPED_TRACE(x.plateau + " piece " + std::to_string(x.piece));
+            const Solution attendue = solution_reference(*r, x.plateau, x.piece);
+            EXPECT_EQ(valeur_exacte(*s, x.plateau.c_str(), x.piece), attendue.valeur);
+            const Solution sol = resoudre(*s, x.plateau.c_str(), x.piece);
+            EXPECT_EQ(sol.valeur, attendue.valeur);
+            EXPECT_TRUE(meme_coup(sol.coup, attendue.coup))
+                << "colonne " << sol.coup.colonne << " retournee " << sol.coup.retournee << " donnee " << sol.coup.donnee;
+            EXPECT_EQ(sol.coup.note, attendue.coup.note);
+
+            const std::string b = apres(x.plateau, attendue.coup);
+            SCOPED_TRACE("don sur " + b);
+            const Solution don = don_reference(*r, b);
+            const Solution don_du_solveur = resoudre_don(*s, b.c_str());
+            EXPECT_EQ(don_du_solveur.valeur, don.valeur);
+            EXPECT_EQ(don_du_solveur.coup.donnee, don.coup.donnee);
+            if (e.poses == NB_COLONNES - 1) {
+                EXPECT_EQ(valeur_exacte(*s, b.c_str(), -1), -don.valeur);
+            }
         }
 }
 
