@@ -3,6 +3,7 @@
 #include "engine/reflexion.h"
 #include "engine/solveur.h"
 #include "engine/solveur_plateau.h"
+#include "engine/solveur_recherche.h"
 #include "engine/table.h"
 #include "outils.h"
 #include "solveur_reference.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <random>
 #include <string>
@@ -162,6 +164,107 @@ TEST(Solveur, CommeLaReference)
                 EXPECT_EQ(valeur_exacte(*s, b.c_str(), -1), -don.valeur);
             }
         }
+}
+
+namespace {
+
+struct Fenetre {
+    int alpha;
+    int beta;
+};
+
+// The positions searched in those windows, drawn `poses` placements into a game.
+struct PositionAFenetres {
+    int poses;
+    bool don;  // the side that has placed gives, rather than the piece in hand being placed
+};
+// The sanitizer build keeps one position at each boundary of the search: the last placement,
+// the end of two columns, the end of three with its gifts' table, the placements' table.
+#ifdef ZERODOVEZ_ECHANTILLON_REDUIT
+constexpr PositionAFenetres positions_a_fenetres[] = {{9, false}, {8, true}, {7, false}, {7, true}, {5, true}, {2, false}};
+#else
+constexpr PositionAFenetres positions_a_fenetres[] = {{9, false}, {9, true}, {8, false}, {8, true}, {7, false}, {7, true},
+                                                      {6, false}, {6, true}, {5, false}, {5, true}, {2, false}, {2, true}};
+#endif
+
+// Windows about a value v: wholly above it, out to the limit and near, the null window above it
+// (which fails low, onto v itself), the same below, then about it and the widest. In this order
+// a table that keeps them holds bounds, not the value, for the first ones.
+std::array<Fenetre, 8> fenetres_autour(int v)
+{
+    return {{{v + 3, INFINI_EXACT}, {v + 1, v + 2}, {v, v + 1}, {-INFINI_EXACT, v - 3}, {v - 2, v - 1}, {v - 1, v},
+             {v - 1, v + 1}, {-INFINI_EXACT, INFINI_EXACT}}};
+}
+
+// What a search in the window f finds of a position of value v (fail-soft): v inside the window;
+// when v is at most alpha, at most alpha but at least v; when v is at least beta, at least beta
+// but at most v.
+void selon_la_fenetre(int trouve, Fenetre f, int v)
+{
+    SCOPED_TRACE("fenetre (" + std::to_string(f.alpha) + ", " + std::to_string(f.beta) + ")");
+    if (v <= f.alpha) {
+        EXPECT_LE(trouve, f.alpha);
+        EXPECT_GE(trouve, v);
+    } else if (v >= f.beta) {
+        EXPECT_GE(trouve, f.beta);
+        EXPECT_LE(trouve, v);
+    } else {
+        EXPECT_EQ(trouve, v);
+    }
+}
+
+// Empties the solver's tables, every slot as a new solver has it (both words zero); what orders
+// its moves stays, and changes only the order.
+void vider_tables(Solveur& s)
+{
+    for (const TableSolveur& t : {s.table, s.dons_finaux})
+        for (std::size_t i = 0; i < std::size_t{1} << t.bits; ++i) {
+            t.cases[i].verif.store(0, std::memory_order_relaxed);
+            t.cases[i].donnees.store(0, std::memory_order_relaxed);
+        }
+}
+
+// The value of `x` for the side to move (`main` -1: it gives): from the book with two columns
+// full, else from the reference.
+int valeur_connue(TPirlette& r, const Position& x, int main)
+{
+    if (x.poses > 2)
+        return main < 0 ? don_reference(r, x.plateau).valeur : solution_reference(r, x.plateau, main).valeur;
+    Solution l{};
+    EXPECT_TRUE(main < 0 ? don_apres_le_livre(x.plateau.c_str(), l) : solution_du_livre(x.plateau.c_str(), main, l));
+    return l.valeur;
+}
+
+}  // namespace
+
+// chercher_placement and chercher_don keep that contract in every window about the value, each
+// window searched from empty tables, and all in turn on one solver whose table keeps what the
+// windows before found (a bound kept as the value, or on the wrong side, shows there): through
+// the end (the last placement, the last two columns played out, the gifts with three columns
+// left in their own table), above it, and with eight columns left, where placements are kept
+// too (their value from the book).
+TEST(Solveur, FenetresEtroites)
+{
+    Record r = nouveau_record();
+    SolveurTest froid = nouveau_solveur();
+    std::mt19937 hasard(41);
+    for (const PositionAFenetres& c : positions_a_fenetres) {
+        const Position x = position_au_hasard(*r, hasard, c.poses);
+        const int main = c.don ? -1 : x.piece;
+        SCOPED_TRACE(x.plateau + " piece " + std::to_string(main));
+        const int v = valeur_connue(*r, x, main);
+        PlateauSolveur p;
+        ASSERT_TRUE(lire_plateau(p, x.plateau.c_str()));
+        const auto chercher = [&](Solveur& s, Fenetre f) {
+            return c.don ? chercher_don(s, p, f.alpha, f.beta) : chercher_placement(s, p, main, f.alpha, f.beta);
+        };
+        SolveurTest chaud = nouveau_solveur();
+        for (const Fenetre f : fenetres_autour(v)) {
+            vider_tables(*froid);
+            selon_la_fenetre(chercher(*froid, f), f, v);
+            selon_la_fenetre(chercher(*chaud, f), f, v);
+        }
+    }
 }
 
 // Late in a game every move is valued: the move found is the first of the list of the machine's
