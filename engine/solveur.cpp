@@ -63,8 +63,7 @@ void suivre(Solveur& s, Avancement& a, const PlateauSolveur& p, int piece, bool 
             void* contexte)
 {
     const int n = valeur_connue ? 0 : coups_a_chercher(p, piece);
-    a = Avancement{progres, contexte, 0, 2 * n + apres, n, piece >= 0 && n > 0 ? p.nb_vides : -1,
-                   piece < 0 && n > 0 ? p.nb_vides : -1, 0};
+    a = Avancement{progres, contexte, 0, 2 * n + apres, n, 0};
     s.avancement = progres != nullptr && a.total > 0 ? &a : nullptr;
     if (s.avancement != nullptr)
         progres(contexte, 0, a.total);

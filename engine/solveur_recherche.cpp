@@ -186,8 +186,18 @@ void retenir_tueur(std::uint8_t tueurs[2], int coup)
     tueurs[0] = static_cast<std::uint8_t>(coup);
 }
 
+// At the root, its move of rank `rang` searched: the steps of the null-window search under way
+// done so far. The nodes that count them take RACINE, true only where valeur_par_fenetres_nulles
+// searches the root: the nodes below it are compiled without any of this.
+void compter_a_la_racine(Solveur& s, int rang)
+{
+    if (s.avancement != nullptr)
+        avancer(*s.avancement, s.avancement->debut + rang + 1);
+}
+
 // A gift with two columns left, on the end's full boards alone: `camp` gives one of the two
 // pieces left, in the order of the gifts' history, as chercher_don would.
+template <bool RACINE>
 int donner_les_deux_derniers(Solveur& s, const FinDePartie& f, int camp, int alpha, int beta)
 {
     assert(f.nb == 2 && fenetre_valide(alpha, beta));
@@ -200,8 +210,8 @@ int donner_les_deux_derniers(Solveur& s, const FinDePartie& f, int camp, int alp
         ++s.noeuds;
         const int v = -placer_les_deux_derniers(s, f, liste[i].coup, 1 - camp, -n.beta, -n.alpha);
         const bool coupure = retenir(n, liste[i].coup, v);
-        if (s.avancement != nullptr && s.avancement->vides_don == 2)
-            avancer(*s.avancement, s.avancement->debut + i + 1);
+        if constexpr (RACINE)
+            compter_a_la_racine(s, i);
         if (coupure) {
             ++historique[f.pieces[liste[i].coup]];
             break;
@@ -267,7 +277,7 @@ int donner_apres(Solveur& s, const PlateauSolveur& p, int piece, int coup, int a
     if (fin != nullptr) {
         FinDePartie apres;
         fin_apres(apres, *fin, rang_dans(fin->pieces, piece), coup % 2, rang_dans(fin->colonnes, coup / 2));
-        return donner_les_deux_derniers(s, apres, camp_qui_place(p), alpha, beta);
+        return donner_les_deux_derniers<false>(s, apres, camp_qui_place(p), alpha, beta);
     }
     PlateauSolveur enfant = p;
     poser(enfant, piece, coup % 2, coup / 2);
@@ -287,11 +297,12 @@ int premier_placement(const PlateauSolveur& p, int piece, int coup_table, const 
 
 // Searches the placement `coup`, the node's move of rank `rang`; true when it cuts (its history
 // and killers then note it).
+template <bool RACINE>
 bool essayer_placement(Solveur& s, const PlateauSolveur& p, int piece, int coup, int rang, Noeud& n, const FinDePartie* fin)
 {
     const bool coupure = retenir(n, coup, donner_apres(s, p, piece, coup, n.alpha, n.beta, fin));
-    if (s.avancement != nullptr && p.nb_vides == s.avancement->vides_placement)
-        avancer(*s.avancement, s.avancement->debut + rang + 1);
+    if constexpr (RACINE)
+        compter_a_la_racine(s, rang);
     if (coupure) {
         ++s.historique_placements[p.nb_vides][piece][coup];
         retenir_tueur(s.tueurs[p.nb_vides][piece], coup);
@@ -302,6 +313,7 @@ bool essayer_placement(Solveur& s, const PlateauSolveur& p, int piece, int coup,
 // The node's placements other than `premier` (SANS_COUP: all of them): the table's move, the
 // last two that cut with this piece and this many columns left, then those that cut most often
 // (where the pieces go matters more than what they are next to).
+template <bool RACINE>
 void placer_les_autres(Solveur& s, const PlateauSolveur& p, int piece, int premier, Noeud& n, const FinDePartie* fin)
 {
     const std::uint32_t* historique = s.historique_placements[p.nb_vides][piece];
@@ -317,11 +329,12 @@ void placer_les_autres(Solveur& s, const PlateauSolveur& p, int piece, int premi
     trier(liste, nb);
     const int deja = premier != SANS_COUP;
     for (int i = 0; i < nb; ++i)
-        if (essayer_placement(s, p, piece, liste[i].coup, deja + i, n, fin))
+        if (essayer_placement<RACINE>(s, p, piece, liste[i].coup, deja + i, n, fin))
             return;
 }
 
 // chercher_placement, given what the gift before it has seen.
+template <bool RACINE>
 int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, VuParLeDon vu)
 {
     assert(fenetre_valide(alpha, beta) && p.nb_vides > 0 && (p.reserve >> piece & 1));
@@ -341,28 +354,22 @@ int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, 
         return n.meilleur;
 
     const int premier = premier_placement(p, piece, n.coup_table, s.tueurs[p.nb_vides][piece]);
-    if (premier == SANS_COUP || !essayer_placement(s, p, piece, premier, 0, n, vu.fin))
-        placer_les_autres(s, p, piece, premier, n, vu.fin);
+    if (premier == SANS_COUP || !essayer_placement<RACINE>(s, p, piece, premier, 0, n, vu.fin))
+        placer_les_autres<RACINE>(s, p, piece, premier, n, vu.fin);
     if (table)
         garder(s, n, piece);
     return n.meilleur;
 }
 
-}  // namespace
-
-int chercher_placement(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta)
-{
-    assert(plateau_coherent(p, piece) && piece >= 0);
-    return placer(s, p, piece, alpha, beta, {});
-}
-
-int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
+// chercher_don.
+template <bool RACINE>
+int donner(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
 {
     assert(fenetre_valide(alpha, beta) && plateau_coherent(p, -1));
     FinDePartie fin;
     if (p.nb_vides == 2) {
         preparer_fin(fin, p);
-        return donner_les_deux_derniers(s, fin, 1 - camp_qui_place(p), alpha, beta);
+        return donner_les_deux_derniers<RACINE>(s, fin, 1 - camp_qui_place(p), alpha, beta);
     }
     ++s.noeuds;
     const int camp = 1 - camp_qui_place(p);
@@ -401,9 +408,9 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
     trier(liste, nb);
     for (int i = 0; i < nb; ++i) {
         const int g = liste[i].coup;
-        const bool coupure = retenir(n, g, -placer(s, p, g, -n.beta, -n.alpha, vu));
-        if (s.avancement != nullptr && p.nb_vides == s.avancement->vides_don)
-            avancer(*s.avancement, s.avancement->debut + i + 1);
+        const bool coupure = retenir(n, g, -placer<false>(s, p, g, -n.beta, -n.alpha, vu));
+        if constexpr (RACINE)
+            compter_a_la_racine(s, i);
         if (coupure) {
             ++historique[g];
             break;
@@ -412,6 +419,19 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
     if (table)
         garder(s, n, -1);
     return n.meilleur;
+}
+
+}  // namespace
+
+int chercher_placement(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta)
+{
+    assert(plateau_coherent(p, piece) && piece >= 0);
+    return placer<false>(s, p, piece, alpha, beta, {});
+}
+
+int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
+{
+    return donner<false>(s, p, alpha, beta);
 }
 
 int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece, int plancher)
@@ -433,7 +453,7 @@ int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece, i
             a->debut = std::min(recherche, 1) * a->par_recherche;
         const int beta = v == bas ? v + 1 : v;
         assert(bas < beta && beta <= haut);  // each search splits what is left open
-        v = piece >= 0 ? chercher_placement(s, p, piece, beta - 1, beta) : chercher_don(s, p, beta - 1, beta);
+        v = piece >= 0 ? placer<true>(s, p, piece, beta - 1, beta, {}) : donner<true>(s, p, beta - 1, beta);
         if (v < beta)
             haut = v;
         else

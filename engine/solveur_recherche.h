@@ -26,16 +26,15 @@ inline bool score_valide(int v)
 // the root searched by a null-window search (the first counts in the first `par_recherche`
 // steps, every later one in the next, from where the earlier ones left off; a value settled by
 // one search, from a known floor, skips the second half), then whatever the caller counts after
-// the value.
+// the value. Only valeur_par_fenetres_nulles counts the root's moves: the nodes below it do not
+// look at it.
 struct Avancement {
     Progres progres;
     void* contexte;
     int fait;
     int total;
-    int par_recherche;    // the root's moves
-    int vides_placement;  // the root's empty columns when it places, else -1
-    int vides_don;        // the same when it gives, else -1
-    int debut;            // steps before the current null-window search
+    int par_recherche;  // the root's moves
+    int debut;          // steps before the current null-window search
 };
 
 // Reports `fait` steps done, when it is more than already reported.
