@@ -1,3 +1,15 @@
+// The exact solver's negamax. Every search is given a window (alpha, beta), alpha < beta, and is
+// fail-soft: of the position's exact value v, for the side to move, its result r says
+//   alpha < r < beta   r is v;
+//   r <= alpha         v <= r (it failed low: an upper bound);
+//   r >= beta          v >= r (it failed high: a lower bound).
+// A node's table entry keeps what its searches proved, bas <= v <= haut, with the move that
+// reached its window; it settles a later search whose answer it proves already, else narrows
+// that search's window.
+//
+// In reading order: a node and its entry; the order of its moves; the end (the last placements,
+// played out on full boards); the placement node; the gift node; the null-window searches at
+// the root (MTD(f)), the only ones to count the root's moves for a solve's progress.
 #include "solveur_recherche.h"
 
 #include "solveur_fin.h"
@@ -23,41 +35,43 @@ int orientations(int piece)
     return retournable[piece] ? 2 : 1;
 }
 
-// The last placement (a root: deeper, the end plays it out).
-int placer_le_dernier(Solveur& s, const PlateauSolveur& p, int piece, int camp, int beta)
+// A placement's code in the image of symmetry `t` (each symmetry undoes itself).
+int placement_image(int coup, int piece, int t)
 {
-    int meilleur = -INFINI_EXACT;
-    for (int r = 0; r < orientations(piece) && meilleur < beta; ++r) {
-        ++s.noeuds;
-        PlateauSolveur plein = p;
-        poser(plein, piece, r, std::countr_zero(p.vides));
-        meilleur = std::max(meilleur, ecart_des_chaines(plein.mesure, camp));
-    }
-    return meilleur;
+    return 2 * colonne_image(coup / 2, t) + retournee_image(piece, coup % 2, t);
 }
 
-// The last two placements, played out on the full boards they lead to: `camp` places the
-// piece of rank `rang` of the end `f`, the opponent the other in the column left, choosing only
-// its orientation.
-int placer_les_deux_derniers(Solveur& s, const FinDePartie& f, int rang, int camp, int alpha, int beta)
+}  // namespace
+
+int coups_a_chercher(const PlateauSolveur& p, int piece)
 {
-    assert(fenetre_valide(alpha, beta));
-    int meilleur = -INFINI_EXACT;
-    for (int k = 0; k < 2; ++k)
-        for (int r = 0; r < orientations(f.pieces[rang]); ++r) {
-            AvantDerniere a;
-            placer_avant_derniere(a, f, rang, k, r);
-            int pire = INFINI_EXACT;
-            for (int r2 = 0; r2 < orientations(a.derniere) && pire > std::max(meilleur, alpha); ++r2) {
-                ++s.noeuds;
-                pire = std::min(pire, ecart_final(f, a, camp, r2));
-            }
-            meilleur = std::max(meilleur, pire);
-            if (meilleur >= beta)
-                return meilleur;
-        }
-    return meilleur;
+    if (piece < 0)
+        return std::popcount(p.reserve);
+    int n = 0;
+    for (std::uint32_t vides = p.vides; vides != 0; vides &= vides - 1)
+        for (int r = 0; r < orientations(piece); ++r)
+            n += placement_a_chercher(p, piece, std::countr_zero(vides), r);
+    return n;
 }
+
+bool placement_a_chercher(const PlateauSolveur& p, int piece, int colonne, int retournee)
+{
+    for (int t = 1; t < NB_SYMETRIES; ++t)
+        if (p.cles[t] == p.cles[0] && placement_image(2 * colonne + retournee, piece, t) < 2 * colonne + retournee)
+            return false;
+    return true;
+}
+
+void avancer(Avancement& a, int fait)
+{
+    assert(fait <= a.total);
+    if (fait <= a.fait)
+        return;
+    a.fait = fait;
+    a.progres(a.contexte, fait, a.total);
+}
+
+namespace {
 
 // A node: its window (narrowed by its table entry), the entry's key and move, and what its
 // moves found.
@@ -86,12 +100,6 @@ TableSolveur& table_des_dons(Solveur& s, int nb_vides)
 CleDuPlateau cle_du_don(const PlateauSolveur& p)
 {
     return p.nb_vides == VIDES_TABLE_DONS ? cle_tel_quel(p) : cle_du_plateau(p);
-}
-
-// A placement's code in the image of symmetry `t` (each symmetry undoes itself).
-int placement_image(int coup, int piece, int t)
-{
-    return 2 * colonne_image(coup / 2, t) + retournee_image(piece, coup % 2, t);
 }
 
 // The table may settle the node (true, its value in n.meilleur) or narrow its window. `main`
@@ -195,6 +203,42 @@ void compter_a_la_racine(Solveur& s, int rang)
         avancer(*s.avancement, s.avancement->debut + rang + 1);
 }
 
+// The last placement (a root: deeper, the end plays it out).
+int placer_le_dernier(Solveur& s, const PlateauSolveur& p, int piece, int camp, int beta)
+{
+    int meilleur = -INFINI_EXACT;
+    for (int r = 0; r < orientations(piece) && meilleur < beta; ++r) {
+        ++s.noeuds;
+        PlateauSolveur plein = p;
+        poser(plein, piece, r, std::countr_zero(p.vides));
+        meilleur = std::max(meilleur, ecart_des_chaines(plein.mesure, camp));
+    }
+    return meilleur;
+}
+
+// The last two placements, played out on the full boards they lead to: `camp` places the
+// piece of rank `rang` of the end `f`, the opponent the other in the column left, choosing only
+// its orientation.
+int placer_les_deux_derniers(Solveur& s, const FinDePartie& f, int rang, int camp, int alpha, int beta)
+{
+    assert(fenetre_valide(alpha, beta));
+    int meilleur = -INFINI_EXACT;
+    for (int k = 0; k < 2; ++k)
+        for (int r = 0; r < orientations(f.pieces[rang]); ++r) {
+            AvantDerniere a;
+            placer_avant_derniere(a, f, rang, k, r);
+            int pire = INFINI_EXACT;
+            for (int r2 = 0; r2 < orientations(a.derniere) && pire > std::max(meilleur, alpha); ++r2) {
+                ++s.noeuds;
+                pire = std::min(pire, ecart_final(f, a, camp, r2));
+            }
+            meilleur = std::max(meilleur, pire);
+            if (meilleur >= beta)
+                return meilleur;
+        }
+    return meilleur;
+}
+
 // A gift with two columns left, on the end's full boards alone: `camp` gives one of the two
 // pieces left, in the order of the gifts' history, as chercher_don would.
 template <bool RACINE>
@@ -230,38 +274,6 @@ int rang_dans(const int* liste, int valeur)
     }
     return k;
 }
-
-}  // namespace
-
-void avancer(Avancement& a, int fait)
-{
-    assert(fait <= a.total);
-    if (fait <= a.fait)
-        return;
-    a.fait = fait;
-    a.progres(a.contexte, fait, a.total);
-}
-
-int coups_a_chercher(const PlateauSolveur& p, int piece)
-{
-    if (piece < 0)
-        return std::popcount(p.reserve);
-    int n = 0;
-    for (std::uint32_t vides = p.vides; vides != 0; vides &= vides - 1)
-        for (int r = 0; r < orientations(piece); ++r)
-            n += placement_a_chercher(p, piece, std::countr_zero(vides), r);
-    return n;
-}
-
-bool placement_a_chercher(const PlateauSolveur& p, int piece, int colonne, int retournee)
-{
-    for (int t = 1; t < NB_SYMETRIES; ++t)
-        if (p.cles[t] == p.cles[0] && placement_image(2 * colonne + retournee, piece, t) < 2 * colonne + retournee)
-            return false;
-    return true;
-}
-
-namespace {
 
 // What the gift before a placement has seen of the board already, for the placements after
 // it: the board's key (where they are kept in the table), or the end with three columns left.
