@@ -3,12 +3,15 @@
 #include "reflexion.h"
 #include "solveur.h"
 #include "solveur_plateau.h"
+#include "solveur_recherche.h"
 #include "table.h"
 #include "outils.h"
+#include "solveur_reference.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <random>
 #include <string>
@@ -27,12 +30,6 @@ SolveurTest nouveau_solveur()
     Solveur* s = creer_solveur();
     EXPECT_NE(s, nullptr);
     return SolveurTest(s);
-}
-
-// Black places when an even number of columns are full.
-int camp_qui_place(int colonnes_pleines)
-{
-    return colonnes_pleines % 2 == 0 ? NOIR : BLANC;
 }
 
 std::string plateau_de(const TPirlette& p)
@@ -86,11 +83,7 @@ Position position_au_hasard(TPirlette& p, std::mt19937& hasard, int poses)
 // value, since every leaf is then a full board.
 int valeur_de_la_recherche(TPirlette& p, const Position& x)
 {
-    reinitialiser(p);
-    poser_plateau(p, x.plateau);
-    for (int c = 0; c < NB_COLONNES; ++c)
-        if (p.plateau[debut_colonne[c]] != CASE_VIDE)
-            p.disponible[numero_piece(p.plateau + debut_colonne[c])] = 0;
+    poser_position(p, x.plateau);
     vider_table(p);
     return reflechir(p, x.piece, NB_COLONNES - x.poses, camp_qui_place(x.poses), nullptr);
 }
@@ -127,6 +120,151 @@ TEST(Solveur, ValeurDeLaRechercheJusquAuBout)
             EXPECT_EQ(sol.coup.piece, x.piece);
             EXPECT_EQ(valeur_du_coup(*s, x.plateau, sol.coup), v);
         }
+}
+
+// The stages the reference walks to the end, from one empty column to six, where it plays out
+// up to 5.5 million lines a position.
+#ifdef ZERODOVEZ_ECHANTILLON_REDUIT
+constexpr Etape etapes_reference[] = {{9, 6}, {8, 6}, {7, 6}, {6, 4}, {5, 2}};
+#else
+constexpr Etape etapes_reference[] = {{9, 20}, {8, 20}, {7, 20}, {6, 15}, {5, 8}, {4, 1}};
+#endif
+
+// The solver finds what the reference finds, for the side that places (valeur_exacte, then
+// resoudre: the value and the first best move in the order of the moves) and, once that move
+// is placed, for the same side giving (resoudre_don: the value and the lowest best gift; on a
+// full board its score, the other side's valeur_exacte turned round): at every stage the
+// reference can walk, the last placements and gifts played out on the end's own measure, the
+// gifts with three columns left in their own table, the nodes above them. One solver for all,
+// as a game's solves share it.
+TEST(Solveur, CommeLaReference)
+{
+    Record r = nouveau_record();
+    SolveurTest s = nouveau_solveur();
+    std::mt19937 hasard(31);
+    for (const Etape& e : etapes_reference)
+        for (int k = 0; k < e.nombre; ++k) {
+            const Position x = position_au_hasard(*r, hasard, e.poses);
+            SCOPED_TRACE(x.plateau + " piece " + std::to_string(x.piece));
+            const Solution attendue = solution_reference(*r, x.plateau, x.piece);
+            EXPECT_EQ(valeur_exacte(*s, x.plateau.c_str(), x.piece), attendue.valeur);
+            const Solution sol = resoudre(*s, x.plateau.c_str(), x.piece);
+            EXPECT_EQ(sol.valeur, attendue.valeur);
+            EXPECT_TRUE(meme_coup(sol.coup, attendue.coup))
+                << "colonne " << sol.coup.colonne << " retournee " << sol.coup.retournee << " donnee " << sol.coup.donnee;
+            EXPECT_EQ(sol.coup.note, attendue.coup.note);
+
+            const std::string b = apres(x.plateau, attendue.coup);
+            SCOPED_TRACE("don sur " + b);
+            const Solution don = don_reference(*r, b);
+            const Solution don_du_solveur = resoudre_don(*s, b.c_str());
+            EXPECT_EQ(don_du_solveur.valeur, don.valeur);
+            EXPECT_EQ(don_du_solveur.coup.donnee, don.coup.donnee);
+            if (e.poses == NB_COLONNES - 1) {
+                EXPECT_EQ(valeur_exacte(*s, b.c_str(), -1), -don.valeur);
+            }
+        }
+}
+
+namespace {
+
+struct Fenetre {
+    int alpha;
+    int beta;
+};
+
+// The positions searched in those windows, drawn `poses` placements into a game.
+struct PositionAFenetres {
+    int poses;
+    bool don;  // the side that has placed gives, rather than the piece in hand being placed
+};
+// The sanitizer build keeps one position at each boundary of the search: the last placement,
+// the end of two columns, the end of three with its gifts' table, the placements' table.
+#ifdef ZERODOVEZ_ECHANTILLON_REDUIT
+constexpr PositionAFenetres positions_a_fenetres[] = {{9, false}, {8, true}, {7, false}, {7, true}, {5, true}, {2, false}};
+#else
+constexpr PositionAFenetres positions_a_fenetres[] = {{9, false}, {9, true}, {8, false}, {8, true}, {7, false}, {7, true},
+                                                      {6, false}, {6, true}, {5, false}, {5, true}, {2, false}, {2, true}};
+#endif
+
+// Windows about a value v: wholly above it, out to the limit and near, the null window above it
+// (which fails low, onto v itself), the same below, then about it and the widest. In this order
+// a table that keeps them holds bounds, not the value, for the first ones.
+std::array<Fenetre, 8> fenetres_autour(int v)
+{
+    return {{{v + 3, INFINI_EXACT}, {v + 1, v + 2}, {v, v + 1}, {-INFINI_EXACT, v - 3}, {v - 2, v - 1}, {v - 1, v},
+             {v - 1, v + 1}, {-INFINI_EXACT, INFINI_EXACT}}};
+}
+
+// What a search in the window f finds of a position of value v (fail-soft): v inside the window;
+// when v is at most alpha, at most alpha but at least v; when v is at least beta, at least beta
+// but at most v.
+void selon_la_fenetre(int trouve, Fenetre f, int v)
+{
+    SCOPED_TRACE("fenetre (" + std::to_string(f.alpha) + ", " + std::to_string(f.beta) + ")");
+    if (v <= f.alpha) {
+        EXPECT_LE(trouve, f.alpha);
+        EXPECT_GE(trouve, v);
+    } else if (v >= f.beta) {
+        EXPECT_GE(trouve, f.beta);
+        EXPECT_LE(trouve, v);
+    } else {
+        EXPECT_EQ(trouve, v);
+    }
+}
+
+// Empties the solver's tables, every slot as a new solver has it (both words zero); what orders
+// its moves stays, and changes only the order.
+void vider_tables(Solveur& s)
+{
+    for (const TableSolveur& t : {s.table, s.dons_finaux})
+        for (std::size_t i = 0; i < std::size_t{1} << t.bits; ++i) {
+            t.cases[i].verif.store(0, std::memory_order_relaxed);
+            t.cases[i].donnees.store(0, std::memory_order_relaxed);
+        }
+}
+
+// The value of `x` for the side to move (`main` -1: it gives): from the book with two columns
+// full, else from the reference.
+int valeur_connue(TPirlette& r, const Position& x, int main)
+{
+    if (x.poses > 2)
+        return main < 0 ? don_reference(r, x.plateau).valeur : solution_reference(r, x.plateau, main).valeur;
+    Solution l{};
+    EXPECT_TRUE(main < 0 ? don_apres_le_livre(x.plateau.c_str(), l) : solution_du_livre(x.plateau.c_str(), main, l));
+    return l.valeur;
+}
+
+}  // namespace
+
+// chercher_placement and chercher_don keep that contract in every window about the value, each
+// window searched from empty tables, and all in turn on one solver whose table keeps what the
+// windows before found (a bound kept as the value, or on the wrong side, shows there): through
+// the end (the last placement, the last two columns played out, the gifts with three columns
+// left in their own table), above it, and with eight columns left, where placements are kept
+// too (their value from the book).
+TEST(Solveur, FenetresEtroites)
+{
+    Record r = nouveau_record();
+    SolveurTest froid = nouveau_solveur();
+    std::mt19937 hasard(41);
+    for (const PositionAFenetres& c : positions_a_fenetres) {
+        const Position x = position_au_hasard(*r, hasard, c.poses);
+        const int main = c.don ? -1 : x.piece;
+        SCOPED_TRACE(x.plateau + " piece " + std::to_string(main));
+        const int v = valeur_connue(*r, x, main);
+        PlateauSolveur p;
+        ASSERT_TRUE(lire_plateau(p, x.plateau.c_str()));
+        const auto chercher = [&](Solveur& s, Fenetre f) {
+            return c.don ? chercher_don(s, p, f.alpha, f.beta) : chercher_placement(s, p, main, f.alpha, f.beta);
+        };
+        SolveurTest chaud = nouveau_solveur();
+        for (const Fenetre f : fenetres_autour(v)) {
+            vider_tables(*froid);
+            selon_la_fenetre(chercher(*froid, f), f, v);
+            selon_la_fenetre(chercher(*chaud, f), f, v);
+        }
+    }
 }
 
 // Late in a game every move is valued: the move found is the first of the list of the machine's

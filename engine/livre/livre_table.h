@@ -4,6 +4,8 @@
 
 #include "pieces.h"
 
+#include <bit>
+#include <cassert>
 #include <cstdint>
 
 // A position of the table: the first gift `premiere` placed in `colonne` (0..9), `retournee`
@@ -32,6 +34,7 @@ inline int rang_parmi(int piece, std::uint32_t exclues)
 // The piece of rank `rang` among those other than `exclues`.
 inline int piece_de_rang(int rang, std::uint32_t exclues)
 {
+    assert(rang >= 0 && rang < NB_PIECES - std::popcount(exclues));
     int piece = 0;
     for (int vus = -1; ; ++piece)
         if (!(exclues & (1u << piece)) && ++vus == rang)

@@ -3,8 +3,19 @@
 #include "solveur_recherche.h"
 
 #include <bit>
+#include <cassert>
 
 namespace {
+
+// The solver's board of `plateau`, whose columns must be empty or full, each piece at most once;
+// `piece` in hand (-1: none) must not be on it.
+PlateauSolveur plateau_lu(const char* plateau, [[maybe_unused]] int piece)
+{
+    PlateauSolveur p;
+    [[maybe_unused]] const bool lu = lire_plateau(p, plateau);
+    assert(lu && plateau_coherent(p, piece));
+    return p;
+}
 
 // Whether placing `piece` at (colonne, retournee) and giving `donnee` (-1: nothing left) is
 // worth at least `v` to the side that places.
@@ -43,8 +54,7 @@ void suivre(Solveur& s, Avancement& a, const PlateauSolveur& p, int piece, bool 
             void* contexte)
 {
     const int n = valeur_connue ? 0 : coups_a_chercher(p, piece);
-    a = Avancement{progres, contexte, 0, 2 * n + apres, n, piece >= 0 && n > 0 ? p.nb_vides : -1,
-                   piece < 0 && n > 0 ? p.nb_vides : -1, 0};
+    a = Avancement{progres, contexte, 0, 2 * n + apres, n, 0};
     s.avancement = progres != nullptr && a.total > 0 ? &a : nullptr;
     if (s.avancement != nullptr)
         progres(contexte, 0, a.total);
@@ -101,13 +111,14 @@ int premier_don_de_valeur(Solveur& s, const PlateauSolveur& p, int v)
 // resoudre, or, where the value v is known already (`connue`, from the book), its move alone.
 Solution solution(Solveur& s, const char* plateau, int piece, bool connue, int v, Progres progres, void* contexte)
 {
-    PlateauSolveur p;
-    lire_plateau(p, plateau);
+    const PlateauSolveur p = plateau_lu(plateau, piece);
+    assert(piece >= 0);
     Avancement a;
     suivre(s, a, p, piece, connue, placements_et_dons(p, piece), progres, contexte);
     if (!connue)
         v = valeur_par_fenetres_nulles(s, p, piece);
     const Coup coup = premier_coup_de_valeur(s, p, piece, v);
+    assert(coup.colonne >= 0);  // some move reaches the value
     termine(s);
     return {v, coup};
 }
@@ -125,8 +136,8 @@ int valeur_suivie(Solveur& s, const PlateauSolveur& p, int piece, int plancher, 
 // valeur_exacte, knowing that the value reaches `plancher`.
 int valeur_au_dessus(Solveur& s, const char* plateau, int piece, int plancher, Progres progres, void* contexte)
 {
-    PlateauSolveur p;
-    lire_plateau(p, plateau);
+    const PlateauSolveur p = plateau_lu(plateau, piece);
+    assert(piece >= 0 || p.nb_vides == 0);
     if (piece < 0)  // a full board: the final score for the side that would place next
         return ecart_des_chaines(p.mesure, camp_qui_place(p));
     return valeur_suivie(s, p, piece, plancher, progres, contexte);
@@ -195,21 +206,19 @@ int valeur_au_moins(Solveur& s, const char* plateau, int piece, int plancher, Pr
 
 Solution resoudre_don(Solveur& s, const char* plateau, Progres progres, void* contexte)
 {
-    PlateauSolveur p;
-    lire_plateau(p, plateau);
+    const PlateauSolveur p = plateau_lu(plateau, -1);
     Avancement a;
     suivre(s, a, p, -1, false, coups_a_chercher(p, -1), progres, contexte);
     const int v = valeur_par_fenetres_nulles(s, p, -1);
     const int don = premier_don_de_valeur(s, p, v);
+    assert(don >= 0 || p.nb_vides == 0);  // some gift holds the value
     termine(s);
     return {v, Coup{-1, -1, 0, don, v * 1000}};
 }
 
 int valeur_du_don_exacte(Solveur& s, const char* plateau, Progres progres, void* contexte)
 {
-    PlateauSolveur p;
-    lire_plateau(p, plateau);
-    return valeur_suivie(s, p, -1, -INFINI_EXACT, progres, contexte);
+    return valeur_suivie(s, plateau_lu(plateau, -1), -1, -INFINI_EXACT, progres, contexte);
 }
 
 std::uint64_t noeuds_solveur(const Solveur& s)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 
 namespace {
 
@@ -71,6 +72,7 @@ void vider_mesure(MesureSolveur& m)
 
 void ajouter_colonne(ChainesCouleur& c, unsigned motif, int colonne)
 {
+    assert(motif < 16 && (c.cases & (Masque{0xF} << (HAUTEUR * colonne))) == 0);
     for (const unsigned bits : runs[motif].bits) {
         if (bits == 0)
             continue;
@@ -88,6 +90,7 @@ void ajouter_colonne(ChainesCouleur& c, unsigned motif, int colonne)
             c.masques[i] = c.masques[c.nb];
             c.tailles[i] = c.tailles[c.nb];
         }
+        assert(c.nb < MAX_CHAINES);
         c.masques[c.nb] = chaine;
         c.tailles[c.nb] = static_cast<std::int8_t>(taille);
         ++c.nb;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -77,6 +78,7 @@ int groupes_de_colonne(std::uint64_t touchees, unsigned motif, Groupe g[2])
 
 void preparer_fin(FinDePartie& f, const PlateauSolveur& p)
 {
+    assert(p.nb_vides == 2 || p.nb_vides == 3);
     f.nb = p.nb_vides;
     int k = 0;
     for (std::uint32_t vides = p.vides; vides != 0; vides &= vides - 1)
@@ -146,6 +148,7 @@ std::uint64_t renumeroter(std::uint64_t touchees, std::uint32_t chaines, int num
 
 void fin_apres(FinDePartie& apres, const FinDePartie& f, int rang, int retournee, int k)
 {
+    assert(f.nb == 3 && rang >= 0 && rang < 3 && k >= 0 && k < 3);
     // The two columns left, and the two pieces.
     int autres[2], n = 0;
     for (int j = 0; j < 3; ++j)
@@ -173,6 +176,7 @@ void fin_apres(FinDePartie& apres, const FinDePartie& f, int rang, int retournee
         for (int j = 0; j < nb; ++j) {
             const Groupe& g = nouvelles[j];
             const int numero = g.chaines != 0 ? std::countr_zero(g.chaines) : c.nb++;
+            assert(numero < MAX_CHAINES);
             const int taille = g.cases + somme_des_tailles(avant, g.chaines);
             c.tailles[numero] = static_cast<std::int8_t>(taille);
             c.plus_grande = static_cast<std::int8_t>(std::max<int>(c.plus_grande, taille));
@@ -188,6 +192,7 @@ void fin_apres(FinDePartie& apres, const FinDePartie& f, int rang, int retournee
 
 void placer_avant_derniere(AvantDerniere& a, const FinDePartie& f, int rang, int k, int retournee)
 {
+    assert(f.nb == 2 && (rang == 0 || rang == 1) && (k == 0 || k == 1));
     a.k = k;
     a.derniere = f.pieces[1 - rang];
     for (int couleur = 0; couleur < 2; ++couleur)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstring>
 
 namespace {
@@ -91,8 +92,17 @@ bool lire_plateau(PlateauSolveur& p, const char* plateau)
     return true;
 }
 
+bool plateau_coherent(const PlateauSolveur& p, int piece)
+{
+    const Masque blancs = p.mesure.couleurs[BLANC].cases, noirs = p.mesure.couleurs[NOIR].cases;
+    return (blancs & noirs) == 0 && (blancs | noirs) == (TOUTES_LES_CASES & ~cases_des_colonnes(p.vides)) &&
+           p.vides >> NB_COLONNES == 0 && p.reserve >> NB_PIECES == 0 && std::popcount(p.vides) == p.nb_vides &&
+           std::popcount(p.reserve) == p.nb_vides && (piece == -1 || (piece >= 0 && piece < NB_PIECES && (p.reserve >> piece & 1)));
+}
+
 void poser(PlateauSolveur& p, int piece, int retournee, int colonne)
 {
+    assert((p.vides >> colonne & 1) && (p.reserve >> piece & 1) && retournee <= retournable[piece]);
     mesurer_colonne(p.mesure, piece, retournee, colonne);
     const std::uint32_t blancs = motif_couleur(piece, retournee, BLANC);
     p.vides &= ~(1u << colonne);

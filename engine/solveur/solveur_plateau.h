@@ -37,7 +37,11 @@ inline int camp_qui_place(const PlateauSolveur& p)
 // there twice.
 bool lire_plateau(PlateauSolveur& p, const char* plateau);
 
-// Places `piece` into the empty `colonne`: cells, chains, columns, pool and keys.
+// Whether `p` holds together, as the solver asserts: each column empty or full, the colours
+// apart, as many pieces left as empty columns, `piece` (-1: none) among them.
+bool plateau_coherent(const PlateauSolveur& p, int piece);
+
+// Places `piece` (in the pool) into the empty `colonne`: cells, chains, columns, pool and keys.
 void poser(PlateauSolveur& p, int piece, int retournee, int colonne);
 
 // The key of what is in hand: a piece, or -1 when the side to move must give.

@@ -1,9 +1,22 @@
+// The exact solver's negamax. Every search is given a window (alpha, beta), alpha < beta, and is
+// fail-soft: of the position's exact value v, for the side to move, its result r says
+//   alpha < r < beta   r is v;
+//   r <= alpha         v <= r (it failed low: an upper bound);
+//   r >= beta          v >= r (it failed high: a lower bound).
+// A node's table entry keeps what its searches proved, bas <= v <= haut, with the move that
+// reached its window; it settles a later search whose answer it proves already, else narrows
+// that search's window.
+//
+// In reading order: a node and its entry; the order of its moves; the end (the last placements,
+// played out on full boards); the placement node; the gift node; the null-window searches at
+// the root (MTD(f)), the only ones to count the root's moves for a solve's progress.
 #include "solveur_recherche.h"
 
 #include "solveur_fin.h"
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 
 namespace {
 
@@ -22,40 +35,43 @@ int orientations(int piece)
     return retournable[piece] ? 2 : 1;
 }
 
-// The last placement (a root: deeper, the end plays it out).
-int placer_le_dernier(Solveur& s, const PlateauSolveur& p, int piece, int camp, int beta)
+// A placement's code in the image of symmetry `t` (each symmetry undoes itself).
+int placement_image(int coup, int piece, int t)
 {
-    int meilleur = -INFINI_EXACT;
-    for (int r = 0; r < orientations(piece) && meilleur < beta; ++r) {
-        ++s.noeuds;
-        PlateauSolveur plein = p;
-        poser(plein, piece, r, std::countr_zero(p.vides));
-        meilleur = std::max(meilleur, ecart_des_chaines(plein.mesure, camp));
-    }
-    return meilleur;
+    return 2 * colonne_image(coup / 2, t) + retournee_image(piece, coup % 2, t);
 }
 
-// The last two placements, played out on the full boards they lead to: `camp` places the
-// piece of rank `rang` of the end `f`, the opponent the other in the column left, choosing only
-// its orientation.
-int placer_les_deux_derniers(Solveur& s, const FinDePartie& f, int rang, int camp, int alpha, int beta)
+}  // namespace
+
+int coups_a_chercher(const PlateauSolveur& p, int piece)
 {
-    int meilleur = -INFINI_EXACT;
-    for (int k = 0; k < 2; ++k)
-        for (int r = 0; r < orientations(f.pieces[rang]); ++r) {
-            AvantDerniere a;
-            placer_avant_derniere(a, f, rang, k, r);
-            int pire = INFINI_EXACT;
-            for (int r2 = 0; r2 < orientations(a.derniere) && pire > std::max(meilleur, alpha); ++r2) {
-                ++s.noeuds;
-                pire = std::min(pire, ecart_final(f, a, camp, r2));
-            }
-            meilleur = std::max(meilleur, pire);
-            if (meilleur >= beta)
-                return meilleur;
-        }
-    return meilleur;
+    if (piece < 0)
+        return std::popcount(p.reserve);
+    int n = 0;
+    for (std::uint32_t vides = p.vides; vides != 0; vides &= vides - 1)
+        for (int r = 0; r < orientations(piece); ++r)
+            n += placement_a_chercher(p, piece, std::countr_zero(vides), r);
+    return n;
 }
+
+bool placement_a_chercher(const PlateauSolveur& p, int piece, int colonne, int retournee)
+{
+    for (int t = 1; t < NB_SYMETRIES; ++t)
+        if (p.cles[t] == p.cles[0] && placement_image(2 * colonne + retournee, piece, t) < 2 * colonne + retournee)
+            return false;
+    return true;
+}
+
+void avancer(Avancement& a, int fait)
+{
+    assert(fait <= a.total);
+    if (fait <= a.fait)
+        return;
+    a.fait = fait;
+    a.progres(a.contexte, fait, a.total);
+}
+
+namespace {
 
 // A node: its window (narrowed by its table entry), the entry's key and move, and what its
 // moves found.
@@ -86,12 +102,6 @@ CleDuPlateau cle_du_don(const PlateauSolveur& p)
     return p.nb_vides == VIDES_TABLE_DONS ? cle_tel_quel(p) : cle_du_plateau(p);
 }
 
-// A placement's code in the image of symmetry `t` (each symmetry undoes itself).
-int placement_image(int coup, int piece, int t)
-{
-    return 2 * colonne_image(coup / 2, t) + retournee_image(piece, coup % 2, t);
-}
-
 // The table may settle the node (true, its value in n.meilleur) or narrow its window. `main`
 // is the piece in hand, -1 for a gift.
 bool regle_par_la_table(Solveur& s, TableSolveur& table, const CleDuPlateau& plateau, int main, Noeud& n)
@@ -107,6 +117,7 @@ bool regle_par_la_table(Solveur& s, TableSolveur& table, const CleDuPlateau& pla
     }
     if (e.coup != SANS_COUP)
         n.coup_table = main < 0 ? e.coup : placement_image(e.coup, main, n.symetrie);
+    // Settled: a lower bound that fails high, the exact value, or an upper bound that fails low.
     if (e.bas >= n.beta || e.bas == e.haut) {
         n.meilleur = e.bas;
         return true;
@@ -117,6 +128,7 @@ bool regle_par_la_table(Solveur& s, TableSolveur& table, const CleDuPlateau& pla
     }
     n.alpha = std::max(n.alpha, static_cast<int>(e.bas));
     n.beta = std::min(n.beta, static_cast<int>(e.haut));
+    assert(n.alpha < n.beta);  // bas < haut, bas < beta and haut > alpha
     n.alpha_depart = n.alpha;
     return false;
 }
@@ -140,6 +152,7 @@ void garder(Solveur& s, const Noeud& n, int main)
 // Takes in the value `v` of `coup`; true when it reaches beta.
 bool retenir(Noeud& n, int coup, int v)
 {
+    assert(score_valide(v));
     if (v > n.meilleur) {
         n.meilleur = v;
         n.coup = coup;
@@ -181,10 +194,57 @@ void retenir_tueur(std::uint8_t tueurs[2], int coup)
     tueurs[0] = static_cast<std::uint8_t>(coup);
 }
 
+// At the root, its move of rank `rang` searched: the steps of the null-window search under way
+// done so far. The nodes that count them take RACINE, true only where valeur_par_fenetres_nulles
+// searches the root: the nodes below it are compiled without any of this.
+void compter_a_la_racine(Solveur& s, int rang)
+{
+    if (s.avancement != nullptr)
+        avancer(*s.avancement, s.avancement->debut + rang + 1);
+}
+
+// The last placement (a root: deeper, the end plays it out).
+int placer_le_dernier(Solveur& s, const PlateauSolveur& p, int piece, int camp, int beta)
+{
+    int meilleur = -INFINI_EXACT;
+    for (int r = 0; r < orientations(piece) && meilleur < beta; ++r) {
+        ++s.noeuds;
+        PlateauSolveur plein = p;
+        poser(plein, piece, r, std::countr_zero(p.vides));
+        meilleur = std::max(meilleur, ecart_des_chaines(plein.mesure, camp));
+    }
+    return meilleur;
+}
+
+// The last two placements, played out on the full boards they lead to: `camp` places the
+// piece of rank `rang` of the end `f`, the opponent the other in the column left, choosing only
+// its orientation.
+int placer_les_deux_derniers(Solveur& s, const FinDePartie& f, int rang, int camp, int alpha, int beta)
+{
+    assert(fenetre_valide(alpha, beta));
+    int meilleur = -INFINI_EXACT;
+    for (int k = 0; k < 2; ++k)
+        for (int r = 0; r < orientations(f.pieces[rang]); ++r) {
+            AvantDerniere a;
+            placer_avant_derniere(a, f, rang, k, r);
+            int pire = INFINI_EXACT;
+            for (int r2 = 0; r2 < orientations(a.derniere) && pire > std::max(meilleur, alpha); ++r2) {
+                ++s.noeuds;
+                pire = std::min(pire, ecart_final(f, a, camp, r2));
+            }
+            meilleur = std::max(meilleur, pire);
+            if (meilleur >= beta)
+                return meilleur;
+        }
+    return meilleur;
+}
+
 // A gift with two columns left, on the end's full boards alone: `camp` gives one of the two
 // pieces left, in the order of the gifts' history, as chercher_don would.
+template <bool RACINE>
 int donner_les_deux_derniers(Solveur& s, const FinDePartie& f, int camp, int alpha, int beta)
 {
+    assert(f.nb == 2 && fenetre_valide(alpha, beta));
     ++s.noeuds;
     Noeud n{alpha, beta};
     std::uint32_t* historique = s.historique_dons[2];
@@ -194,8 +254,8 @@ int donner_les_deux_derniers(Solveur& s, const FinDePartie& f, int camp, int alp
         ++s.noeuds;
         const int v = -placer_les_deux_derniers(s, f, liste[i].coup, 1 - camp, -n.beta, -n.alpha);
         const bool coupure = retenir(n, liste[i].coup, v);
-        if (s.avancement != nullptr && s.avancement->vides_don == 2)
-            avancer(*s.avancement, s.avancement->debut + i + 1);
+        if constexpr (RACINE)
+            compter_a_la_racine(s, i);
         if (coupure) {
             ++historique[f.pieces[liste[i].coup]];
             break;
@@ -208,41 +268,12 @@ int donner_les_deux_derniers(Solveur& s, const FinDePartie& f, int camp, int alp
 int rang_dans(const int* liste, int valeur)
 {
     int k = 0;
-    while (liste[k] != valeur)
+    while (liste[k] != valeur) {
         ++k;
+        assert(k < 3);
+    }
     return k;
 }
-
-}  // namespace
-
-void avancer(Avancement& a, int fait)
-{
-    if (fait <= a.fait)
-        return;
-    a.fait = fait;
-    a.progres(a.contexte, fait, a.total);
-}
-
-int coups_a_chercher(const PlateauSolveur& p, int piece)
-{
-    if (piece < 0)
-        return std::popcount(p.reserve);
-    int n = 0;
-    for (std::uint32_t vides = p.vides; vides != 0; vides &= vides - 1)
-        for (int r = 0; r < orientations(piece); ++r)
-            n += placement_a_chercher(p, piece, std::countr_zero(vides), r);
-    return n;
-}
-
-bool placement_a_chercher(const PlateauSolveur& p, int piece, int colonne, int retournee)
-{
-    for (int t = 1; t < NB_SYMETRIES; ++t)
-        if (p.cles[t] == p.cles[0] && placement_image(2 * colonne + retournee, piece, t) < 2 * colonne + retournee)
-            return false;
-    return true;
-}
-
-namespace {
 
 // What the gift before a placement has seen of the board already, for the placements after
 // it: the board's key (where they are kept in the table), or the end with three columns left.
@@ -258,7 +289,7 @@ int donner_apres(Solveur& s, const PlateauSolveur& p, int piece, int coup, int a
     if (fin != nullptr) {
         FinDePartie apres;
         fin_apres(apres, *fin, rang_dans(fin->pieces, piece), coup % 2, rang_dans(fin->colonnes, coup / 2));
-        return donner_les_deux_derniers(s, apres, camp_qui_place(p), alpha, beta);
+        return donner_les_deux_derniers<false>(s, apres, camp_qui_place(p), alpha, beta);
     }
     PlateauSolveur enfant = p;
     poser(enfant, piece, coup % 2, coup / 2);
@@ -278,11 +309,12 @@ int premier_placement(const PlateauSolveur& p, int piece, int coup_table, const 
 
 // Searches the placement `coup`, the node's move of rank `rang`; true when it cuts (its history
 // and killers then note it).
+template <bool RACINE>
 bool essayer_placement(Solveur& s, const PlateauSolveur& p, int piece, int coup, int rang, Noeud& n, const FinDePartie* fin)
 {
     const bool coupure = retenir(n, coup, donner_apres(s, p, piece, coup, n.alpha, n.beta, fin));
-    if (s.avancement != nullptr && p.nb_vides == s.avancement->vides_placement)
-        avancer(*s.avancement, s.avancement->debut + rang + 1);
+    if constexpr (RACINE)
+        compter_a_la_racine(s, rang);
     if (coupure) {
         ++s.historique_placements[p.nb_vides][piece][coup];
         retenir_tueur(s.tueurs[p.nb_vides][piece], coup);
@@ -293,6 +325,7 @@ bool essayer_placement(Solveur& s, const PlateauSolveur& p, int piece, int coup,
 // The node's placements other than `premier` (SANS_COUP: all of them): the table's move, the
 // last two that cut with this piece and this many columns left, then those that cut most often
 // (where the pieces go matters more than what they are next to).
+template <bool RACINE>
 void placer_les_autres(Solveur& s, const PlateauSolveur& p, int piece, int premier, Noeud& n, const FinDePartie* fin)
 {
     const std::uint32_t* historique = s.historique_placements[p.nb_vides][piece];
@@ -308,13 +341,15 @@ void placer_les_autres(Solveur& s, const PlateauSolveur& p, int piece, int premi
     trier(liste, nb);
     const int deja = premier != SANS_COUP;
     for (int i = 0; i < nb; ++i)
-        if (essayer_placement(s, p, piece, liste[i].coup, deja + i, n, fin))
+        if (essayer_placement<RACINE>(s, p, piece, liste[i].coup, deja + i, n, fin))
             return;
 }
 
 // chercher_placement, given what the gift before it has seen.
+template <bool RACINE>
 int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, VuParLeDon vu)
 {
+    assert(fenetre_valide(alpha, beta) && p.nb_vides > 0 && (p.reserve >> piece & 1));
     ++s.noeuds;
     if (p.nb_vides == 1)
         return placer_le_dernier(s, p, piece, camp_qui_place(p), beta);
@@ -331,26 +366,22 @@ int placer(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta, 
         return n.meilleur;
 
     const int premier = premier_placement(p, piece, n.coup_table, s.tueurs[p.nb_vides][piece]);
-    if (premier == SANS_COUP || !essayer_placement(s, p, piece, premier, 0, n, vu.fin))
-        placer_les_autres(s, p, piece, premier, n, vu.fin);
+    if (premier == SANS_COUP || !essayer_placement<RACINE>(s, p, piece, premier, 0, n, vu.fin))
+        placer_les_autres<RACINE>(s, p, piece, premier, n, vu.fin);
     if (table)
         garder(s, n, piece);
     return n.meilleur;
 }
 
-}  // namespace
-
-int chercher_placement(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta)
+// chercher_don.
+template <bool RACINE>
+int donner(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
 {
-    return placer(s, p, piece, alpha, beta, {});
-}
-
-int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
-{
+    assert(fenetre_valide(alpha, beta) && plateau_coherent(p, -1));
     FinDePartie fin;
     if (p.nb_vides == 2) {
         preparer_fin(fin, p);
-        return donner_les_deux_derniers(s, fin, 1 - camp_qui_place(p), alpha, beta);
+        return donner_les_deux_derniers<RACINE>(s, fin, 1 - camp_qui_place(p), alpha, beta);
     }
     ++s.noeuds;
     const int camp = 1 - camp_qui_place(p);
@@ -389,9 +420,9 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
     trier(liste, nb);
     for (int i = 0; i < nb; ++i) {
         const int g = liste[i].coup;
-        const bool coupure = retenir(n, g, -placer(s, p, g, -n.beta, -n.alpha, vu));
-        if (s.avancement != nullptr && p.nb_vides == s.avancement->vides_don)
-            avancer(*s.avancement, s.avancement->debut + i + 1);
+        const bool coupure = retenir(n, g, -placer<false>(s, p, g, -n.beta, -n.alpha, vu));
+        if constexpr (RACINE)
+            compter_a_la_racine(s, i);
         if (coupure) {
             ++historique[g];
             break;
@@ -402,8 +433,22 @@ int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
     return n.meilleur;
 }
 
+}  // namespace
+
+int chercher_placement(Solveur& s, const PlateauSolveur& p, int piece, int alpha, int beta)
+{
+    assert(plateau_coherent(p, piece) && piece >= 0);
+    return placer<false>(s, p, piece, alpha, beta, {});
+}
+
+int chercher_don(Solveur& s, const PlateauSolveur& p, int alpha, int beta)
+{
+    return donner<false>(s, p, alpha, beta);
+}
+
 int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece, int plancher)
 {
+    assert(plateau_coherent(p, piece) && plancher >= -INFINI_EXACT);
     int bas = plancher, haut = INFINI_EXACT;
     // Positions met one after the other are often alike (the first gifts, the placements of
     // one analysis): the last value found at a root of the same kind is the first guess.
@@ -419,11 +464,13 @@ int valeur_par_fenetres_nulles(Solveur& s, const PlateauSolveur& p, int piece, i
         if (a != nullptr)
             a->debut = std::min(recherche, 1) * a->par_recherche;
         const int beta = v == bas ? v + 1 : v;
-        v = piece >= 0 ? chercher_placement(s, p, piece, beta - 1, beta) : chercher_don(s, p, beta - 1, beta);
+        assert(bas < beta && beta <= haut);  // each search splits what is left open
+        v = piece >= 0 ? placer<true>(s, p, piece, beta - 1, beta, {}) : donner<true>(s, p, beta - 1, beta);
         if (v < beta)
             haut = v;
         else
             bas = v;
+        assert(bas <= haut);  // what the searches proved holds together (and the floor held)
         if (a != nullptr && recherche == 0)
             avancer(*a, a->par_recherche);
     }

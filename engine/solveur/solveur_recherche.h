@@ -11,20 +11,30 @@
 
 inline constexpr int INFINI_EXACT = 64;  // beyond every score (a chain has at most 20 cells)
 
+// What the search asserts of its windows and results: a window within ±INFINI_EXACT, alpha below
+// beta; a result a score (each colour holds half the cells), never ±INFINI_EXACT.
+inline bool fenetre_valide(int alpha, int beta)
+{
+    return -INFINI_EXACT <= alpha && alpha < beta && beta <= INFINI_EXACT;
+}
+inline bool score_valide(int v)
+{
+    return -NB_CASES / 2 <= v && v <= NB_CASES / 2;
+}
+
 // A long solve's progress: steps done out of a total fixed at its start. A step is a move of
 // the root searched by a null-window search (the first counts in the first `par_recherche`
 // steps, every later one in the next, from where the earlier ones left off; a value settled by
 // one search, from a known floor, skips the second half), then whatever the caller counts after
-// the value.
+// the value. Only valeur_par_fenetres_nulles counts the root's moves: the nodes below it do not
+// look at it.
 struct Avancement {
     Progres progres;
     void* contexte;
     int fait;
     int total;
-    int par_recherche;    // the root's moves
-    int vides_placement;  // the root's empty columns when it places, else -1
-    int vides_don;        // the same when it gives, else -1
-    int debut;            // steps before the current null-window search
+    int par_recherche;  // the root's moves
+    int debut;          // steps before the current null-window search
 };
 
 // Reports `fait` steps done, when it is more than already reported.

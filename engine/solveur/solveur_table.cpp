@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdlib>
 #include <memory>
 
@@ -49,6 +50,7 @@ void ecrire(CaseSolveur& c, std::uint64_t cle, const EntreeSolveur& e)
 
 bool obtenir_table_solveur(TableSolveur& t, int bits)
 {
+    assert(bits > 2);  // more than one bucket: seau's shift stays below 64
     const std::size_t nb = std::size_t{1} << bits;
     const std::size_t taille = nb * sizeof(CaseSolveur);
     void* bloc = std::aligned_alloc(std::min(taille, GRANDE_PAGE), taille);
@@ -82,6 +84,7 @@ bool sonder(const TableSolveur& t, std::uint64_t cle, EntreeSolveur& e)
     for (int k = 0; k < PAR_SEAU; ++k)
         if (lire(s[k], cle, donnees)) {
             e = deballer(donnees);
+            assert(e.bas <= e.haut);  // each write is whole, and ranger never crosses them
             return true;
         }
     return false;
@@ -89,6 +92,7 @@ bool sonder(const TableSolveur& t, std::uint64_t cle, EntreeSolveur& e)
 
 void ranger(TableSolveur& t, std::uint64_t cle, int bas, int haut, int coup, std::uint64_t noeuds)
 {
+    assert(INT8_MIN <= bas && bas <= haut && haut <= INT8_MAX && coup >= 0 && coup <= SANS_COUP);
     CaseSolveur* s = seau(t, cle);
     const auto travail = static_cast<std::uint8_t>(64 - std::countl_zero(noeuds));
     CaseSolveur* cible = &s[0];

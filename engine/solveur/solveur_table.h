@@ -43,9 +43,9 @@ void liberer_table_solveur(TableSolveur& t);
 // Starts bringing the slots of `cle` into the cache, for a probe to come.
 void annoncer(const TableSolveur& t, std::uint64_t cle);
 
-// The entry of `cle` into `e`; false when there is none.
+// The entry of `cle` into `e` (its bounds never crossed); false when there is none.
 bool sonder(const TableSolveur& t, std::uint64_t cle, EntreeSolveur& e);
 
-// Records what a search found, tightening the bounds already kept for the same key; another
-// position's entry gives way only if its search took less work.
+// Records what a search found (bas <= haut), tightening the bounds already kept for the same
+// key; another position's entry gives way only if its search took less work.
 void ranger(TableSolveur& t, std::uint64_t cle, int bas, int haut, int coup, std::uint64_t noeuds);
