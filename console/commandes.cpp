@@ -122,7 +122,7 @@ int piece_argument(std::string_view mot)
 {
     const auto piece = nombre(mot, 0, NB_PIECES - 1);
     if (!piece)
-        throw Refus{"pièce invalide « " + std::string(mot) + " » : un numéro de 0 à 9"};
+        throw Refus{phrase_hors_bornes(true, mot)};
     return *piece;
 }
 
@@ -188,7 +188,7 @@ void placer(Console& c, const std::vector<std::string_view>& m, std::ostream& so
     exiger_etat(*c.jeu, ETAT_PLACER, "quand c'est à vous de placer une pièce");
     const auto colonne = nombre(m[1], 1, NB_COLONNES);
     if (!colonne)
-        throw Refus{"colonne invalide « " + std::string(m[1]) + " » : un numéro de 1 à 10"};
+        throw Refus{phrase_hors_bornes(false, m[1])};
     if (m.size() == 3 && m[2] != "R" && m[2] != "r")
         throw Refus{"« " + std::string(m[2]) + " » : seul « R » (retournée) peut suivre la colonne"};
     const int refus = placer_camp_jeu(*c.jeu, attente(*c.jeu).camp, *colonne - 1, m.size() == 3);

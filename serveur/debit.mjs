@@ -1,10 +1,9 @@
 // How much one client may send: a bucket of messages refilled with time, and a size limit.
 // A flood is refused without being read; its refusal is said once a second, not once a message.
 import { RAISONS } from './textes.mjs';
+import { LIMITES } from './protocole.mjs';
 
-const TAILLE_MAX = 256;        // bytes of one message; a move takes about 30
-const RAFALE = 20;             // messages at once
-const PAR_SECONDE = 10;        // messages a second, over time
+const { MESSAGE: TAILLE_MAX, RAFALE, PAR_SECONDE } = LIMITES;
 
 export class Debit {
   constructor(maintenant = Date.now()) {

@@ -8,13 +8,11 @@ import { RedisDriver } from '@colyseus/redis-driver';
 import { sallePour, ATTENTE_PAR_DEFAUT } from './salle.mjs';
 import { servirFichier } from './statique.mjs';
 import { siteParDefaut } from './chemins.mjs';
-
-const CORPS_MAX = 4096;         // bytes of a request to create or join a room
-const TRAME_MAX = 16 * 1024;    // bytes of a WebSocket frame: past this the connection is closed
+import { ADRESSE_ETAT, LIMITES, SALLE } from './protocole.mjs';
 
 function repondre(site, req, res) {
   const chemin = (req.url ?? '/').split('?')[0];
-  if (chemin === '/salons/etat') {
+  if (chemin === `/${ADRESSE_ETAT}`) {
     res.writeHead(200, { 'Content-Type': 'application/json', 'Cache-Control': 'no-store' });
     res.end(JSON.stringify({ enLigne: true }));
     return;
@@ -28,7 +26,7 @@ function bornerRequetesDeSalle(serveurHttp) {
   serveurHttp.removeAllListeners('request');
   serveurHttp.on('request', (req, res) => {
     if (req.method === 'POST' && req.url?.includes('/matchmake')) {
-      if (!(Number(req.headers['content-length']) <= CORPS_MAX)) {
+      if (!(Number(req.headers['content-length']) <= LIMITES.REQUETE)) {
         res.writeHead(413, { Connection: 'close' });
         res.end();
         return;
@@ -36,7 +34,7 @@ function bornerRequetesDeSalle(serveurHttp) {
       let lus = 0;
       req.on('data', (morceau) => {
         lus += morceau.length;
-        if (lus > CORPS_MAX) req.destroy();
+        if (lus > LIMITES.REQUETE) req.destroy();
       });
     }
     for (const ecouteur of ecouteurs) ecouteur.call(serveurHttp, req, res);
@@ -58,14 +56,14 @@ export async function demarrer({ port = 8000, adresse = '127.0.0.1', site = site
   redis = null, adressePublique, attente = ATTENTE_PAR_DEFAUT } = {}) {
   const siteReel = await realpath(site);
   const serveurHttp = http.createServer((req, res) => repondre(siteReel, req, res));
-  const transport = new WebSocketTransport({ server: serveurHttp, maxPayload: TRAME_MAX });
+  const transport = new WebSocketTransport({ server: serveurHttp, maxPayload: LIMITES.TRAME });
   const options = { transport, greet: false, gracefullyShutdown: false, publicAddress: adressePublique };
   if (redis) {
     options.presence = new RedisPresence(redis);
     options.driver = new RedisDriver(redis);
   }
   const jeu = new Server(options);
-  jeu.define('partie', sallePour(attente));
+  jeu.define(SALLE, sallePour(attente));
   bornerRequetesDeSalle(serveurHttp);
   await jeu.listen(port, adresse);
   return {

@@ -1,40 +1,50 @@
-// Reads a player's message into a decision for the referee, or says why it cannot be one.
+// Reads a player's message by the protocol's fields (CHAMPS), or says why it cannot be read.
 // Everything here comes from the network: nothing is assumed of its type or shape.
 import { RAISONS } from './textes.mjs';
-import { NB_PIECES, NB_COLONNES, BLANC, NOIR } from './constantes.mjs';
+import { CHAMPS, DEMANDES, OPTIONS_SALLE, SORTES } from './protocole.mjs';
+import { BLANC } from './constantes.mjs';
 
 const estObjet = (v) => v !== null && typeof v === 'object' && !Array.isArray(v)
   && !(v instanceof Uint8Array);
-const entierEntre = (v, bas, haut) => Number.isInteger(v) && v >= bas && v <= haut;
 const clesExactes = (v, cles) => {
   const presentes = Object.keys(v);
   return presentes.length === cles.length && cles.every((c) => Object.hasOwn(v, c));
 };
+// A whole number is one the engine can take (int32): a larger one is not a number of the game.
+const deSaSorte = (champ, v) => (champ.sorte === SORTES.BOOLEEN ? typeof v === 'boolean'
+  : Number.isInteger(v) && v >= -0x80000000 && v <= 0x7fffffff);
+const dansSesBornes = (champ, v) => champ.sorte !== SORTES.ENTIER || (v >= champ.min && v <= champ.max);
 
-/** `donner {piece}` → { decision } or { raison }. */
-export function lireDon(contenu) {
-  if (!estObjet(contenu) || !clesExactes(contenu, ['piece']) || !entierEntre(contenu.piece, 0, NB_PIECES - 1)) {
-    return { raison: RAISONS.piece };
-  }
-  return { decision: { type: 'donner', piece: contenu.piece } };
-}
+// A request whose content has another form than its fields: what it should have been.
+const FORMES = { [DEMANDES.DONNER]: RAISONS.piece, [DEMANDES.PLACER]: RAISONS.colonne };
 
-/** `placer {colonne, retournee}` → { decision } or { raison }; columns from 0, the left one. */
-export function lirePlacement(contenu) {
-  if (!estObjet(contenu) || !clesExactes(contenu, ['colonne', 'retournee'])
-      || !entierEntre(contenu.colonne, 0, NB_COLONNES - 1) || typeof contenu.retournee !== 'boolean') {
-    return { raison: RAISONS.colonne };
-  }
-  return { decision: { type: 'placer', colonne: contenu.colonne, retournee: contenu.retournee } };
-}
+/** Whether `type` is a request of the protocol. */
+export const estDemande = (type) => typeof type === 'string' && Object.hasOwn(CHAMPS, type);
 
-/** Messages that carry nothing (`annuler`, `refuserAnnulation`): nothing, null or {}. */
-export function estSansContenu(contenu) {
-  return contenu === undefined || contenu === null || (estObjet(contenu) && Object.keys(contenu).length === 0);
+// A request without fields (`annuler`, `refuserAnnulation`, `revanche`) carries nothing, null or {}.
+const estSansContenu = (contenu) => contenu === undefined || contenu === null
+  || (estObjet(contenu) && Object.keys(contenu).length === 0);
+
+/**
+ * The content of a request (`estDemande(type)`) as its fields say: { contenu } with every field,
+ * each of its sort and within its bounds; { raison } for a content of another form; or
+ * { horsBornes, valeur }, the field whose number is out of its bounds and that number, which the
+ * engine words as the player numbers it.
+ */
+export function lireContenu(type, contenu) {
+  const champs = CHAMPS[type];
+  const noms = Object.keys(champs);
+  if (noms.length === 0) return estSansContenu(contenu) ? { contenu: {} } : { raison: RAISONS.sansContenu };
+  if (!estObjet(contenu) || !clesExactes(contenu, noms) || !noms.every((n) => deSaSorte(champs[n], contenu[n])))
+    return { raison: FORMES[type] };
+  const dehors = noms.find((n) => !dansSesBornes(champs[n], contenu[n]));
+  if (dehors) return { horsBornes: dehors, valeur: contenu[dehors] };
+  return { contenu: Object.fromEntries(noms.map((n) => [n, contenu[n]])) };
 }
 
 /** The colour a room's creator asks for: white (who gives first, the default) or black. */
 export function lireCampVoulu(options) {
+  const { camp: champ } = OPTIONS_SALLE;
   const camp = estObjet(options) && Object.hasOwn(options, 'camp') ? options.camp : BLANC;
-  return camp === BLANC || camp === NOIR ? { camp } : { raison: RAISONS.camp };
+  return deSaSorte(champ, camp) && dansSesBornes(champ, camp) ? { camp } : { raison: RAISONS.camp };
 }

@@ -3,8 +3,9 @@
 // another game), the seat that sent it and whether both seats are taken, it answers the game
 // after it, the refusal if any, what the other player is told, and whether the seats swap for a
 // new game. A refused message leaves the game as it was.
-import { lireDon, lirePlacement, estSansContenu } from './messages.mjs';
+import { estDemande, lireContenu } from './messages.mjs';
 import { RAISONS, TEXTES } from './textes.mjs';
+import { DEMANDES } from './protocole.mjs';
 import { BLANC, NOIR } from './constantes.mjs';
 
 const assis = (camp) => camp === BLANC || camp === NOIR;
@@ -25,27 +26,24 @@ const suite = (ligne) => ({ ligne, annulation: -1, revanche: -1 });
  *            player, echange: whether the two players swap seats (a new game has begun) }
  */
 export function traiterMessage(arbitre, partie, camp, complet, type, contenu) {
-  if (type === 'donner' || type === 'placer') return jouer(arbitre, partie, camp, complet, type, contenu);
-  if (type === 'annuler') return annuler(arbitre, partie, camp, contenu);
-  if (type === 'refuserAnnulation') return refuserAnnulation(partie, camp, contenu);
-  if (type === 'revanche') return revanche(arbitre, partie, camp, complet, contenu);
-  return refus(partie, RAISONS.inconnu);
+  if (!estDemande(type)) return refus(partie, RAISONS.inconnu);
+  if (!assis(camp)) return refus(partie, RAISONS.spectateur);
+  const lu = lireContenu(type, contenu);
+  if (lu.raison) return refus(partie, lu.raison);
+  if (lu.horsBornes) return refus(partie, arbitre.horsBornes(type === DEMANDES.DONNER, lu.valeur));
+  return TRAITEMENTS[type](arbitre, partie, camp, complet, { type, ...lu.contenu });
 }
 
-function jouer(arbitre, partie, camp, complet, type, contenu) {
-  if (!assis(camp)) return refus(partie, RAISONS.spectateur);
-  const lu = type === 'donner' ? lireDon(contenu) : lirePlacement(contenu);
-  if (lu.raison) return refus(partie, lu.raison);
+// A decision, the referee's to judge: it names its decisions as the protocol does.
+function jouer(arbitre, partie, camp, complet, decision) {
   if (!complet) return refus(partie, RAISONS.attendre);
-  const r = arbitre.jouer(partie.ligne, camp, lu.decision);
+  const r = arbitre.jouer(partie.ligne, camp, decision);
   if (r.refus !== 0) return refus(partie, r.raison || RAISONS.refusArbitre);
   // A decision played answers any pending request: it was about the move before.
   return accepte(suite(r.ligne));
 }
 
-function annuler(arbitre, partie, camp, contenu) {
-  if (!assis(camp)) return refus(partie, RAISONS.spectateur);
-  if (!estSansContenu(contenu)) return refus(partie, RAISONS.sansContenu);
+function annuler(arbitre, partie, camp) {
   if (partie.annulation === camp) return refus(partie, RAISONS.dejaDemande);
   // The referee says whether there is a decision to take back (and why not), and the game without it.
   const r = arbitre.annuler(partie.ligne);
@@ -55,21 +53,26 @@ function annuler(arbitre, partie, camp, contenu) {
   return accepte(suite(r.ligne), TEXTES.annulationAcceptee);
 }
 
-function refuserAnnulation(partie, camp, contenu) {
-  if (!assis(camp)) return refus(partie, RAISONS.spectateur);
-  if (!estSansContenu(contenu)) return refus(partie, RAISONS.sansContenu);
+function refuserAnnulation(arbitre, partie, camp) {
   if (partie.annulation !== 1 - camp) return refus(partie, RAISONS.aucuneDemande);
   return accepte({ ...partie, annulation: -1 }, TEXTES.annulationRefusee);
 }
 
 // Another game once this one is over, by the referee's word: offered by one, begun when the
 // other asks too, the colours swapped.
-function revanche(arbitre, partie, camp, complet, contenu) {
-  if (!assis(camp)) return refus(partie, RAISONS.spectateur);
-  if (!estSansContenu(contenu)) return refus(partie, RAISONS.sansContenu);
+function revanche(arbitre, partie, camp, complet) {
   if (arbitre.etat(partie.ligne).quoi !== 'fin') return refus(partie, RAISONS.pasFinie);
   if (!complet) return refus(partie, RAISONS.revancheSeul);
   if (partie.revanche === camp) return refus(partie, RAISONS.revancheDejaDemandee);
   if (partie.revanche === -1) return accepte({ ...partie, revanche: camp }, TEXTES.demandeRevanche);
   return accepte(suite(arbitre.nouvelle()), TEXTES.revancheAcceptee, true);
 }
+
+// What each request of the protocol does, once its sender is seated and its content read.
+const TRAITEMENTS = {
+  [DEMANDES.DONNER]: jouer,
+  [DEMANDES.PLACER]: jouer,
+  [DEMANDES.ANNULER]: annuler,
+  [DEMANDES.REFUSER_ANNULATION]: refuserAnnulation,
+  [DEMANDES.REVANCHE]: revanche,
+};

@@ -10,6 +10,7 @@ import { Debit } from './debit.mjs';
 import { estMessage, lireTrame } from './trame.mjs';
 import { RAISONS, TEXTES } from './textes.mjs';
 import { BLANC, NOIR } from './constantes.mjs';
+import { AVIS } from './protocole.mjs';
 
 /** Seconds a seat waits for its player after a lost connection, unless the server says otherwise. */
 export const ATTENTE_PAR_DEFAUT = 150;
@@ -44,7 +45,7 @@ export class SallePartie extends Room {
   onJoin(client) {
     const camp = siegeLibre(this.sieges, this.createurVenu ? -1 : this.campCreateur);
     this.createurVenu = true;
-    client.send('siege', { camp, attente: this.attente });
+    client.send(AVIS.SIEGE, { camp, attente: this.attente });
     this.direAbsences(client);
     if (camp < 0) return;
     this.sieges[camp] = client.sessionId;
@@ -65,7 +66,7 @@ export class SallePartie extends Room {
     this.broadcastPatch();
     this.dire(1 - camp, TEXTES.deconnecte);
     this.absents.set(client.sessionId, performance.now() + 1000 * this.attente);
-    this.broadcast('absence', { camp, secondes: this.attente });
+    this.broadcast(AVIS.ABSENCE, { camp, secondes: this.attente });
     let revenu;
     try {
       revenu = await this.allowReconnection(client, this.attente);
@@ -80,7 +81,7 @@ export class SallePartie extends Room {
     const ici = campDe(this.sieges, revenu.sessionId);
     marquerSiege(this.state, ici, true, true);
     this.broadcastPatch();
-    revenu.send('siege', { camp: ici, attente: this.attente });
+    revenu.send(AVIS.SIEGE, { camp: ici, attente: this.attente });
     this.direAbsences(revenu);
     this.dire(1 - ici, TEXTES.revenu);
   }
@@ -91,7 +92,7 @@ export class SallePartie extends Room {
     for (const camp of [BLANC, NOIR]) {
       const fin = this.absents.get(this.sieges[camp]);
       if (fin !== undefined) {
-        client.send('absence', { camp, secondes: Math.max(0, Math.ceil((fin - maintenant) / 1000)) });
+        client.send(AVIS.ABSENCE, { camp, secondes: Math.max(0, Math.ceil((fin - maintenant) / 1000)) });
       }
     }
   }
@@ -118,21 +119,21 @@ export class SallePartie extends Room {
     if (!debit) this.debits.set(client.sessionId, (debit = new Debit()));
     const avis = debit.admettre(trame.byteLength);
     if (avis !== '') {
-      if (avis) client.send('refus', { raison: avis });
+      if (avis) client.send(AVIS.REFUS, { raison: avis });
       return;
     }
     let message;
     try {
       message = lireTrame(trame);
     } catch {
-      client.send('refus', { raison: RAISONS.illisible });
+      client.send(AVIS.REFUS, { raison: RAISONS.illisible });
       return;
     }
     try {
       this.recevoir(client, message.type, message.contenu);
     } catch (erreur) {
       this.onUncaughtException(erreur, 'recevoir');
-      client.send('refus', { raison: RAISONS.refusArbitre });
+      client.send(AVIS.REFUS, { raison: RAISONS.refusArbitre });
     }
   }
 
@@ -142,7 +143,7 @@ export class SallePartie extends Room {
     const complet = this.sieges[0] !== null && this.sieges[1] !== null;
     const r = traiterMessage(arbitre, { ligne, annulation, revanche }, camp, complet, type, contenu);
     if (r.raison) {
-      client.send('refus', { raison: r.raison });
+      client.send(AVIS.REFUS, { raison: r.raison });
       return;
     }
     Object.assign(this.state, r.partie);
@@ -161,14 +162,14 @@ export class SallePartie extends Room {
   // and each spectator that the game he watches is a new one; an absent player's wait goes on at
   // his new seat.
   direRevanche() {
-    for (const c of [BLANC, NOIR]) this.clientDe(c)?.send('siege', { camp: c, attente: this.attente });
+    for (const c of [BLANC, NOIR]) this.clientDe(c)?.send(AVIS.SIEGE, { camp: c, attente: this.attente });
     this.direAuxSpectateurs(TEXTES.revancheSpectateur);
     for (const client of this.clients) this.direAbsences(client);
   }
 
   direAuxSpectateurs(texte) {
     for (const client of this.clients)
-      if (campDe(this.sieges, client.sessionId) < 0) client.send('info', { texte });
+      if (campDe(this.sieges, client.sessionId) < 0) client.send(AVIS.INFO, { texte });
   }
 
   liberer(camp, texte) {
@@ -189,7 +190,7 @@ export class SallePartie extends Room {
 
   /** Tells the player of a seat, when he is connected. */
   dire(camp, texte) {
-    this.clientDe(camp)?.send('info', { texte });
+    this.clientDe(camp)?.send(AVIS.INFO, { texte });
   }
 }
 

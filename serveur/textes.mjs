@@ -1,6 +1,6 @@
 // What the server says to the players and the spectators, in French: the page shows these
 // sentences as they come.
-import { NB_PIECES, NB_COLONNES, BLANC, NOIR, CAMPS } from './constantes.mjs';
+import { BLANC, NOIR, CAMPS } from './constantes.mjs';
 export const TEXTES = {
   deconnecte: "Votre adversaire s'est déconnecté… sa place lui est gardée.",
   revenu: 'Votre adversaire est revenu.',
@@ -24,8 +24,9 @@ export const RAISONS = {
   illisible: 'Message illisible.',
   tropLong: 'Message trop long.',
   tropFrequent: 'Trop de messages : attendez un instant.',
-  piece: `La pièce se donne par son numéro, de 0 à ${NB_PIECES - 1}.`,
-  colonne: `La colonne se donne par son numéro, de 0 à ${NB_COLONNES - 1}, et « retournee » vaut vrai ou faux.`,
+  // A content of another form; a number out of range is refused in the engine's words (arbitre.horsBornes).
+  piece: 'La pièce se donne par son numéro.',
+  colonne: 'La colonne se donne par son numéro, et « retournee » vaut vrai ou faux.',
   sansContenu: 'Ce message ne prend aucun contenu.',
   refusArbitre: 'Coup refusé.',
   dejaDemande: "Vous avez déjà demandé d'annuler : votre adversaire doit répondre.",

@@ -5,7 +5,8 @@
 //   only include folder, which the build checks when it is configured); no two headers share a
 //   name, which would leave the answer to the order of those folders.
 // - The page's scripts: each room of web/ imports only the rooms below it, and no module imports
-//   itself back through others; the game server's modules import nothing of web/.
+//   itself back through others; the game server's modules import nothing of web/, and load of the
+//   page's build only the protocol (protocole/) and the engine's numbers (moteur/constantes.js).
 import { readFileSync, readdirSync } from 'node:fs';
 import { basename, dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -16,11 +17,14 @@ const DOSSIERS_CPP = ['game', 'engine', 'presentation', 'console', 'ui', 'compon
 // What each room of the page may import, besides itself.
 const SALLES_WEB = {
   moteur: [],
+  protocole: ['moteur'],
   dessin: ['moteur'],
-  'en-ligne': ['moteur'],
+  'en-ligne': ['moteur', 'protocole'],
   partie: ['moteur', 'dessin', 'en-ligne'],
   site: [],
 };
+// What the server may load of the page's build (importerConstruit('web', ...)): a folder ends with /.
+const CONSTRUITS_PAR_LE_SERVEUR = ['web/protocole/', 'web/moteur/constantes.js'];
 
 function fichiers(dossier, filtre) {
   let entrees;
@@ -78,10 +82,16 @@ function visiter(f, pile) {
 }
 for (const f of graphe.keys()) visiter(f, []);
 
+const permis = (chemin) => CONSTRUITS_PAR_LE_SERVEUR.some((p) => (p.endsWith('/') ? chemin.startsWith(p) : chemin === p));
 for (const f of fichiers('serveur', (n) => /\.m?js$/.test(n))) {
   for (const chemin of importsDe(f)) {
     if (relative(racine, resolve(racine, dirname(f), chemin)).startsWith('web/'))
       fautes.push(`${f} importe ${chemin} : le serveur n'atteint pas la page`);
+  }
+  for (const [, args] of readFileSync(join(racine, f), 'utf8').matchAll(/importerConstruit\(([^)]*)\)/g)) {
+    const chemin = [...args.matchAll(/'([^']*)'/g)].map((m) => m[1]).join('/');
+    if (chemin.startsWith('web/') && !permis(chemin))
+      fautes.push(`${f} charge ${chemin} : le serveur n'atteint de la page que ${CONSTRUITS_PAR_LE_SERVEUR.join(' et ')}`);
   }
 }
 

@@ -1,8 +1,10 @@
 #include "commandes.h"
+#include "jeu_phrases.h"
 #include "outils.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <regex>
 #include <sstream>
 
@@ -235,6 +237,44 @@ TEST_F(Commandes, ADeuxLesCampsNommes)
         ASSERT_TRUE(executer(k.ligne, &sortie)) << k.ligne;
         EXPECT_TRUE(std::regex_match(sortie, std::regex(k.attendu))) << k.ligne << " :\n" << sortie;
     }
+}
+
+// A piece or a column out of range, at each side of each bound: the console refuses it in the
+// words the engine gives the same decision refused (the referee's, online), as the player numbers
+// them (columns from 1); the numbers just within are played.
+TEST_F(Commandes, HorsBornesCommeLeMoteur)
+{
+    const struct {
+        std::string ligne;
+        bool donner;
+        int valeur;  // the piece, or the column as the engine numbers it (from 0)
+        const char* refus;  // "" when played
+    } cas[] = {
+        {"donner -1", true, -1, "pièce invalide « -1 » : un numéro de 0 à 9"},
+        {"donner 0", true, 0, ""},
+        {"donner 9", true, 9, ""},
+        {"donner 10", true, 10, "pièce invalide « 10 » : un numéro de 0 à 9"},
+        {"placer 0", false, -1, "colonne invalide « 0 » : un numéro de 1 à 10"},
+        {"placer 1", false, 0, ""},
+        {"placer 10", false, 9, ""},
+        {"placer 11", false, 10, "colonne invalide « 11 » : un numéro de 1 à 10"},
+    };
+    for (const auto& k : cas) {
+        ASSERT_TRUE(executer("nouvelle deux"));
+        if (!k.donner)
+            ASSERT_TRUE(executer("donner 3"));
+        std::string erreurs;
+        EXPECT_EQ(executer(k.ligne, nullptr, &erreurs), *k.refus == '\0') << k.ligne << " : " << erreurs;
+        if (*k.refus == '\0')
+            continue;
+        EXPECT_EQ(erreurs, "Erreur : " + std::string(k.refus) + "\n");
+        const int camp = attente(*jeu).camp;
+        const int refus = k.donner ? donner_jeu(*jeu, camp, k.valeur) : placer_camp_jeu(*jeu, camp, k.valeur, 0);
+        EXPECT_EQ(phrase_du_refus(*jeu, refus, k.donner, k.valeur), k.refus) << k.ligne;
+        EXPECT_EQ(phrase_hors_bornes(k.donner, k.valeur), k.refus) << k.ligne;
+    }
+    // The column after the last whole number the engine takes is named as such, not wrapped round.
+    EXPECT_EQ(phrase_hors_bornes(false, INT_MAX), "colonne invalide « 2147483648 » : un numéro de 1 à 10");
 }
 
 // A game taken up where the machine is to play: it plays at once, as after a gift.

@@ -34,6 +34,21 @@ std::string phrase_decision(const Jeu& j, int i)
     return texte;
 }
 
+std::string phrase_hors_bornes(bool donner, std::string_view mot)
+{
+    const std::string quoi = donner ? "pièce" : "colonne";
+    const int premier = donner ? 0 : 1;
+    const int dernier = donner ? NB_PIECES - 1 : NB_COLONNES;
+    return quoi + " invalide « " + std::string(mot) + " » : un numéro de " + std::to_string(premier) + " à " +
+           std::to_string(dernier);
+}
+
+std::string phrase_hors_bornes(bool donner, int valeur)
+{
+    // Widened first: the column after the last int is a number too.
+    return phrase_hors_bornes(donner, std::to_string(donner ? valeur : valeur + 1LL));
+}
+
 namespace {
 
 // A gift of a piece out of the pool: a number that names none, or a piece played before. A
@@ -43,7 +58,7 @@ std::string phrase_piece(bool donner, int piece)
     if (!donner)
         return "il n'y a pas de pièce à placer";
     if (piece < 0 || piece >= NB_PIECES)
-        return "il n'y a pas de pièce " + std::to_string(piece) + " (de 0 à " + std::to_string(NB_PIECES - 1) + ")";
+        return phrase_hors_bornes(true, piece);
     return "la pièce " + std::to_string(piece) + " a déjà été jouée";
 }
 
@@ -67,7 +82,7 @@ std::string phrase_du_refus(int refus, bool donner, int valeur)
     case REFUS_PIECE:
         return phrase_piece(donner, valeur);
     case REFUS_COLONNE:
-        return "il n'y a pas de colonne " + std::to_string(valeur + 1) + " (de 1 à " + std::to_string(NB_COLONNES) + ")";
+        return phrase_hors_bornes(false, valeur);
     case REFUS_COLONNE_PLEINE:
         return "la colonne " + std::to_string(valeur + 1) + " est pleine";
     default:

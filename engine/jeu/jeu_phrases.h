@@ -6,6 +6,7 @@
 #include "jeu.h"
 
 #include <string>
+#include <string_view>
 
 // "blancs", "noirs".
 const char* nom_du_camp(int camp);
@@ -17,6 +18,15 @@ std::string phrase_attente(const Jeu& j);
 // Decision i of the game as it was played: "Les blancs donnent la pièce 4", "Les noirs placent
 // la pièce 3 en colonne 5" (", à l'envers" when reversed); a machine's turn says both.
 std::string phrase_decision(const Jeu& j, int i);
+
+// Why a piece or a column named is none, whatever the game: "pièce invalide « 10 » : un numéro
+// de 0 à 9", "colonne invalide « 0 » : un numéro de 1 à 10". `mot` as the player wrote it, a
+// number or not, columns counted from 1 as people count them. Every front end words so a piece
+// or a column out of range.
+std::string phrase_hors_bornes(bool donner, std::string_view mot);
+
+// The same of a number as the engine has it: the piece, or the column from 0.
+std::string phrase_hors_bornes(bool donner, int valeur);
 
 // Why a decision was refused (a REFUS_* code of donner_jeu or placer_camp_jeu), said on the game
 // as the refusal left it: "la pièce 3 a déjà été jouée", "la colonne 5 est pleine". `donner` tells

@@ -107,6 +107,15 @@ EMSCRIPTEN_KEEPALIVE int arb_illisible()
     return refuser(REFUS_ETAT, "décision illisible : une pièce à donner, ou une colonne où placer");
 }
 
+// Why the piece or the column (from 0) a decision names is none, as the player numbers them:
+// the server refuses a number out of the protocol's bounds before any game is loaded, in the
+// words of the console and of the referee itself.
+EMSCRIPTEN_KEEPALIVE const char* arb_hors_bornes(int donner, int valeur)
+{
+    texte = phrase_hors_bornes(donner != 0, valeur);
+    return texte.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE int arb_annuler()
 {
     if (!charge)

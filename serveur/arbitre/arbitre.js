@@ -86,6 +86,16 @@ export async function creerArbitre(options = {}) {
       if (refus === 0) refus = m._arb_annuler();
       return reponse(ligne, refus);
     },
+    /**
+     * Why a piece (`donner`) or a column (from 0) is none, in the engine's words and as the player
+     * numbers them: "pièce invalide « 10 » : un numéro de 0 à 9", "colonne invalide « 11 » : un
+     * numéro de 1 à 10". A number the engine cannot take is an unreadable decision.
+     */
+    horsBornes(donner, valeur) {
+      const n = entier(valeur);
+      if (n === undefined) m._arb_illisible();
+      return texte(n === undefined ? m._arb_raison() : m._arb_hors_bornes(donner ? 1 : 0, n));
+    },
     etat(ligne) {
       const valide = charger(ligne) === 0;
       return {

@@ -59,6 +59,28 @@ test('hors de son tour, pour l\'autre camp, ou un coup illégal : refusé', asyn
   assert.equal(await blanc.refuse('donner', { piece: 3 }), attendu);
 });
 
+// The protocol's bounds are the server's own, checked before the referee's rules: from the player
+// out of turn, a number just out is refused in the engine's words (the console's, the column
+// numbered from 1), one just within reaches the referee, which says whose turn it is.
+test('une pièce ou une colonne de chaque côté de ses bornes', async () => {
+  blanc.rythme = RYTHME;
+  const horsTour = "ce n'est pas à ce camp de jouer";
+  const cas = [
+    ['donner', { piece: -1 }, 'pièce invalide « -1 » : un numéro de 0 à 9'],
+    ['donner', { piece: 0 }, horsTour],
+    ['donner', { piece: 9 }, horsTour],
+    ['donner', { piece: 10 }, 'pièce invalide « 10 » : un numéro de 0 à 9'],
+    ['placer', { colonne: -1, retournee: false }, 'colonne invalide « 0 » : un numéro de 1 à 10'],
+    ['placer', { colonne: 0, retournee: true }, horsTour],
+    ['placer', { colonne: 9, retournee: false }, horsTour],
+    ['placer', { colonne: 10, retournee: true }, 'colonne invalide « 11 » : un numéro de 1 à 10'],
+  ];
+  for (const [type, contenu, raison] of cas)
+    assert.equal(await blanc.refuse(type, contenu), raison, `${type} ${JSON.stringify(contenu)}`);
+  blanc.rythme = 0;
+  await rienNAChange();
+});
+
 test('des messages mal formés : refusés', async () => {
   noir.rythme = RYTHME;
   const contenus = [
@@ -91,6 +113,22 @@ test('des messages mal formés : refusés', async () => {
     const avant = noir.recus.refus.length;
     noir.salle.connection.send(new Uint8Array(octets));
     await attendre(() => noir.recus.refus.length > avant, `le refus de la trame ${octets}`);
+  }
+  // A type given as a number: whole, it names no message; cut short by a byte, it does not read
+  // (read past its end, it would be a number too).
+  const nombres = [[0xcc, 1], [0xcd, 2], [0xce, 4], [0xcf, 8], [0xd0, 1], [0xd1, 2], [0xd2, 4], [0xd3, 8],
+    [0xca, 4], [0xcb, 8]];
+  const types = [[[0x07], 'Message inconnu.']];
+  for (const [marque, taille] of nombres) {
+    types.push([[marque, ...Array(taille).fill(1)], 'Message inconnu.']);
+    types.push([[marque, ...Array(taille - 1).fill(1)], 'Message illisible.']);
+  }
+  for (const [octets, raison] of types) {
+    const avant = noir.recus.refus.length;
+    noir.salle.connection.send(new Uint8Array([Protocol.ROOM_DATA, ...octets]));
+    await attendre(() => noir.recus.refus.length > avant, `le refus de la trame ${octets}`);
+    assert.equal(noir.recus.refus[avant].raison, raison, `trame ${octets.map((o) => o.toString(16))}`);
+    await new Promise((r) => setTimeout(r, RYTHME));
   }
   // Bytes where an object is expected, and frames of the framework's own kinds out of place.
   assert.ok(await noir.refuse('donner', undefined));

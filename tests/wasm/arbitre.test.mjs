@@ -84,9 +84,9 @@ describe('refusals', () => {
     ['zerodovez 1 deux :', 1, { type: 'donner', piece: 3 }, 'CAMP', "ce n'est pas à ce camp de jouer"],
     ['zerodovez 1 deux :', 0, { type: 'placer', colonne: 0, retournee: false }, 'ETAT', 'il faut donner une pièce, pas placer'],
     ['zerodovez 1 deux : >3', 1, { type: 'donner', piece: 4 }, 'ETAT', "il faut d'abord placer la pièce 3"],
-    ['zerodovez 1 deux :', 0, { type: 'donner', piece: 10 }, 'PIECE', "il n'y a pas de pièce 10 (de 0 à 9)"],
+    ['zerodovez 1 deux :', 0, { type: 'donner', piece: 10 }, 'PIECE', 'pièce invalide « 10 » : un numéro de 0 à 9'],
     ['zerodovez 1 deux : >3 5R', 1, { type: 'donner', piece: 3 }, 'PIECE', "la pièce 3 a déjà été jouée"],
-    ['zerodovez 1 deux : >3', 1, { type: 'placer', colonne: 10, retournee: true }, 'COLONNE', "il n'y a pas de colonne 11 (de 1 à 10)"],
+    ['zerodovez 1 deux : >3', 1, { type: 'placer', colonne: 10, retournee: true }, 'COLONNE', 'colonne invalide « 11 » : un numéro de 1 à 10'],
     ['zerodovez 1 deux : >3 5R>4', 0, { type: 'placer', colonne: 4, retournee: false }, 'COLONNE_PLEINE', 'la colonne 5 est pleine'],
     [`zerodovez 1 deux : ${PARTIE}`, 0, { type: 'donner', piece: 0 }, 'ETAT', 'la partie est finie'],
     ['zerodovez 1 humain fort : >3', 1, { type: 'placer', colonne: 0 }, 'LIGNE', "partie illisible : ce n'est pas une partie entre deux personnes"],
@@ -103,6 +103,27 @@ describe('refusals', () => {
       assert.deepEqual(arbitre.etat(ligne), avant);
     });
   }
+});
+
+// What the server says of a number out of the protocol's bounds, before it loads any game: the
+// referee's own refusal of that decision, word for word, the column numbered from 1.
+test('out of range, the server\'s words are the referee\'s refusal of the same decision', () => {
+  const cas = [
+    ['zerodovez 1 deux :', 0, { type: 'donner', piece: -1 }, 'pièce invalide « -1 » : un numéro de 0 à 9'],
+    ['zerodovez 1 deux :', 0, { type: 'donner', piece: 10 }, 'pièce invalide « 10 » : un numéro de 0 à 9'],
+    ['zerodovez 1 deux : >3', 1, { type: 'placer', colonne: -1, retournee: false }, 'colonne invalide « 0 » : un numéro de 1 à 10'],
+    ['zerodovez 1 deux : >3', 1, { type: 'placer', colonne: 10, retournee: false }, 'colonne invalide « 11 » : un numéro de 1 à 10'],
+    ['zerodovez 1 deux : >3', 1, { type: 'placer', colonne: 2 ** 31 - 1, retournee: false },
+      'colonne invalide « 2147483648 » : un numéro de 1 à 10'],
+  ];
+  for (const [ligne, camp, d, phrase] of cas) {
+    const donner = d.type === 'donner';
+    assert.equal(arbitre.horsBornes(donner, donner ? d.piece : d.colonne), phrase);
+    assert.equal(arbitre.jouer(ligne, camp, d).raison, phrase);
+  }
+  // A number the engine cannot take, or none: an unreadable decision, never a wrapped number.
+  for (const valeur of [2 ** 31, -(2 ** 31) - 1, 3.5, NaN, '3', undefined, null, {}])
+    assert.match(arbitre.horsBornes(true, valeur), /^décision illisible/, String(valeur));
 });
 
 describe('hostile inputs', () => {

@@ -8,10 +8,10 @@
 // a player whose connection was lost shows how long it still waits (absence.js).
 import { creerAbsence } from './absence.js';
 import { CAMPS } from '../moteur/constantes.js';
+import { ADRESSE_ETAT, AVIS, DEMANDES, SALLE } from '../protocole/protocole.js';
 import { creerRevanche } from './revanche.js';
 import { creerSalon } from './salon.js';
 
-const ETAT_SERVEUR = 'salons/etat';
 const CLE_JETON = (code) => `zerodovez-salon-${code}`;
 const REPRISE_MS = 2000;           // between two attempts to come back to the seat
 const REPRISE_MAX_MS = 3 * 60000;  // at least, however briefly the server holds a seat
@@ -60,7 +60,7 @@ export function creerEnLigne(page) {
   }
   async function verifierServeur() {
     try {
-      const r = await fetch(ETAT_SERVEUR, { cache: 'no-store' });
+      const r = await fetch(ADRESSE_ETAT, { cache: 'no-store' });
       disponible = r.ok && (await r.json()).enLigne === true;
     } catch {
       disponible = false;
@@ -71,7 +71,7 @@ export function creerEnLigne(page) {
   }
 
   const revanche = creerRevanche({
-    envoyer: (type) => salon?.room.send(type),
+    proposer: () => salon?.room.send(DEMANDES.REVANCHE),
     aviser: page.aviser,
   });
   const absence = creerAbsence({ annoncer: page.annoncer, oublierAvis: page.oublierAvis, moi: () => camp });
@@ -115,7 +115,7 @@ export function creerEnLigne(page) {
     salon = { room, code: room.roomId };
     garderJeton(salon.code, room.reconnectionToken);
     history.replaceState(null, '', `#salon=${salon.code}`);
-    room.onMessage('siege', async ({ camp: c, attente }) => {
+    room.onMessage(AVIS.SIEGE, async ({ camp: c, attente }) => {
       // How long the server keeps this seat for a lost connection: the page tries as long.
       if (Number.isInteger(attente) && attente > 0) tenue = attente;
       // Seated, then given the other seat: the server began another game, the colours swapped.
@@ -126,14 +126,14 @@ export function creerEnLigne(page) {
       if (ligne) await page.montrerLigne(ligne, camp);
       if (g === generation) page.aviser(texteSiege(retour, echange));
     });
-    room.onMessage('refus', ({ raison: r }) => page.aviser(r));
+    room.onMessage(AVIS.REFUS, ({ raison: r }) => page.aviser(r));
     // The server's news often comes with a new game (an undo granted, a rematch begun): said once
     // that game is drawn, since a notice goes with the game it speaks of.
-    room.onMessage('info', ({ texte }) => {
+    room.onMessage(AVIS.INFO, ({ texte }) => {
       const dire = () => { if (g === generation) page.aviser(texte); };
       dessin.then(dire, dire);
     });
-    room.onMessage('absence', ({ camp: c, secondes }) => {
+    room.onMessage(AVIS.ABSENCE, ({ camp: c, secondes }) => {
       if (g === generation && (c === 0 || c === 1) && Number.isInteger(secondes) && secondes >= 0)
         absence.commencer(c, secondes);
     });
@@ -191,7 +191,7 @@ export function creerEnLigne(page) {
     try {
       page.quitterLocal();
       quitter();
-      const room = await (await creerSalon()).create('partie', { camp: c });
+      const room = await (await creerSalon()).create(SALLE, { camp: c });
       ligne = null;
       camp = c;
       entrer(room);
@@ -231,8 +231,8 @@ export function creerEnLigne(page) {
       .catch(() => {});  // the sheet closed without sharing
   });
   document.getElementById('fermer-invitation').addEventListener('click', () => dialogue.close());
-  document.getElementById('accepter-annulation').addEventListener('click', () => salon?.room.send('annuler'));
-  document.getElementById('refuser-annulation').addEventListener('click', () => salon?.room.send('refuserAnnulation'));
+  document.getElementById('accepter-annulation').addEventListener('click', () => salon?.room.send(DEMANDES.ANNULER));
+  document.getElementById('refuser-annulation').addEventListener('click', () => salon?.room.send(DEMANDES.REFUSER_ANNULATION));
 
   /** Leaves the room (a new game here); the seat is given up. */
   function quitter() {
@@ -300,20 +300,19 @@ export function creerEnLigne(page) {
     actif: () => salon !== null,
     /** This side's colour online (-1 watching, or offline). */
     camp: () => (salon ? camp : -1),
-    /** A decision of this side, sent to the referee; the board changes when the server says so. */
-    envoyer(type, message) {
-      if (!salon || camp < 0) return;
-      salon.room.send(type, message);
+    /** This side gives `piece`: sent to the referee, the board changes when the server says so. */
+    donner(piece) {
+      if (salon && camp >= 0) salon.room.send(DEMANDES.DONNER, { piece });
+    },
+    /** This side places its piece in `colonne` (from 0, the left one), as `donner` is sent. */
+    placer(colonne, retournee) {
+      if (salon && camp >= 0) salon.room.send(DEMANDES.PLACER, { colonne, retournee });
     },
     /** Asks the other to take back this side's latest decision (or consents to the other's request). */
     annuler() {
       if (!salon || camp < 0) return;
-      if (annulation === 1 - camp) {
-        salon.room.send('annuler');
-        return;
-      }
-      salon.room.send('annuler');
-      page.aviser("Demande d'annulation envoyée : votre adversaire doit l'accepter.");
+      salon.room.send(DEMANDES.ANNULER);
+      if (annulation !== 1 - camp) page.aviser("Demande d'annulation envoyée : votre adversaire doit l'accepter.");
     },
   };
 }

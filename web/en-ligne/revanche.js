@@ -6,8 +6,8 @@ const EN_ATTENTE = 'Revanche proposée : en attente de votre adversaire…';
 const PROPOSEE = "Votre adversaire propose une revanche : « Revanche » pour l'accepter.";
 
 /**
- * @param {Object} page  envoyer(type) (a message to the room), aviser(texte) (notice line and
- *   live region)
+ * @param {Object} page  proposer() (the offer, or the consent, sent to the room), aviser(texte)
+ *   (notice line and live region)
  */
 export function creerRevanche(page) {
   const bouton = document.getElementById('revanche');
@@ -24,7 +24,7 @@ export function creerRevanche(page) {
 
   bouton.addEventListener('click', () => {
     if (camp < 0 || offre === camp) return;
-    page.envoyer('revanche');
+    page.proposer();
     // An offer accepted needs no word: the new game and its colour are told as it begins.
     if (offre === -1) page.aviser(EN_ATTENTE);
   });

@@ -22,13 +22,13 @@ export function creerDecisions({ etat, vue, demander, conduire, aMoi, enLigne, r
     async donner() {
       const jeu = etat.jeu;
       if (jeu?.etat !== ETAT.DONNER || !aMoi()) return;
-      if (enLigne().actif()) enLigne().envoyer('donner', { piece: jeu.pieceChoisie });
+      if (enLigne().actif()) enLigne().donner(jeu.pieceChoisie);
       else if (await demander('donner', jeu.attente.camp, jeu.pieceChoisie) === REFUS.AUCUN) conduire();
     },
     async placer(colonne, retournee) {
       const jeu = etat.jeu;
       if (jeu?.etat !== ETAT.PLACER || !aMoi()) return;
-      if (enLigne().actif()) enLigne().envoyer('placer', { colonne, retournee });
+      if (enLigne().actif()) enLigne().placer(colonne, retournee);
       else if (await demander('placerCamp', jeu.attente.camp, colonne, retournee) === REFUS.AUCUN) conduire();
     },
     focus(grille, index) {

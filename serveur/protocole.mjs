@@ -1,0 +1,7 @@
+// The online protocol, the page's own module (web/protocole/protocole.js): the room, the messages'
+// names, their fields and bounds, the limits of what a client sends. The build lays it out beside
+// the engine's numbers it imports (build-web/web/), whence the server loads it as it loads them.
+import { importerConstruit } from './chemins.mjs';
+
+export const { ADRESSE_ETAT, SALLE, OPTIONS_SALLE, DEMANDES, AVIS, SORTES, CHAMPS, LIMITES } =
+  await importerConstruit('web', 'protocole', 'protocole.js');
