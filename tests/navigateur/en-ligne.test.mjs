@@ -338,7 +338,7 @@ test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis sa
     assert.ok(await pixelsVerts(hote.page) > sansConseil + 20, 'le conseil est encadré');
 
     await ami.perdre();
-    // Read twice, a second apart: the count goes down, the line stays where it is.
+    // Read twice, the second time once the count has gone down: the line stays where it is.
     const lus = [];
     for (const [j, motif] of pages) lus.push(await lireAbsence(j.page, motif));
     assert.ok(await pixelsVerts(hote.page) <= sansConseil, "plus de cadre une fois l'attente commencée");
@@ -356,8 +356,12 @@ test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis sa
       for (const b of [avis, boite]) assert.ok(b.x >= 0 && b.x + b.width <= largeur + 0.5, JSON.stringify(b));
       assert.ok(avis.y + avis.height <= boite.y + 0.5, `${JSON.stringify(avis)} sur ${JSON.stringify(boite)}`);
     }
-    await hote.page.waitForTimeout(1000);
     for (const [i, [j, motif]] of pages.entries()) {
+      // The countdown goes on: its next second shown.
+      await attendre(j.page, ([avant, source]) => {
+        const m = document.getElementById('absence').innerText.match(new RegExp(source));
+        return m && Number(m[1]) < avant;
+      }, [lus[i].secondes, motif.source], 'la seconde suivante du compte à rebours');
       const { secondes, boite } = await lireAbsence(j.page, motif);
       assert.ok(secondes <= ATTENTE && lus[i].secondes <= ATTENTE, `${lus[i].secondes} s puis ${secondes} s`);
       assert.ok(secondes < lus[i].secondes, `${lus[i].secondes} s puis ${secondes} s`);
