@@ -9,7 +9,7 @@ cd "$racine"
 cmake --preset fuzz -DZERODOVEZ_FUZZ_SECONDES="$secondes" >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 ctest --preset fuzz -j "$(nproc)"
-grep -E "^(Test: |Done|stat::average_exec_per_sec)" build-fuzz/Testing/Temporary/LastTest.log
+grep -E "Testing: fuzz_|^(Done|stat::average_exec_per_sec)" build-fuzz/Testing/Temporary/LastTest.log
 # The engine's corpus: an input steers a whole game when it holds its 12 choices (who begins,
 # the first piece, the ten moves).
 find build-fuzz/corpus/moteur -type f -printf '%s\n' | sort -n | awk '
