@@ -13,6 +13,6 @@ cmake --build "$racine/build" -j "$(nproc)" --target regle_du_jeu images_install
 export NODE_PATH=/usr/share/nodejs  # as construire-web.sh: Debian's emcc runs under this node
 emcmake cmake -S "$racine" -B "$racine/build-web" \
   "-DZERODOVEZ_REGLE_PDF=$racine/build/ui/Zerodovez - Règle du jeu.pdf" \
-  "-DZERODOVEZ_IMAGES=$racine/build/packaging/images_installation" >/dev/null
+  "-DZERODOVEZ_IMAGES=$racine/build/ui/images_installation" >/dev/null
 cmake --build "$racine/build-web" -j "$(nproc)" --target site >&2
 echo "$racine/build-web/site" >&2
