@@ -14,6 +14,7 @@ struct Zone {
 
 inline constexpr const char* POLICE = "Liberation Sans";  // the window's font, at TAILLE_POLICE pixels
 inline constexpr int TAILLE_POLICE = 11;
+inline constexpr int HAUTEUR_LIGNE = 13;  // a line of its text
 
 // The client area, with the credit bar on one line.
 inline constexpr int LARGEUR_CLIENT = 459;
@@ -50,11 +51,10 @@ inline constexpr Zone PHRASE{16, 234, 409, 31};
 inline constexpr Zone BOUTON{158, 252, 115, 25};
 inline constexpr Zone PUCE{216, 248, 41, 33};
 
-// The credit bar: its texts MARGE_CREDITS inside it, on lines of LIGNE_CREDITS pixels.
+// The credit bar: its texts MARGE_CREDITS inside it, from its left edge and to its right one.
 inline constexpr int MARGE_CREDITS = 8;
 inline constexpr int HAUT_CREDITS = 4;  // above the first line
-inline constexpr int LIGNE_CREDITS = 13;
-inline constexpr int BAS_CREDITS = 6;  // under the last line
-inline constexpr int HAUTEUR_CREDITS = HAUT_CREDITS + LIGNE_CREDITS + BAS_CREDITS;  // on one line
+inline constexpr int BAS_CREDITS = 6;   // under the last line
+inline constexpr int HAUTEUR_CREDITS = HAUT_CREDITS + HAUTEUR_LIGNE + BAS_CREDITS;  // on one line
 
 }  // namespace geometrie

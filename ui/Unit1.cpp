@@ -181,7 +181,7 @@ void TForm1::construire_controles()
     Image3 = image(Panel1, PIERRES_COMPTEURS[NOIR].x, PIERRES_COMPTEURS[NOIR].y, Img_PN->pixmap());
     lbl_scoreN = score(Panel1, CHIFFRES_COMPTEURS[NOIR], Qt::white);
 
-    Label2 = texte(Panel2, MARGE_CREDITS, HAUT_CREDITS, 297, LIGNE_CREDITS,
+    Label2 = texte(Panel2, MARGE_CREDITS, HAUT_CREDITS, 297, HAUTEUR_LIGNE,
                    QStringLiteral("Version 1.1, programmé par %1, idée de").arg(credits.programmeur));
     Label5 = new TLabelCliquable(credits.auteur_idee, Panel2);
     lier_au_contact(Label5, credits.contact, [this] { Label5Click(); });
@@ -198,12 +198,12 @@ void TForm1::disposer_credits()
     const int espace = Label2->fontMetrics().horizontalAdvance(QLatin1Char(' '));
     const int auteur = std::min(largeur_texte(Label5), disponible);
     Label2->setWordWrap(credit > disponible);
-    const int hauteur_credit = credit > disponible ? Label2->heightForWidth(disponible) : LIGNE_CREDITS;
+    const int hauteur_credit = credit > disponible ? Label2->heightForWidth(disponible) : HAUTEUR_LIGNE;
     Label2->setGeometry(MARGE_CREDITS, HAUT_CREDITS, std::min(credit, disponible), hauteur_credit);
     if (fin_credit + espace + auteur <= MARGE_CREDITS + disponible)
-        Label5->setGeometry(fin_credit + espace, HAUT_CREDITS, auteur, LIGNE_CREDITS);
+        Label5->setGeometry(fin_credit + espace, HAUT_CREDITS, auteur, HAUTEUR_LIGNE);
     else
-        Label5->setGeometry(MARGE_CREDITS, HAUT_CREDITS + hauteur_credit, auteur, LIGNE_CREDITS);
+        Label5->setGeometry(MARGE_CREDITS, HAUT_CREDITS + hauteur_credit, auteur, HAUTEUR_LIGNE);
     const int hauteur_barre = Label5->geometry().bottom() + 1 + BAS_CREDITS;
     hauteur_client = HAUTEUR_CLIENT + hauteur_barre - HAUTEUR_CREDITS;
     Panel2->setGeometry(0, hauteur_client - hauteur_barre, LARGEUR_CLIENT, hauteur_barre);
