@@ -15,7 +15,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,12 +37,22 @@ std::string objet(const std::vector<Nombre>& champs)
     return js + " }";
 }
 
-std::string liste(std::initializer_list<std::string> valeurs)
+std::string liste(const std::vector<std::string>& valeurs)
 {
     std::string js = "[";
     for (const std::string& v : valeurs)
         js += (js.size() > 1 ? ", " : "") + v;
     return js + "]";
+}
+
+// The first `n` elements, each as `js` writes it.
+template <class T, class Ecrire>
+std::string liste(const T* elements, int n, Ecrire js)
+{
+    std::vector<std::string> valeurs;
+    for (int i = 0; i < n; ++i)
+        valeurs.push_back(js(elements[i]));
+    return liste(valeurs);
 }
 
 void ecrire_objet(std::FILE* f, const char* nom, const std::vector<Nombre>& champs)
@@ -64,9 +73,9 @@ std::string reel(double x)
     return texte;
 }
 
-std::string chaine(const char* texte)
+std::string chaine(const std::string& texte)
 {
-    return std::string("\"") + texte + "\"";
+    return "\"" + texte + "\"";
 }
 
 std::string zone(const geometrie::Zone& z)
@@ -77,20 +86,17 @@ std::string zone(const geometrie::Zone& z)
 std::string couleur(const teintes::Couleur& c)
 {
     const std::string rvb = std::to_string(c.r) + "," + std::to_string(c.v) + "," + std::to_string(c.b);
-    return chaine((c.a == 255 ? "rgb(" + rvb : "rgba(" + rvb + "," + reel(c.a / 255.0)).append(")").c_str());
+    return chaine(c.a == 255 ? "rgb(" + rvb + ")" : "rgba(" + rvb + "," + reel(c.a / 255.0) + ")");
 }
 
-std::string arrets(const teintes::Arret* arrets, int n)
+std::string arret(const teintes::Arret& a)
 {
-    std::string js = "[";
-    for (int i = 0; i < n; ++i)
-        js += (i ? ", " : "") + liste({reel(arrets[i].position), couleur(arrets[i].couleur)});
-    return js + "]";
+    return liste({reel(a.position), couleur(a.couleur)});
 }
 
 std::string pierre(const teintes::Pierre& p)
 {
-    return objet({{"arrets", arrets(p.corps, 3)}, {"bord", couleur(p.bord)}, {"eclat", couleur(p.eclat)}});
+    return objet({{"arrets", liste(p.corps, 3, arret)}, {"bord", couleur(p.bord)}, {"eclat", couleur(p.eclat)}});
 }
 
 // A look's colours, by the names the canvas paints with.
@@ -126,7 +132,7 @@ std::string remplissage(const images::Remplissage& r)
     if (r.genre == images::SANS)
         return "null";
     return objet({{"genre", chaine(genres[r.genre])}, {"couleur", couleur(r.couleur)}, {"de", point(r.de)},
-                  {"a", point(r.a)}, {"rayon", reel(r.rayon)}, {"arrets", arrets(r.arrets, r.nb_arrets)}});
+                  {"a", point(r.a)}, {"rayon", reel(r.rayon)}, {"arrets", liste(r.arrets, r.nb_arrets, arret)}});
 }
 
 std::string trait(const images::Trait& t)
@@ -149,20 +155,15 @@ std::string texte(const images::Texte& t)
 std::string forme(const images::Forme& f)
 {
     static const char* const genres[] = {"ellipse", "rectangle", "polygone", "chemin", "segments", "texte"};
-    std::string points = "[";
-    for (int i = 0; i < f.nb_points; ++i)
-        points += (i ? ", " : "") + point(f.points[i]);
     return objet({{"genre", chaine(genres[f.genre])}, {"x", reel(f.x)}, {"y", reel(f.y)}, {"l", reel(f.l)},
-                  {"h", reel(f.h)}, {"rayon", reel(f.rayon)}, {"points", points + "]"}, {"texte", texte(f.texte)},
+                  {"h", reel(f.h)}, {"rayon", reel(f.rayon)}, {"points", liste(f.points, f.nb_points, point)},
+                  {"texte", texte(f.texte)},
                   {"remplissage", remplissage(f.remplissage)}, {"trait", trait(f.trait)}});
 }
 
 std::string image(const images::Image& image)
 {
-    std::string formes = "[";
-    for (int i = 0; i < image.nb_formes; ++i)
-        formes += (i ? ", " : "") + forme(image.formes[i]);
-    return objet({{"l", image.l}, {"h", image.h}, {"formes", formes + "]"}});
+    return objet({{"l", image.l}, {"h", image.h}, {"formes", liste(image.formes, image.nb_formes, forme)}});
 }
 
 // A look's pictures, by the names the canvas draws them by.
