@@ -4,6 +4,7 @@
 #include "controles.h"
 #include "dessins.h"
 #include "geometrie.h"
+#include "images.h"
 #include "conduite.h"
 #include "partie.h"
 #include "chaines.h"
@@ -18,13 +19,11 @@
 
 #include <algorithm>
 
+using namespace geometrie;
+
 TForm1* Form1 = nullptr;
 
 namespace {
-
-const QColor GRIS(128, 128, 128);
-const QColor VERT_CLIGNOTEMENT(36, 220, 79);
-const QColor ROUGE(255, 0, 0);
 
 // The client area: paints and takes clicks for the window.
 class TZoneClient : public QWidget {
@@ -64,12 +63,17 @@ QLabel* texte(QWidget* parent, int x, int y, int w, int h, const QString& t)
     return l;
 }
 
-QLabel* score(QWidget* parent, int x, int w, const QColor& couleur)
+QLabel* image(QWidget* parent, int x, int y, const images::Image& dessin, qreal dpr)
 {
-    QLabel* l = texte(parent, x, 7, w, 24, QStringLiteral("00"));
+    return image(parent, x, y, dessins::dessiner(dessin, dpr));
+}
+
+QLabel* score(QWidget* parent, const Zone& z, const QColor& couleur)
+{
+    QLabel* l = texte(parent, z.x, z.y, z.l, z.h, QStringLiteral("00"));
     l->setAlignment(Qt::AlignCenter);
-    QFont police(QStringLiteral("Liberation Sans"));
-    police.setPixelSize(24);
+    QFont police(QString::fromUtf8(POLICE));
+    police.setPixelSize(TAILLE_COMPTEURS);
     police.setBold(true);
     police.setItalic(true);
     l->setFont(police);
@@ -87,10 +91,10 @@ TForm1::TForm1(QWidget* parent, const Credits& credits) : QMainWindow(parent), c
     setWindowTitle(QStringLiteral("Zerodovez ..."));
     // Small caption, close box only, fixed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont police(QStringLiteral("Liberation Sans"));
-    police.setPixelSize(11);
+    QFont police(QString::fromUtf8(POLICE));
+    police.setPixelSize(TAILLE_POLICE);
     setFont(police);
-    setWindowIcon(QIcon(dessins::icone(64)));
+    setWindowIcon(QIcon(dessins::dessiner(images::icone(64), 1)));
 
     Client = new TZoneClient(this);
     setCentralWidget(Client);
@@ -132,28 +136,29 @@ bool TForm1::event(QEvent* e)
 void TForm1::construire_controles()
 {
     const qreal dpr = devicePixelRatioF();
+    const images::Images& im = images::CLAIRES;
     QWidget* c = Client;
-    Img_PN = image(c, 24, 96, dessins::pierre(true, dpr));
-    Img_PB = image(c, 24, 142, dessins::pierre(false, dpr));
-    Label1 = texte(c, 16, 234, 409, 31, QStringLiteral("Bienvenue dans le jeu \"Zerodovez\""));
+    Img_PN = image(c, 24, 96, im.noire, dpr);
+    Img_PB = image(c, 24, 142, im.blanche, dpr);
+    Label1 = texte(c, PHRASE.x, PHRASE.y, PHRASE.l, PHRASE.h, QStringLiteral("Bienvenue dans le jeu \"Zerodovez\""));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ImgChip = image(c, 216, 248, dessins::puce(dpr));
-    ImgChip->setGeometry(216, 248, 41, 33);
+    ImgChip = image(c, PUCE.x, PUCE.y, im.puce, dpr);
+    ImgChip->setGeometry(rectangle(PUCE));
     ImgChip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Img_flecheH = image(c, 32, 192, dessins::fleche(true, dpr));
-    Img_flecheB = image(c, 64, 192, dessins::fleche(false, dpr));
+    Img_flecheH = image(c, 32, 192, im.fleche_haut, dpr);
+    Img_flecheB = image(c, 64, 192, im.fleche_bas, dpr);
     LblRefl = texte(c, 0, 462, 457, 11, QString());
     LblRefl->setAutoFillBackground(true);
     LblRefl->setBackgroundRole(QPalette::Button);
     LblRefl->setWordWrap(true);
-    Img_rond = image(c, 119, 96, dessins::rond(dpr));
+    Img_rond = image(c, 119, 96, im.rond, dpr);
     for (QLabel* cache : {Img_PN, Img_PB, ImgChip, Img_flecheH, Img_flecheB, LblRefl, Img_rond})
         cache->hide();
 
     Panel1 = new TPanneau(c, false, true);
-    Panel1->setGeometry(0, 0, LARGEUR_CLIENT, 41);
+    Panel1->setGeometry(0, 0, LARGEUR_CLIENT, HAUT_BARRE);
     BtDonner = new QPushButton(QStringLiteral("Donner la pièce"), c);
-    BtDonner->setGeometry(158, 252, 115, 25);
+    BtDonner->setGeometry(rectangle(BOUTON));
     BtDonner->hide();
     connect(BtDonner, &QPushButton::clicked, this, &TForm1::BtDonnerClick);
     Button1 = new QPushButton(QStringLiteral("test"), c);
@@ -164,19 +169,20 @@ void TForm1::construire_controles()
 
     SpeedButton1 = new QToolButton(Panel1);
     SpeedButton1->setGeometry(179, 5, 27, 27);
-    SpeedButton1->setIcon(QIcon(dessins::fleche(true, dpr)));
+    SpeedButton1->setIcon(QIcon(Img_flecheH->pixmap()));
     SpeedButton1->hide();
-    Image1 = image(Panel1, 8, 6, dessins::titre(dpr));
+    Image1 = image(Panel1, TITRE.x, TITRE.y, im.titre, dpr);
     Bevel1 = new TBiseau(Panel1, TBiseau::LigneDroite);
-    Bevel1->setGeometry(340, 6, 10, 26);
-    Img_ordi = image(Panel1, 358, 7, dessins::ordinateur(dpr));
-    Img_joueur = image(Panel1, 284, 7, dessins::joueur(dpr));
-    Image2 = image(Panel1, 303, 1, Img_PB->pixmap());
-    lbl_scoreB = score(Panel1, 302, 39, Qt::black);
-    Image3 = image(Panel1, 380, 1, Img_PN->pixmap());
-    lbl_scoreN = score(Panel1, 379, 40, Qt::white);
+    Bevel1->setGeometry(rectangle(SEPARATEUR));
+    Img_ordi = image(Panel1, ICONE_NOIR, HAUT_ICONES, im.ordinateur, dpr);
+    Img_joueur = image(Panel1, ICONE_BLANC, HAUT_ICONES, im.joueur, dpr);
+    Image2 = image(Panel1, PIERRES_COMPTEURS[BLANC].x, PIERRES_COMPTEURS[BLANC].y, Img_PB->pixmap());
+    lbl_scoreB = score(Panel1, CHIFFRES_COMPTEURS[BLANC], Qt::black);
+    Image3 = image(Panel1, PIERRES_COMPTEURS[NOIR].x, PIERRES_COMPTEURS[NOIR].y, Img_PN->pixmap());
+    lbl_scoreN = score(Panel1, CHIFFRES_COMPTEURS[NOIR], Qt::white);
 
-    Label2 = texte(Panel2, 8, 4, 297, 13, QStringLiteral("Version 1.1, programmé par %1, idée de").arg(credits.programmeur));
+    Label2 = texte(Panel2, MARGE_CREDITS, HAUT_CREDITS, 297, HAUTEUR_LIGNE,
+                   QStringLiteral("Version 1.1, programmé par %1, idée de").arg(credits.programmeur));
     Label5 = new TLabelCliquable(credits.auteur_idee, Panel2);
     lier_au_contact(Label5, credits.contact, [this] { Label5Click(); });
     disposer_credits();
@@ -186,21 +192,20 @@ void TForm1::construire_controles()
 // on one line, else on a line of its own, the bar and the window taller by it.
 void TForm1::disposer_credits()
 {
-    constexpr int marge = 8, haut = 4, ligne = 13, bas = 6;
-    constexpr int disponible = LARGEUR_CLIENT - 2 * marge;
+    constexpr int disponible = LARGEUR_CLIENT - 2 * MARGE_CREDITS;
     const int credit = largeur_texte(Label2);
-    const int fin_credit = marge + Label2->fontMetrics().horizontalAdvance(Label2->text());  // where its ink ends
+    const int fin_credit = MARGE_CREDITS + Label2->fontMetrics().horizontalAdvance(Label2->text());  // where its ink ends
     const int espace = Label2->fontMetrics().horizontalAdvance(QLatin1Char(' '));
     const int auteur = std::min(largeur_texte(Label5), disponible);
     Label2->setWordWrap(credit > disponible);
-    const int hauteur_credit = credit > disponible ? Label2->heightForWidth(disponible) : ligne;
-    Label2->setGeometry(marge, haut, std::min(credit, disponible), hauteur_credit);
-    if (fin_credit + espace + auteur <= marge + disponible)
-        Label5->setGeometry(fin_credit + espace, haut, auteur, ligne);
+    const int hauteur_credit = credit > disponible ? Label2->heightForWidth(disponible) : HAUTEUR_LIGNE;
+    Label2->setGeometry(MARGE_CREDITS, HAUT_CREDITS, std::min(credit, disponible), hauteur_credit);
+    if (fin_credit + espace + auteur <= MARGE_CREDITS + disponible)
+        Label5->setGeometry(fin_credit + espace, HAUT_CREDITS, auteur, HAUTEUR_LIGNE);
     else
-        Label5->setGeometry(marge, haut + hauteur_credit, auteur, ligne);
-    const int hauteur_barre = Label5->geometry().bottom() + 1 + bas;
-    hauteur_client = HAUTEUR_CLIENT + hauteur_barre - 23;
+        Label5->setGeometry(MARGE_CREDITS, HAUT_CREDITS + hauteur_credit, auteur, HAUTEUR_LIGNE);
+    const int hauteur_barre = Label5->geometry().bottom() + 1 + BAS_CREDITS;
+    hauteur_client = HAUTEUR_CLIENT + hauteur_barre - HAUTEUR_CREDITS;
     Panel2->setGeometry(0, hauteur_client - hauteur_barre, LARGEUR_CLIENT, hauteur_barre);
 }
 
@@ -347,8 +352,8 @@ void TForm1::apres_le_tour()
 void TForm1::commencer_partie(int premier)
 {
     // The icon of whoever begins stands beside the white score.
-    Img_joueur->move(premier == 0 ? 284 : 358, Img_joueur->y());
-    Img_ordi->move(premier == 0 ? 358 : 284, Img_ordi->y());
+    Img_joueur->move(premier == 0 ? ICONE_BLANC : ICONE_NOIR, Img_joueur->y());
+    Img_ordi->move(premier == 0 ? ICONE_NOIR : ICONE_BLANC, Img_ordi->y());
     nouvelle_partie_jeu(*jeu, premier);
     tout_repeindre();
     conduire(*jeu, ecran());
@@ -428,7 +433,7 @@ void TForm1::FormPaint(QPainter& g)
         const int c = i / HAUTEUR, r = i % HAUTEUR;
         const QRect cellule = geometrie::case_plateau(i);
         if (p.plateau[i] == CASE_VIDE) {
-            g.setPen(QPen(GRIS, 2));
+            g.setPen(QPen(dessins::couleur(teintes::CLAIR.contour_vide), 2));
             g.setBrush(Qt::NoBrush);
             g.drawEllipse(cellule.adjusted(1, 1, -1, -1));
             if (p.etat == ETAT_PLACER && r == 0)
@@ -455,11 +460,11 @@ void TForm1::FormPaint(QPainter& g)
 
 void TForm1::clignoter_barre_jouee(int colonne)
 {
-    // Eight drawings 100 ms apart, green then red four times; no event is processed meanwhile.
-    // The red outlines stay until the next paint.
+    // Green then red in turn, the red last; no event is processed meanwhile. The red outlines
+    // stay until the next paint.
     colonne_clignotee = colonne;
-    for (int etape = 1; etape <= 8; ++etape) {
-        couleur_clignotement = etape % 2 ? VERT_CLIGNOTEMENT : ROUGE;
+    for (int etape = 1; etape <= teintes::ETAPES_CLIGNOTEMENT; ++etape) {
+        couleur_clignotement = dessins::couleur(etape % 2 ? teintes::VERT_CLIGNOTEMENT : teintes::ROUGE);
         Client->repaint();
         emit dessin_clignotement(etape, couleur_clignotement);
         QThread::msleep(pause_clignotement_ms);
@@ -492,7 +497,7 @@ void cliquer_lien_contact(QLabel* lien, const QString& contact)
         lien->setPalette(palette);
         QCoreApplication::processEvents();
     };
-    teindre(ROUGE);
+    teindre(dessins::couleur(teintes::ROUGE));
     QThread::msleep(150);
     teindre(couleur);
     QThread::msleep(20);

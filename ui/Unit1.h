@@ -3,6 +3,8 @@
 
 #include "credits.h"
 #include "conduite.h"
+#include "geometrie_fenetre.h"
+#include "teintes.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -21,9 +23,6 @@ class TPanneau;
 
 // The message the window posts itself at creation; its handler starts the first game.
 inline constexpr int MESSAGE_DEBUT = 1037;
-
-inline constexpr int LARGEUR_CLIENT = 459;
-inline constexpr int HAUTEUR_CLIENT = 490;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -122,9 +121,9 @@ private:
 
     Jeu* jeu = nullptr;  // the game record, played at "fort" as the classic game is
     QWidget* Client;
-    int pause_clignotement_ms = 100;  // between the blink's drawings
+    int pause_clignotement_ms = teintes::PAUSE_CLIGNOTEMENT_MS;  // between the blink's drawings
     Credits credits;
-    int hauteur_client = HAUTEUR_CLIENT;  // taller when the credits need a second line
+    int hauteur_client = geometrie::HAUTEUR_CLIENT;  // taller when the credits need a second line
     int colonne_clignotee = -1;
     QColor couleur_clignotement;
 };

@@ -3,6 +3,8 @@
 #include "Unit1.h"
 #include "controles.h"
 #include "dessins.h"
+#include "geometrie_fenetre.h"
+#include "images.h"
 
 #include <QPushButton>
 
@@ -26,17 +28,17 @@ TForm_a_propos::TForm_a_propos(QWidget* parent, const Credits& credits) : QDialo
     setWindowTitle(QStringLiteral("à propos de"));
     // A dialog frame with no close box and no system menu: "Fermer" closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont police(QStringLiteral("Liberation Sans"));
-    police.setPixelSize(11);
+    QFont police(QString::fromUtf8(geometrie::POLICE));
+    police.setPixelSize(geometrie::TAILLE_POLICE);
     setFont(police);
-    setWindowIcon(QIcon(dessins::icone(64)));
+    setWindowIcon(QIcon(dessins::dessiner(images::icone(64), 1)));
     setFixedSize(378, 166);
 
     Bevel1 = new TBiseau(this, TBiseau::Boite);
     Bevel1->setGeometry(0, 0, 378, 166);
     Image1 = new QLabel(this);
-    Image1->setPixmap(dessins::titre(devicePixelRatioF()));
-    Image1->setGeometry(107, 8, 162, 30);
+    Image1->setPixmap(dessins::dessiner(images::CLAIRES.titre, devicePixelRatioF()));
+    Image1->setGeometry(107, 8, images::CLAIRES.titre.l, images::CLAIRES.titre.h);
     Label1 = ligne(this, 159, 41, 53, QStringLiteral("Version 1.0"));
     const QString site = credits.site.isEmpty() ? QString() : QStringLiteral(" - ") + credits.site;
     Label3 = ligne(this, 87, 106, 230, QStringLiteral("Programmation : %1%2").arg(credits.programmeur, site));

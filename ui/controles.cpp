@@ -1,5 +1,7 @@
 #include "controles.h"
 
+#include "dessins.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -71,7 +73,7 @@ void habiller_en_lien(QLabel* label)
     police.setUnderline(true);
     label->setFont(police);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    palette.setColor(QPalette::WindowText, dessins::couleur(teintes::CLAIR.lien));
     label->setPalette(palette);
     label->setCursor(Qt::PointingHandCursor);
 }

@@ -10,6 +10,9 @@
 
 namespace geometrie {
 
+// A zone of the layout, as Qt's rectangle.
+constexpr QRect rectangle(const Zone& z) { return {z.x, z.y, z.l, z.h}; }
+
 // Cell k (0 at the top) of pool piece q.
 constexpr QPoint pierre_reserve(int q, int k) { return {GAUCHE + PAS * q, HAUT_RESERVE + k * PIERRE}; }
 // Cell i of the board: column i / 4, row i % 4 from the bottom.

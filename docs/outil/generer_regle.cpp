@@ -1,6 +1,8 @@
 // Makes the rules document: the Markdown source, its piece and board pictures drawn with the
 // game's own stones, laid out as an A4 PDF. generer_regle SOURCE.md DESTINATION.pdf
 #include "dessins.h"
+#include "geometrie_fenetre.h"
+#include "images.h"
 #include "pieces.h"
 
 #include <QFile>
@@ -15,14 +17,14 @@
 
 namespace {
 
-constexpr int PIERRE = 38;
+using geometrie::PIERRE;
 constexpr qreal FINESSE = 3;  // pictures drawn at three times their size, for print
 
 // The stones of a column, top row first, as the board shows them.
 void dessiner_colonne(QPainter& g, int x, const char* cases)
 {
-    const QPixmap noire = dessins::pierre(true, FINESSE);
-    const QPixmap blanche = dessins::pierre(false, FINESSE);
+    const QPixmap noire = dessins::dessiner(images::CLAIRES.noire, FINESSE);
+    const QPixmap blanche = dessins::dessiner(images::CLAIRES.blanche, FINESSE);
     for (int rang = 0; rang < HAUTEUR; ++rang) {
         const char c = cases[HAUTEUR - 1 - rang];
         const QRect boite(x, rang * PIERRE, PIERRE, PIERRE);
@@ -40,7 +42,7 @@ QImage image_de(int colonnes, const char* cases)
     image.fill(Qt::transparent);
     QPainter g(&image);
     g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(128, 128, 128), 2));
+    g.setPen(QPen(dessins::couleur(teintes::CLAIR.contour_vide), 2));
     for (int c = 0; c < colonnes; ++c)
         dessiner_colonne(g, c * (PIERRE + 2), cases + HAUTEUR * c);
     return image;

@@ -18,6 +18,8 @@
 
 namespace {
 
+using geometrie::HAUTEUR_CLIENT;
+using geometrie::LARGEUR_CLIENT;
 using geometrie::PIERRE;
 
 bool rouge(QColor c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; }

@@ -3,13 +3,10 @@
 // reload (the rules page follows it); the light look the window's own. Every colour of the dark
 // look read against its ground with WCAG's contrast ratio: text 4.5:1, marks 3:1.
 import assert from 'node:assert/strict';
-import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
 import { describe, test } from 'node:test';
-import { attendre, attendreCalme, C, ouvrirPage, pixel, site, siteEtNavigateur } from './outils.mjs';
+import { attendre, attendreCalme, C, ouvrirPage, pixel, siteEtNavigateur } from './outils.mjs';
 
-const { TEINTES, ROUGE, VERT_CLIGNOTEMENT } = await import(pathToFileURL(join(site, 'dessin', 'dessin.js')).href);
-const { GEOMETRIE: G, MOTIFS } = C;
+const { GEOMETRIE: G, MOTIFS, ROUGE, TEINTES, VERT_CLIGNOTEMENT } = C;
 const env = siteEtNavigateur();
 
 /** [r, g, b] of a CSS colour as written ('#rgb', '#rrggbb', 'rgb(...)', 'rgba(...)'). */

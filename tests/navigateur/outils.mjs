@@ -30,7 +30,7 @@ export async function moteurSousNode() {
 export const POINTS = {
   piece: (q) => [G.GAUCHE + G.PAS * q + G.PAS / 2, G.HAUT_RESERVE + 2 * G.PIERRE],
   colonne: (c, retournee = false) => [G.GAUCHE + G.PAS * c + G.PAS / 2, G.HAUT_PLATEAU + (retournee ? 3 : 1) * G.PIERRE],
-  bouton: [158 + 57, 252 + 12],
+  bouton: [G.BOUTON.x + Math.floor(G.BOUTON.l / 2), G.BOUTON.y + Math.floor(G.BOUTON.h / 2)],
 };
 
 /**

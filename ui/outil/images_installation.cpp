@@ -3,6 +3,7 @@
 // (the icon's sizes: 16 to 256 when none are given)
 #include "acces_fenetre.h"
 #include "dessins.h"
+#include "images.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,7 +30,7 @@ int main(int argc, char* argv[])
         if (taille < 1 || taille > 1024)
             return 2;
         const QString chemin = dossier.filePath(QStringLiteral("icone-%1.png").arg(taille));
-        if (!dessins::icone(taille).save(chemin))
+        if (!dessins::dessiner(images::icone(taille), 1).save(chemin))
             return 1;
     }
     // A few turns of a game, so that the screenshot shows stones, arrows and chains.

@@ -1,206 +1,92 @@
-// The window's client area on a canvas: its pictures, drawn by code at the screen's pixel ratio,
-// and the painting of its parts: pool, board, the middle (sentence, button, thinking icon), the
-// top bar and the credit bar. Each part paints in its own units, placed by the layout
-// (disposition.js): at desktop sizes every part in the window's pixels, at one scale.
-import { BLANC, ETAT, GEOMETRIE as G, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR } from '../moteur/constantes.js';
+// The window's client area on a canvas: its pictures, painted at the screen's pixel ratio from
+// their shapes (IMAGES, which the window paints with Qt from the same data), and the painting of
+// its parts: pool, board, the middle (sentence, button, thinking icon), the top bar and the
+// credit bar. Each part paints in its own units, placed by the layout (disposition.js): at
+// desktop sizes every part in the window's pixels, at one scale.
+import { BLANC, ETAT, GEOMETRIE as G, HAUTEUR, IMAGES, MOTIFS, NB_COLONNES, NB_PIECES, NOIR, TEINTES } from '../moteur/constantes.js';
 import { LIBELLE_BOUTON, POLICE, geometrie } from './geometrie.js';
 import { analyseDe, peindreMarquesPlateau, peindreMarquesReserve } from './marques.js';
 
 const S = G.PIERRE;
-
-export const VERT_CLIGNOTEMENT = 'rgb(36,220,79)';
-export const ROUGE = 'rgb(255,0,0)';
-
-/**
- * Every colour of the canvas, one table per look. The light look is the desktop window's own;
- * the dark one keeps each mark's meaning and is read against its dark grey (its text at least
- * 4.5:1, its stones' edges, rings, arrows and marks at least 3:1). The blink's green and red are
- * the same in both.
- */
-export const TEINTES = Object.freeze({
-  clair: {
-    fond: '#efefef', biseauClair: '#ffffff', biseauSombre: '#9f9f9f', texte: '#000', numeros: '#333',
-    contourVide: 'rgb(128,128,128)', focus: 'rgb(0,84,200)', conseil: 'rgb(0,150,60)', dernier: 'rgb(235,130,0)',
-    lien: 'rgb(0,0,255)', bouton: '#f6f6f6', boutonEnfonce: '#dcdcdc', bordBouton: '#a8a8a8',
-    fleche: ['rgb(250,40,30)', 'rgb(190,0,0)'], rond: 'rgb(220,0,0)', rondPerdant: 'rgb(120,120,130)',
-    pierreBlanche: { arrets: [[0, 'rgb(255,255,255)'], [0.45, 'rgb(236,234,228)'], [1, 'rgb(160,156,148)']], bord: 'rgb(130,126,120)' },
-    pierreNoire: { arrets: [[0, 'rgb(120,124,132)'], [0.25, 'rgb(46,48,54)'], [1, 'rgb(6,6,8)']], bord: 'rgb(0,0,0)' },
-    habit: ['rgb(80,120,210)', 'rgb(30,60,150)'], bordHabit: 'rgb(20,40,90)',
-    titre: { ombre: 'rgba(0,0,0,0.35)', degrade: ['rgb(230,40,30)', 'rgb(120,0,0)'], trait: 'rgb(60,0,0)' },
-  },
-  sombre: {
-    fond: '#2b2b2e', biseauClair: '#4a4a50', biseauSombre: '#141416', texte: '#e6e6e6', numeros: '#c8c8c8',
-    contourVide: 'rgb(138,138,146)', focus: 'rgb(90,160,255)', conseil: 'rgb(60,200,110)', dernier: 'rgb(235,130,0)',
-    lien: 'rgb(140,170,255)', bouton: '#3c3c42', boutonEnfonce: '#55555c', bordBouton: '#8a8a92',
-    fleche: ['rgb(255,120,105)', 'rgb(235,60,50)'], rond: 'rgb(255,80,80)', rondPerdant: 'rgb(150,150,160)',
-    pierreBlanche: { arrets: [[0, 'rgb(255,255,255)'], [0.45, 'rgb(236,234,228)'], [1, 'rgb(160,156,148)']], bord: 'rgb(130,126,120)' },
-    // A black stone on the dark ground is told by its light edge.
-    pierreNoire: { arrets: [[0, 'rgb(120,124,132)'], [0.25, 'rgb(46,48,54)'], [1, 'rgb(6,6,8)']], bord: 'rgb(175,175,185)' },
-    habit: ['rgb(120,160,240)', 'rgb(70,105,200)'], bordHabit: 'rgb(175,200,255)',
-    titre: { ombre: 'rgba(0,0,0,0.6)', degrade: ['rgb(255,125,105)', 'rgb(235,70,55)'], trait: 'rgb(120,20,10)' },
-  },
-});
-// A transparent picture of logical size w x h at ratio `dpr`, drawn by `peindre`.
-function toile(w, h, dpr, peindre) {
-  const c = document.createElement('canvas');
-  c.width = Math.round(w * dpr);
-  c.height = Math.round(h * dpr);
-  const g = c.getContext('2d');
-  g.scale(dpr, dpr);
-  peindre(g);
-  return { image: c, l: w, h };
-}
 
 function ellipse(g, x, y, l, h) {
   g.beginPath();
   g.ellipse(x + l / 2, y + h / 2, l / 2, h / 2, 0, 0, 2 * Math.PI);
 }
 
-export function peindrePierre(g, x, y, d, noire, teinte = TEINTES.clair) {
-  const rx = x + d * 0.36, ry = y + d * 0.32;
-  const corps = g.createRadialGradient(rx, ry, 0, rx, ry, d * 0.75);
-  const { arrets, bord } = noire ? teinte.pierreNoire : teinte.pierreBlanche;
-  for (const [t, c] of arrets) corps.addColorStop(t, c);
-  g.fillStyle = corps;
-  g.strokeStyle = bord;
-  g.lineWidth = 0.8;
-  ellipse(g, x + 0.6, y + 0.6, d - 1.2, d - 1.2);
-  g.fill();
-  g.stroke();
-  // The polished gleam.
-  const eclat = g.createRadialGradient(rx, ry, 0, rx, ry, d * 0.18);
-  eclat.addColorStop(0, `rgba(255,255,255,${noire ? 150 / 255 : 220 / 255})`);
-  eclat.addColorStop(1, 'rgba(255,255,255,0)');
-  g.fillStyle = eclat;
+const police = ({ taille = G.TAILLE_POLICE, gras = false, italique = false }) =>
+  `${italique ? 'italic ' : ''}${gras ? 'bold ' : ''}${taille}px ${POLICE}`;
+
+// A shape's outline, as the path to fill and to stroke.
+function tracer(g, { genre, x, y, l, h, rayon, points }) {
+  if (genre === 'ellipse') return ellipse(g, x, y, l, h);
   g.beginPath();
-  g.ellipse(rx, ry, d * 0.18, d * 0.14, 0, 0, 2 * Math.PI);
-  g.fill();
-}
-
-function fleche(haut, dpr, teinte) {
-  return toile(16, 16, dpr, (g) => {
-    const rouge = g.createLinearGradient(0, haut ? 4 : 5, 0, haut ? 11 : 12);
-    rouge.addColorStop(0, teinte.fleche[0]);
-    rouge.addColorStop(1, teinte.fleche[1]);
-    g.fillStyle = rouge;
-    // Opaque in rows 4 to 10 (up) or 5 to 11 (down), transparent above and below.
-    const points = haut ? [[7, 4], [9, 4], [15, 11], [1, 11]] : [[1, 5], [15, 5], [9, 12], [7, 12]];
-    g.beginPath();
-    points.forEach(([x, y], k) => (k ? g.lineTo(x, y) : g.moveTo(x, y)));
-    g.closePath();
-    g.fill();
-  });
-}
-
-// The ring of a largest chain: red; at the end, the losing chain's grey and dashed.
-function rond(dpr, teinte, perdant = false) {
-  return toile(40, 40, dpr, (g) => {
-    g.strokeStyle = perdant ? teinte.rondPerdant : teinte.rond;
-    g.lineWidth = 2;
-    if (perdant) g.setLineDash([5, 4]);
-    ellipse(g, 1, 1, 38, 38);
-    g.stroke();
-  });
-}
-
-function puce(dpr) {
-  return toile(32, 32, dpr, (g) => {
-    g.strokeStyle = 'rgb(170,170,160)';
-    g.lineWidth = 1.5;
-    g.beginPath();
-    for (let k = 0; k < 5; ++k) {
-      const t = 8.5 + k * 3.75;
-      g.moveTo(t, 2); g.lineTo(t, 30);
-      g.moveTo(2, t); g.lineTo(30, t);
+  if (genre === 'rectangle') g.roundRect(x, y, l, h, rayon);
+  else if (genre === 'segments') {
+    for (let i = 0; i + 1 < points.length; i += 2) {
+      g.moveTo(...points[i]);
+      g.lineTo(...points[i + 1]);
     }
-    g.stroke();
-    const boitier = g.createLinearGradient(0, 6, 0, 26);
-    boitier.addColorStop(0, 'rgb(70,72,80)');
-    boitier.addColorStop(1, 'rgb(20,20,26)');
-    g.fillStyle = boitier;
-    g.strokeStyle = 'rgb(0,0,0)';
-    g.lineWidth = 1;
-    g.beginPath();
-    g.roundRect(6, 6, 20, 20, 2);
-    g.fill();
-    g.stroke();
-    g.strokeStyle = 'rgb(200,170,60)';
-    g.strokeRect(11, 11, 10, 10);
-  });
-}
-
-function joueur(dpr, teinte) {
-  return toile(19, 23, dpr, (g) => {
-    const habit = g.createLinearGradient(0, 11, 0, 23);
-    habit.addColorStop(0, teinte.habit[0]);
-    habit.addColorStop(1, teinte.habit[1]);
-    g.fillStyle = habit;
-    g.strokeStyle = teinte.bordHabit;
-    g.lineWidth = 1;
-    g.beginPath();
-    g.moveTo(1, 22.5);
-    g.bezierCurveTo(1, 13, 18, 13, 18, 22.5);
+  } else {
+    g.moveTo(...points[0]);
+    if (genre === 'polygone') for (const p of points.slice(1)) g.lineTo(...p);
+    else for (let i = 1; i + 2 < points.length; i += 3) g.bezierCurveTo(...points[i], ...points[i + 1], ...points[i + 2]);
     g.closePath();
+  }
+}
+
+// A fill's colour or gradient.
+function teinture(g, { genre, couleur, de, a, rayon, arrets }) {
+  if (genre === 'uni') return couleur;
+  const degrade = genre === 'lineaire' ? g.createLinearGradient(...de, ...a) : g.createRadialGradient(...de, 0, ...de, rayon);
+  for (const [t, c] of arrets) degrade.addColorStop(t, c);
+  return degrade;
+}
+
+// The text centred across `largeur` by its advance (the window centres its ink), over its shadow.
+function ecrire(g, { y, texte: t, remplissage, trait }, largeur) {
+  g.font = police(t);
+  if ('letterSpacing' in g) g.letterSpacing = `${t.espacement}px`;
+  const x = (largeur - g.measureText(t.mots).width) / 2;
+  g.fillStyle = t.ombre;
+  g.fillText(t.mots, x + t.decalage[0], y + t.decalage[1]);
+  g.fillStyle = teinture(g, remplissage);
+  g.fillText(t.mots, x, y);
+  if (trait) g.strokeText(t.mots, x, y);
+}
+
+// One shape, filled then outlined; a picture `largeur` wide centres its text.
+function peindreForme(g, forme, largeur) {
+  const { remplissage, trait } = forme;
+  if (trait) {
+    g.strokeStyle = trait.couleur;
+    g.lineWidth = trait.largeur;
+    g.setLineDash(trait.tirets);
+  }
+  if (forme.genre === 'texte') return ecrire(g, forme, largeur);
+  tracer(g, forme);
+  if (remplissage) {
+    g.fillStyle = teinture(g, remplissage);
     g.fill();
-    g.stroke();
-    g.fillStyle = 'rgb(245,205,165)';
-    g.strokeStyle = 'rgb(150,100,60)';
-    ellipse(g, 5, 1, 9, 10);
-    g.fill();
-    g.stroke();
-  });
+  }
+  if (trait) g.stroke();
 }
 
-function ordinateur(dpr) {
-  return toile(20, 23, dpr, (g) => {
-    g.strokeStyle = 'rgb(40,40,48)';
-    g.lineWidth = 1;
-    const boite = (x, y, l, h, rayon, fond) => {
-      g.fillStyle = fond;
-      g.beginPath();
-      g.roundRect(x, y, l, h, rayon);
-      g.fill();
-      g.stroke();
-    };
-    boite(0.5, 1.5, 19, 14, 1.5, 'rgb(200,200,196)');
-    const ecran = g.createLinearGradient(0, 3, 0, 13);
-    ecran.addColorStop(0, 'rgb(70,150,220)');
-    ecran.addColorStop(1, 'rgb(20,60,130)');
-    boite(2.5, 3.5, 15, 10, 0, ecran);
-    boite(8, 15.5, 4, 3, 0, 'rgb(170,170,166)');
-    boite(3, 18.5, 14, 4, 1, 'rgb(170,170,166)');
-  });
+/** A picture of IMAGES, transparent, for a screen of ratio `dpr`: its canvas and its logical size. */
+export function dessiner({ l, h, formes }, dpr) {
+  const c = document.createElement('canvas');
+  c.width = Math.round(l * dpr);
+  c.height = Math.round(h * dpr);
+  const g = c.getContext('2d');
+  g.scale(dpr, dpr);
+  for (const forme of formes) peindreForme(g, forme, l);
+  return { image: c, l, h };
 }
 
-export function titre(dpr, teinte = TEINTES.clair) {
-  const { ombre, degrade: [haut, bas], trait } = teinte.titre;
-  return toile(162, 30, dpr, (g) => {
-    g.font = `italic bold 25px ${POLICE}`;
-    if ('letterSpacing' in g) g.letterSpacing = '0.5px';
-    const largeur = g.measureText('Zerodovez').width;
-    const x = (162 - largeur) / 2;
-    g.fillStyle = ombre;
-    g.fillText('Zerodovez', x + 1.5, 26.5);
-    const degrade = g.createLinearGradient(0, 4, 0, 26);
-    degrade.addColorStop(0, haut);
-    degrade.addColorStop(1, bas);
-    g.fillStyle = degrade;
-    g.fillText('Zerodovez', x, 25);
-    g.strokeStyle = trait;
-    g.lineWidth = 0.7;
-    g.strokeText('Zerodovez', x, 25);
-  });
-}
-
-/** Every picture of the window, for a screen of ratio `dpr`, in a look (TEINTES), which they carry. */
-export function images(dpr, teinte = TEINTES.clair) {
-  const pierre = (noire) => toile(S, S, dpr, (g) => peindrePierre(g, 0, 0, S, noire, teinte));
-  return {
-    teinte,
-    noire: pierre(true), blanche: pierre(false), flecheH: fleche(true, dpr, teinte), flecheB: fleche(false, dpr, teinte),
-    rond: rond(dpr, teinte), rondPerdant: rond(dpr, teinte, true), puce: puce(dpr), joueur: joueur(dpr, teinte),
-    ordinateur: ordinateur(dpr), titre: titre(dpr, teinte),
-  };
+/** Every picture of the window, for a screen of ratio `dpr`, in a look ('clair' or 'sombre'), whose colours they carry. */
+export function images(dpr, teinte = 'clair') {
+  const dessins = Object.entries(IMAGES[teinte]).map(([nom, dessin]) => [nom, dessiner(dessin, dpr)]);
+  return { teinte: TEINTES[teinte], ...Object.fromEntries(dessins) };
 }
 
 function poser(g, im, x, y) {
@@ -226,9 +112,6 @@ function panneau(g, t, y, l, h, exterieurReleve, interieurReleve) {
   biseau(g, t, 0, y, l, h, exterieurReleve);
   biseau(g, t, 1, y + 1, l - 2, h - 2, interieurReleve);
 }
-
-const police = ({ taille = 11, gras = false, italique = false }) =>
-  `${italique ? 'italic ' : ''}${gras ? 'bold ' : ''}${taille}px ${POLICE}`;
 
 function texte(g, t, x, y, { couleur, align = 'left', ...style }) {
   g.font = police(style);
@@ -277,22 +160,23 @@ function focus(g, { x, y, l, h }, couleur) {
  *   lien: {x: number, y: number, l: number, h: number}}}
  */
 export function disposerCredits(g, credit, lien, largeur, taille) {
+  const marge = G.MARGE_CREDITS;
   g.font = police({ taille });
-  const interligne = Math.round((taille * 13) / 11);
-  const lignes = couper(g, credit, largeur - 16).map((t, i) => ({ texte: t, y: 4 + i * interligne }));
+  const interligne = Math.round((taille * G.HAUTEUR_LIGNE) / G.TAILLE_POLICE);
+  const lignes = couper(g, credit, largeur - 2 * marge).map((t, i) => ({ texte: t, y: G.HAUT_CREDITS + i * interligne }));
   const derniere = lignes.at(-1);
-  const finCredit = 8 + Math.round(g.measureText(`${derniere.texte} `).width);
+  const finCredit = marge + Math.round(g.measureText(`${derniere.texte} `).width);
   const l = Math.ceil(g.measureText(lien).width);
-  const aLaSuite = finCredit + l <= largeur - 8;
+  const aLaSuite = finCredit + l <= largeur - marge;
   const y = derniere.y + (aLaSuite ? 0 : interligne);
-  return { hauteur: y + interligne + 6, taille, lignes, lien: { x: aLaSuite ? finCredit : 8, y, l, h: interligne } };
+  return { hauteur: y + interligne + G.BAS_CREDITS, taille, lignes, lien: { x: aLaSuite ? finCredit : marge, y, l, h: interligne } };
 }
 
 // The numbers the hint and the review name: each piece's (0 to 9) in its arrow's row, right of
 // the arrow; each column's (1 to 10) under the board.
 function numeros(g, t, y, premier, dx) {
   for (let i = 0; i < NB_PIECES; ++i)
-    texte(g, String(i + premier), G.GAUCHE + G.PAS * i + dx, y, { align: 'center', taille: 11, couleur: t.numeros });
+    texte(g, String(i + premier), G.GAUCHE + G.PAS * i + dx, y, { align: 'center', couleur: t.numeros });
 }
 
 function peindreReserve(g, im, jeu, vue, avecNumeros) {
@@ -432,22 +316,26 @@ function peindreMilieu(g, im, jeu, vue, m) {
 /** One score on its stone: black text on the white stone, white on the black one. */
 export function peindreCompteur(g, im, valeur, couleur) {
   const blanc = couleur === BLANC;
-  poser(g, blanc ? im.blanche : im.noire, blanc ? 303 : 380, 1);
-  texte(g, String(valeur), blanc ? 302 + 39 / 2 : 379 + 40 / 2, 8,
-    { taille: 24, gras: true, italique: true, align: 'center', couleur: blanc ? '#000' : '#fff' });
+  const pierre = G.PIERRES_COMPTEURS[couleur], chiffres = G.CHIFFRES_COMPTEURS[couleur];
+  poser(g, blanc ? im.blanche : im.noire, pierre.x, pierre.y);
+  // A pixel under the label's top: where the window's label, centring its line, sets the digits.
+  texte(g, String(valeur), chiffres.x + chiffres.l / 2, chiffres.y + 1,
+    { taille: G.TAILLE_COMPTEURS, gras: true, italique: true, align: 'center', couleur: blanc ? '#000' : '#fff' });
 }
 
 // Title, the two players' icons, both scores on their stones.
 function peindreHaut(g, im, jeu, vue, largeur) {
   const t = im.teinte;
-  panneau(g, t, 0, largeur, 41, false, true);
-  poser(g, im.titre, 8, 6);
+  panneau(g, t, 0, largeur, G.HAUT_BARRE, false, true);
+  poser(g, im.titre, G.TITRE.x, G.TITRE.y);
+  // The separator's lowered line, at its right edge as the window's bevel draws it.
+  const { x, y, l, h } = G.SEPARATEUR;
   g.fillStyle = t.biseauSombre;
-  g.fillRect(348, 6, 1, 26);
+  g.fillRect(x + l - 2, y, 1, h);
   g.fillStyle = t.biseauClair;
-  g.fillRect(349, 6, 1, 26);
-  poser(g, im.joueur, vue.xJoueur, 7);
-  poser(g, vue.sansMachine ? im.joueur : im.ordinateur, vue.xOrdinateur, 7);
+  g.fillRect(x + l - 1, y, 1, h);
+  poser(g, im.joueur, vue.xJoueur, G.HAUT_ICONES);
+  poser(g, vue.sansMachine ? im.joueur : im.ordinateur, vue.xOrdinateur, G.HAUT_ICONES);
   peindreCompteur(g, im, jeu.chaines[BLANC].taille, BLANC);
   peindreCompteur(g, im, jeu.chaines[NOIR].taille, NOIR);
 }
@@ -457,7 +345,7 @@ function peindreHaut(g, im, jeu, vue, largeur) {
 function peindreCredits(g, t, vue, { src, barre }) {
   const { hauteur, taille, lignes, lien } = barre;
   panneau(g, t, 0, src.l, hauteur, true, false);
-  for (const ligne of lignes) texte(g, ligne.texte, 8, ligne.y, { taille, couleur: t.texte });
+  for (const ligne of lignes) texte(g, ligne.texte, G.MARGE_CREDITS, ligne.y, { taille, couleur: t.texte });
   const couleur = !vue.estUnLien ? t.texte : vue.couleurLien ?? t.lien;
   texte(g, vue.lien, lien.x, lien.y, { couleur, taille });
   if (vue.estUnLien) {

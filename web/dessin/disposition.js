@@ -11,9 +11,8 @@ import { disposerCredits } from './dessin.js';
 import { LIBELLE_BOUTON, POLICE } from './geometrie.js';
 import { GEOMETRIE as G, HAUTEUR, NB_PIECES } from '../moteur/constantes.js';
 
-export const LARGEUR = 459;
-const HAUTEUR_FENETRE = 490;  // with the credits on one line
-const HAUT = 41;  // the top bar
+const LARGEUR = G.LARGEUR_CLIENT;
+const HAUT = G.HAUT_BARRE;
 const MARGE = 4;  // around pool and board, for the rings and the keyboard's frame
 const RESERVE = { x: G.GAUCHE - MARGE, y: G.HAUT_RESERVE - MARGE, l: NB_PIECES * G.PAS + 2 * MARGE,
   h: G.HAUT_FLECHE_SOUS + G.FLECHE - G.HAUT_RESERVE + 2 * MARGE };
@@ -35,9 +34,9 @@ const place = (src, x, y, k) => ({ src, x, y, k });
  * @param {{credit: string, lien: string}} textes  the credit bar's texts
  */
 function disposerFenetre(g, textes, z, numeros) {
-  const barre = disposerCredits(g, textes.credit, textes.lien, LARGEUR, 11);
+  const barre = disposerCredits(g, textes.credit, textes.lien, LARGEUR, G.TAILLE_POLICE);
   const plateau = numeros ? PLATEAU_N : PLATEAU;
-  const hauteur = HAUTEUR_FENETRE - 23 + barre.hauteur + plateau.h - PLATEAU.h;
+  const hauteur = G.HAUTEUR_CLIENT - G.HAUTEUR_CREDITS + barre.hauteur + plateau.h - PLATEAU.h;
   const enPlace = (src) => place(src, z * src.x, z * src.y, z);
   return {
     compact: false, numeros, largeur: LARGEUR * z, hauteur: hauteur * z,
@@ -46,8 +45,10 @@ function disposerFenetre(g, textes, z, numeros) {
     plateau: enPlace(plateau),
     milieu: {
       ...enPlace({ x: 0, y: RESERVE.y + RESERVE.h, l: LARGEUR, h: PLATEAU.y - RESERVE.y - RESERVE.h }),
-      phrase: { x: 16 + 409 / 2, y: 234, largeur: Infinity, taille: 11, interligne: 13, lignesMax: 1 },
-      bouton: { x: 158, y: 252, l: 115, h: 25 }, tailleBouton: 11, puce: { x: 216, y: 248 }, attente: { x: 252, y: 250 },
+      phrase: { x: G.PHRASE.x + G.PHRASE.l / 2, y: G.PHRASE.y, largeur: Infinity, taille: G.TAILLE_POLICE,
+        interligne: G.HAUTEUR_LIGNE, lignesMax: 1 },
+      bouton: G.BOUTON, tailleBouton: G.TAILLE_POLICE, puce: G.PUCE,
+      attente: { x: G.PUCE.x + 36, y: G.PUCE.y + 2 },  // right of the thinking icon
     },
     credits: { ...place({ x: 0, y: 0, l: LARGEUR, h: barre.hauteur }, 0, z * (hauteur - barre.hauteur), z), barre },
   };

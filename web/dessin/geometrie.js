@@ -4,7 +4,8 @@ import { GEOMETRIE as G, HAUTEUR } from '../moteur/constantes.js';
 
 const S = G.PIERRE;
 
-export const POLICE = '"Liberation Sans", Arial, Helvetica, sans-serif';
+/** The window's font, or the nearest the browser has. */
+export const POLICE = `"${G.POLICE}", Arial, Helvetica, sans-serif`;
 export const LIBELLE_BOUTON = 'Donner la pièce';
 
 /** Where pool and board stand, in the window's pixels. */

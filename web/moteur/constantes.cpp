@@ -1,6 +1,7 @@
 // Writes constantes.js, the page's copy of the numbers it shares with the engine and the window:
 // turn states, refusal codes, seats, colours and their names, sizes, the pieces, the machine's depths and
-// levels, and the board's geometry. Run at build time, so that JavaScript never retypes them.
+// levels, the window's layout, the looks' colours and the pictures' shapes. Run at build time, so
+// that JavaScript never retypes them.
 //   generer-constantes FICHIER.js
 #include "jeu.h"
 #include "jeu_phrases.h"
@@ -9,24 +10,198 @@
 #include "pieces.h"
 #include "pirlette.h"
 #include "geometrie_fenetre.h"
+#include "images.h"
+#include "teintes.h"
 
 #include <cstdio>
-#include <initializer_list>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
+// A field of an object, or a constant: its name and its value as JavaScript writes it.
 struct Nombre {
     const char* nom;
-    int valeur;
+    std::string js;
+    Nombre(const char* nom, int valeur) : nom(nom), js(std::to_string(valeur)) {}
+    Nombre(const char* nom, std::string js) : nom(nom), js(std::move(js)) {}
 };
 
-template <int N>
-void ecrire_objet(std::FILE* f, const char* nom, const Nombre (&nombres)[N])
+std::string objet(const std::vector<Nombre>& champs)
 {
-    std::fprintf(f, "export const %s = Object.freeze({", nom);
-    for (int i = 0; i < N; ++i)
-        std::fprintf(f, "%s %s: %d", i ? "," : "", nombres[i].nom, nombres[i].valeur);
-    std::fprintf(f, " });\n");
+    std::string js = "{";
+    for (const Nombre& c : champs)
+        js += std::string(js.size() > 1 ? "," : "") + " " + c.nom + ": " + c.js;
+    return js + " }";
+}
+
+std::string liste(const std::vector<std::string>& valeurs)
+{
+    std::string js = "[";
+    for (const std::string& v : valeurs)
+        js += (js.size() > 1 ? ", " : "") + v;
+    return js + "]";
+}
+
+// The first `n` elements, each as `js` writes it.
+template <class T, class Ecrire>
+std::string liste(const T* elements, int n, Ecrire js)
+{
+    std::vector<std::string> valeurs;
+    for (int i = 0; i < n; ++i)
+        valeurs.push_back(js(elements[i]));
+    return liste(valeurs);
+}
+
+void ecrire_objet(std::FILE* f, const char* nom, const std::vector<Nombre>& champs)
+{
+    std::fprintf(f, "export const %s = Object.freeze(%s);\n", nom, objet(champs).c_str());
+}
+
+// The shortest decimal that reads back as the same double (the pictures' numbers are small).
+std::string reel(double x)
+{
+    char texte[64];
+    for (int decimales = 0; decimales < 20; ++decimales) {
+        std::snprintf(texte, sizeof texte, "%.*f", decimales, x);
+        if (std::strtod(texte, nullptr) == x)
+            return texte;
+    }
+    std::snprintf(texte, sizeof texte, "%.17g", x);
+    return texte;
+}
+
+std::string chaine(const std::string& texte)
+{
+    return "\"" + texte + "\"";
+}
+
+std::string zone(const geometrie::Zone& z)
+{
+    return objet({{"x", z.x}, {"y", z.y}, {"l", z.l}, {"h", z.h}});
+}
+
+std::string couleur(const teintes::Couleur& c)
+{
+    const std::string rvb = std::to_string(c.r) + "," + std::to_string(c.v) + "," + std::to_string(c.b);
+    return chaine(c.a == 255 ? "rgb(" + rvb + ")" : "rgba(" + rvb + "," + reel(c.a / 255.0) + ")");
+}
+
+std::string arret(const teintes::Arret& a)
+{
+    return liste({reel(a.position), couleur(a.couleur)});
+}
+
+std::string pierre(const teintes::Pierre& p)
+{
+    return objet({{"arrets", liste(p.corps, 3, arret)}, {"bord", couleur(p.bord)}, {"eclat", couleur(p.eclat)}});
+}
+
+// A look's colours, by the names the canvas paints with.
+std::string teinte(const teintes::Teinte& t)
+{
+    using teintes::Teinte;
+    static const std::pair<const char*, teintes::Couleur Teinte::*> unies[] = {
+        {"fond", &Teinte::fond}, {"biseauClair", &Teinte::biseau_clair}, {"biseauSombre", &Teinte::biseau_sombre},
+        {"texte", &Teinte::texte}, {"numeros", &Teinte::numeros}, {"contourVide", &Teinte::contour_vide},
+        {"focus", &Teinte::focus}, {"conseil", &Teinte::conseil}, {"dernier", &Teinte::dernier}, {"lien", &Teinte::lien},
+        {"bouton", &Teinte::bouton}, {"boutonEnfonce", &Teinte::bouton_enfonce}, {"bordBouton", &Teinte::bord_bouton},
+        {"rond", &Teinte::rond}, {"rondPerdant", &Teinte::rond_perdant}, {"bordHabit", &Teinte::bord_habit}};
+    std::vector<Nombre> champs;
+    for (const auto& [nom, membre] : unies)
+        champs.emplace_back(nom, couleur(t.*membre));
+    champs.insert(champs.end(), {{"fleche", liste({couleur(t.fleche[0]), couleur(t.fleche[1])})},
+                                 {"pierreBlanche", pierre(t.pierre_blanche)}, {"pierreNoire", pierre(t.pierre_noire)},
+                                 {"habit", liste({couleur(t.habit[0]), couleur(t.habit[1])})},
+                                 {"titre", objet({{"ombre", couleur(t.titre.ombre)},
+                                                  {"degrade", liste({couleur(t.titre.degrade[0]), couleur(t.titre.degrade[1])})},
+                                                  {"trait", couleur(t.titre.trait)}})}});
+    return objet(champs);
+}
+
+std::string point(const images::Point& p)
+{
+    return liste({reel(p.x), reel(p.y)});
+}
+
+std::string remplissage(const images::Remplissage& r)
+{
+    static const char* const genres[] = {"sans", "uni", "lineaire", "radial"};
+    if (r.genre == images::SANS)
+        return "null";
+    return objet({{"genre", chaine(genres[r.genre])}, {"couleur", couleur(r.couleur)}, {"de", point(r.de)},
+                  {"a", point(r.a)}, {"rayon", reel(r.rayon)}, {"arrets", liste(r.arrets, r.nb_arrets, arret)}});
+}
+
+std::string trait(const images::Trait& t)
+{
+    if (t.largeur == 0)
+        return "null";
+    return objet({{"largeur", reel(t.largeur)}, {"couleur", couleur(t.couleur)},
+                  {"tirets", t.tirets[0] > 0 ? liste({reel(t.tirets[0]), reel(t.tirets[1])}) : "[]"}});
+}
+
+std::string texte(const images::Texte& t)
+{
+    if (t.mots == nullptr)
+        return "null";
+    return objet({{"mots", chaine(t.mots)}, {"taille", t.taille}, {"gras", t.gras ? "true" : "false"},
+                  {"italique", t.italique ? "true" : "false"}, {"espacement", reel(t.espacement)},
+                  {"decalage", point(t.decalage)}, {"ombre", couleur(t.ombre)}});
+}
+
+std::string forme(const images::Forme& f)
+{
+    static const char* const genres[] = {"ellipse", "rectangle", "polygone", "chemin", "segments", "texte"};
+    return objet({{"genre", chaine(genres[f.genre])}, {"x", reel(f.x)}, {"y", reel(f.y)}, {"l", reel(f.l)},
+                  {"h", reel(f.h)}, {"rayon", reel(f.rayon)}, {"points", liste(f.points, f.nb_points, point)},
+                  {"texte", texte(f.texte)},
+                  {"remplissage", remplissage(f.remplissage)}, {"trait", trait(f.trait)}});
+}
+
+std::string image(const images::Image& image)
+{
+    return objet({{"l", image.l}, {"h", image.h}, {"formes", liste(image.formes, image.nb_formes, forme)}});
+}
+
+// A look's pictures, by the names the canvas draws them by.
+std::string dessins(const images::Images& im)
+{
+    return objet({{"noire", image(im.noire)}, {"blanche", image(im.blanche)}, {"flecheH", image(im.fleche_haut)},
+                  {"flecheB", image(im.fleche_bas)}, {"rond", image(im.rond)}, {"rondPerdant", image(im.rond_perdant)},
+                  {"puce", image(im.puce)}, {"joueur", image(im.joueur)}, {"ordinateur", image(im.ordinateur)},
+                  {"titre", image(im.titre)}});
+}
+
+void ecrire_geometrie(std::FILE* f)
+{
+    using namespace geometrie;
+    std::fprintf(f, "/** Where the window's parts stand, in its pixels (presentation/geometrie_fenetre.h). */\n");
+    ecrire_objet(f, "GEOMETRIE",
+                 {{"PIERRE", PIERRE}, {"FLECHE", FLECHE}, {"PAS", PAS}, {"GAUCHE", GAUCHE}, {"HAUT_RESERVE", HAUT_RESERVE},
+                  {"BAS_PLATEAU", BAS_PLATEAU}, {"HAUT_PLATEAU", HAUT_PLATEAU}, {"DECALAGE_FLECHE", DECALAGE_FLECHE},
+                  {"HAUT_FLECHE_SOUS", HAUT_FLECHE_SOUS}, {"POLICE", chaine(POLICE)}, {"TAILLE_POLICE", TAILLE_POLICE},
+                  {"HAUTEUR_LIGNE", HAUTEUR_LIGNE}, {"LARGEUR_CLIENT", LARGEUR_CLIENT}, {"HAUTEUR_CLIENT", HAUTEUR_CLIENT},
+                  {"HAUT_BARRE", HAUT_BARRE}, {"TITRE", zone(TITRE)}, {"SEPARATEUR", zone(SEPARATEUR)},
+                  {"ICONE_BLANC", ICONE_BLANC}, {"ICONE_NOIR", ICONE_NOIR}, {"HAUT_ICONES", HAUT_ICONES},
+                  {"PIERRES_COMPTEURS", liste({zone(PIERRES_COMPTEURS[0]), zone(PIERRES_COMPTEURS[1])})},
+                  {"CHIFFRES_COMPTEURS", liste({zone(CHIFFRES_COMPTEURS[0]), zone(CHIFFRES_COMPTEURS[1])})},
+                  {"TAILLE_COMPTEURS", TAILLE_COMPTEURS}, {"PHRASE", zone(PHRASE)}, {"BOUTON", zone(BOUTON)},
+                  {"PUCE", zone(PUCE)}, {"MARGE_CREDITS", MARGE_CREDITS}, {"HAUT_CREDITS", HAUT_CREDITS},
+                  {"BAS_CREDITS", BAS_CREDITS}, {"HAUTEUR_CREDITS", HAUTEUR_CREDITS}});
+}
+
+void ecrire_teintes_et_images(std::FILE* f)
+{
+    std::fprintf(f, "/** Each look's colours, and the blink's (presentation/teintes.h). */\n");
+    ecrire_objet(f, "TEINTES", {{"clair", teinte(teintes::CLAIR)}, {"sombre", teinte(teintes::SOMBRE)}});
+    std::fprintf(f, "export const VERT_CLIGNOTEMENT = %s;\nexport const ROUGE = %s;\n",
+                 couleur(teintes::VERT_CLIGNOTEMENT).c_str(), couleur(teintes::ROUGE).c_str());
+    ecrire_objet(f, "CLIGNOTEMENT", {{"ETAPES", teintes::ETAPES_CLIGNOTEMENT}, {"PAUSE_MS", teintes::PAUSE_CLIGNOTEMENT_MS}});
+    std::fprintf(f, "/** Each look's pictures, as their shapes (presentation/images.h): dessin.js paints them. */\n");
+    ecrire_objet(f, "IMAGES", {{"clair", dessins(images::CLAIRES)}, {"sombre", dessins(images::SOMBRES)}});
 }
 
 }  // namespace
@@ -51,7 +226,7 @@ int main(int argc, char** argv)
                               {"HAUTEUR", HAUTEUR}, {"PROFONDEUR_MACHINE", PROFONDEUR_MACHINE},
                               {"PROFONDEUR_MAX", PROFONDEUR_MAX}};
     for (const Nombre& n : nombres)
-        std::fprintf(f, "export const %s = %d;\n", n.nom, n.valeur);
+        std::fprintf(f, "export const %s = %s;\n", n.nom, n.js.c_str());
     std::fprintf(f, "/** The colours' names, by their number: \"blancs\", \"noirs\". */\nexport const CAMPS = Object.freeze([");
     static_assert(BLANC == 0 && NOIR == 1, "CAMPS is read by the colour's number");
     for (const int camp : {BLANC, NOIR})
@@ -65,11 +240,7 @@ int main(int argc, char** argv)
     for (int n = 0; n < NB_NIVEAUX; ++n)
         std::fprintf(f, "%s\"%s\"", n ? ", " : "", NOMS_NIVEAUX[n]);
     std::fprintf(f, "]);\nexport const NIVEAU_DEFAUT = %d;\n", NIVEAU_FORT);
-    std::fprintf(f, "/** Where pool and board stand in the window, in its pixels (presentation/geometrie_fenetre.h). */\n");
-    using namespace geometrie;
-    ecrire_objet(f, "GEOMETRIE", {{"PIERRE", PIERRE}, {"FLECHE", FLECHE}, {"PAS", PAS}, {"GAUCHE", GAUCHE},
-                                  {"HAUT_RESERVE", HAUT_RESERVE}, {"BAS_PLATEAU", BAS_PLATEAU},
-                                  {"HAUT_PLATEAU", HAUT_PLATEAU}, {"DECALAGE_FLECHE", DECALAGE_FLECHE},
-                                  {"HAUT_FLECHE_SOUS", HAUT_FLECHE_SOUS}});
+    ecrire_geometrie(f);
+    ecrire_teintes_et_images(f);
     return std::fclose(f) == 0 ? 0 : 1;
 }

@@ -2,7 +2,8 @@
 // credit bar shares: the link flashes red, then opens.
 import { credits, lienContact, version } from './credits.js';
 import { suivreTeinte, teinte } from './apparence.js';
-import { ROUGE, TEINTES, images } from '../dessin/dessin.js';
+import { dessiner } from '../dessin/dessin.js';
+import { IMAGES, ROUGE } from '../moteur/constantes.js';
 
 const ECLAIR_MS = 150;
 
@@ -37,7 +38,7 @@ export function preparerAPropos() {
   document.getElementById('fermer').addEventListener('click', () => boite.close());
   // The title drawn in the look's colours, again when the look changes.
   const peindreTitre = (t) => {
-    const titre = images(window.devicePixelRatio || 1, TEINTES[t]).titre;
+    const titre = dessiner(IMAGES[t].titre, window.devicePixelRatio || 1);
     document.getElementById('titre-a-propos').replaceWith(Object.assign(titre.image, { id: 'titre-a-propos' }));
   };
   peindreTitre(teinte());

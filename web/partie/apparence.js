@@ -2,9 +2,9 @@
 // system asks (prefers-color-scheme, the default), the choice kept for the next visit and
 // followed by every open page of the site. The style sheets give each colour for both looks
 // (light-dark()), and the root's data-teinte says which applies; the canvas takes its colours
-// from the table of that look (dessin.js TEINTES), through whoever follows it (suivreTeinte),
+// from the table of that look (constantes.js TEINTES), through whoever follows it (suivreTeinte),
 // and the browser's bar around the page (theme-color) from that table's ground.
-import { TEINTES } from '../dessin/dessin.js';
+import { TEINTES } from '../moteur/constantes.js';
 import { garderApparence, lireApparence } from './stockage.js';
 
 /** The choices, in the order of the menu: each item's id is `apparence-` and the choice. */

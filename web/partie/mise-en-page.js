@@ -5,7 +5,7 @@
 // its pointer changes; its pictures in the colours of the look in force (apparence.js), drawn
 // again when it changes.
 import { suivreTeinte, teinte } from './apparence.js';
-import { TEINTES, images, peindre } from '../dessin/dessin.js';
+import { images, peindre } from '../dessin/dessin.js';
 import { disposer, fenetreTient } from '../dessin/disposition.js';
 import { garderAgrandi, garderNumeros, lireAgrandi, lireNumeros } from './stockage.js';
 
@@ -55,7 +55,7 @@ export function creerMiseEnPage({ vue, jeu, placer }) {
     const k = dpr * Math.max(...['haut', 'reserve', 'plateau', 'milieu', 'credits'].map((p) => disposition[p].k));
     if (ratio !== k) {
       ratio = k;
-      im = images(ratio, TEINTES[teinte()]);
+      im = images(ratio, teinte());
     }
     placer(disposition);
     boutonAgrandir.textContent = agrandi ? 'Taille réelle' : 'Agrandir';
@@ -68,7 +68,7 @@ export function creerMiseEnPage({ vue, jeu, placer }) {
   window.addEventListener('resize', ajuster);
   doigt.addEventListener('change', ajuster);
   suivreTeinte((t) => {
-    im = images(ratio, TEINTES[t]);
+    im = images(ratio, t);
     if (jeu()) repeindre();
   });
 

@@ -29,7 +29,7 @@ import { creerJumeau } from '../dessin/jumeau.js';
 import { creerMiseEnPage } from './mise-en-page.js';
 import { creerPartieMenu } from './partie-menu.js';
 import { attendre, creerTour } from './tour.js';
-import { ROUGE } from '../dessin/dessin.js';
+import { GEOMETRIE as G, ROUGE } from '../moteur/constantes.js';
 
 // The game on the board: as the engine last answered, its number (a new game ends the machine's
 // turn under way) and whether the driver runs it now.
@@ -37,7 +37,7 @@ const etat = { jeu: null, numeroPartie: 0, tourEnCours: false };
 
 // What the window shows besides the game.
 const vue = {
-  xJoueur: 284, xOrdinateur: 358,  // the icon at 284 stands beside the white score
+  xJoueur: G.ICONE_BLANC, xOrdinateur: G.ICONE_NOIR,  // the player's icon beside the white score
   flecheVisible: false, flecheSous: 0,
   colonneClignotee: -1, couleurClignotement: ROUGE,
   boutonEnfonce: false,

@@ -2,12 +2,10 @@
 // the pool, two people's decisions told), the driver's news shown one after the other (the
 // machine thinking, its column blinked, its move drawn and told), the game run on by the
 // driver, a new game, and the game on the board set aside.
-import { ROUGE, VERT_CLIGNOTEMENT } from '../dessin/dessin.js';
 import { casesDuHaut } from '../dessin/jumeau.js';
 import { lireNiveau } from './stockage.js';
-import { ETAT, SIEGE } from '../moteur/constantes.js';
+import { CLIGNOTEMENT, ETAT, GEOMETRIE as G, ROUGE, SIEGE, VERT_CLIGNOTEMENT } from '../moteur/constantes.js';
 
-const PAUSE_CLIGNOTEMENT_MS = 100;
 /** nouvellePartie's `premier` for two people at this device, white giving first. */
 export const DEUX = 'deux';
 
@@ -51,14 +49,14 @@ export function creerTour({ etat, vue, appels, repeindre, annoncer, montrerJumea
     montrerJumeau();
   }
 
-  // Green then red four times, 100 ms apart; with reduced motion, red all along. The red
+  // Green then red in turn, as the window blinks; with reduced motion, red all along. The red
   // outlines stay until the move is played.
   async function clignoter(colonne, partieDuTour) {
-    for (let etape = 1; etape <= 8 && etat.numeroPartie === partieDuTour; ++etape) {
+    for (let etape = 1; etape <= CLIGNOTEMENT.ETAPES && etat.numeroPartie === partieDuTour; ++etape) {
       vue.colonneClignotee = colonne;
       vue.couleurClignotement = etape % 2 && !mouvementReduit.matches ? VERT_CLIGNOTEMENT : ROUGE;
       repeindre();
-      await attendre(PAUSE_CLIGNOTEMENT_MS);
+      await attendre(CLIGNOTEMENT.PAUSE_MS);
     }
     vue.colonneClignotee = -1;
   }
@@ -105,8 +103,8 @@ export function creerTour({ etat, vue, appels, repeindre, annoncer, montrerJumea
 
   // The player's icon beside the colour of whoever began.
   function placerIcones(premier) {
-    vue.xJoueur = premier === 0 ? 284 : 358;
-    vue.xOrdinateur = premier === 0 ? 358 : 284;
+    vue.xJoueur = premier === 0 ? G.ICONE_BLANC : G.ICONE_NOIR;
+    vue.xOrdinateur = premier === 0 ? G.ICONE_NOIR : G.ICONE_BLANC;
   }
 
   // The game on the board set aside: a machine's turn under way ends where it stands, and a search
