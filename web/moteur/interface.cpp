@@ -35,7 +35,7 @@ void signaler_progres(void*, int fait, int total)
     EM_ASM({ if (Module.progres) Module.progres($0, $1); }, fait, total);
 }
 
-// What the driver tells as the game goes, handed to the page's side, which posts each piece of
+// What the session tells as the game goes, handed to the page's side, which posts each piece of
 // news on to the page with the game as it stands then: a game begun or taken up, the machine
 // thinking, the column it will play, a turn of the machine played, a person to decide, the end.
 void dire(const char* quoi, int a, int b)
@@ -43,6 +43,7 @@ void dire(const char* quoi, int a, int b)
     EM_ASM({ if (Module.evenement) Module.evenement(UTF8ToString($0), $1, $2); }, quoi, a, b);
 }
 
+// The page's session over the game: all it is told goes to the page's side.
 Session session()
 {
     Ecran e;

@@ -140,7 +140,7 @@ export function creerTour({ etat, vue, appels, repeindre, annoncer, montrerJumea
 
   return {
     montrer,
-    /** One piece of the driver's news, shown after those before it, unless a new game came since. */
+    /** One piece of the engine's news, shown after those before it, unless a new game came since. */
     recevoir(nouvelle) {
       const partie = etat.numeroPartie;
       nouvelles = nouvelles.then(() => etat.numeroPartie === partie && montrerNouvelle(nouvelle, partie));
