@@ -1,10 +1,10 @@
 #include "commandes.h"
 
 #include "analyse.h"
-#include "conduite.h"
 #include "conseil.h"
 #include "jeu_phrases.h"
 #include "jeu_texte.h"
+#include "session.h"
 #include "chaines.h"
 
 #include <algorithm>
@@ -126,23 +126,24 @@ int piece_argument(std::string_view mot)
     return *piece;
 }
 
-// The game goes on through the driver: the machine's turns, each written as it is played.
-void conduire_console(Console& c, std::ostream& sortie, int premier_don = -1)
+// What the console is told as the game goes on: the machine's turns, each written as it is played.
+struct Ecriture {
+    const Jeu& j;
+    std::ostream& sortie;
+};
+
+Session session(const Console& c, Ecriture& e)
 {
-    struct Contexte {
-        const Jeu& j;
-        std::ostream& sortie;
-    } contexte{*c.jeu, sortie};
     Ecran ecran;
-    ecran.contexte = &contexte;
+    ecran.contexte = &e;
     ecran.coup_joue = [](void* x, int, const Coup& m) {
-        const Contexte& k = *static_cast<Contexte*>(x);
+        const Ecriture& k = *static_cast<Ecriture*>(x);
         if (m.colonne >= 0)
             k.sortie << k.j.reflexion << '\n';
         else
             k.sortie << "La machine donne " << motifs[m.donnee] << '\n';
     };
-    conduire(*c.jeu, ecran, premier_don, c.trace);
+    return Session{c.jeu, ecran, c.trace};
 }
 
 // Between two people, the decision just played, named.
@@ -156,20 +157,17 @@ void nouvelle(Console& c, const std::vector<std::string_view>& m, std::ostream& 
 {
     exiger_arguments(m, 1, 2);
     const bool seul = m.size() == 2;
-    int premier_don = -1;
-    if (m[1] == "humain" && seul) {
-        nouvelle_partie_jeu(*c.jeu, 0);
-    } else if (m[1] == "machine") {
-        premier_don = seul ? -1 : piece_argument(m[2]);
-        nouvelle_partie_jeu(*c.jeu, 1);
-    } else if (m[1] == "deux" && seul) {
-        nouvelle_partie_sieges(*c.jeu, SIEGE_ICI, SIEGE_ICI);
-    } else if (m[1] == "humain" || m[1] == "deux") {
+    Ecriture e{*c.jeu, sortie};
+    if (m[1] == "humain" && seul)
+        nouvelle_partie(session(c, e), 0);
+    else if (m[1] == "machine")
+        nouvelle_partie(session(c, e), 1, seul ? -1 : piece_argument(m[2]));
+    else if (m[1] == "deux" && seul)
+        nouvelle_partie_sieges(session(c, e), SIEGE_ICI, SIEGE_ICI);
+    else if (m[1] == "humain" || m[1] == "deux")
         throw Refus{"trop d'arguments pour « nouvelle " + std::string(m[1]) + " »"};
-    } else {
+    else
         throw Refus{"« nouvelle » attend « humain », « machine » ou « deux », pas « " + std::string(m[1]) + " »"};
-    }
-    conduire_console(c, sortie, premier_don);
 }
 
 void donner(Console& c, const std::vector<std::string_view>& m, std::ostream& sortie)
@@ -177,9 +175,9 @@ void donner(Console& c, const std::vector<std::string_view>& m, std::ostream& so
     exiger_arguments(m, 1, 1);
     exiger_etat(*c.jeu, ETAT_DONNER, "quand c'est à vous de donner une pièce");
     const int piece = piece_argument(m[1]);
-    exiger_accord(*c.jeu, donner_jeu(*c.jeu, attente(*c.jeu).camp, piece), true, piece);
+    Ecriture e{*c.jeu, sortie};
+    exiger_accord(*c.jeu, ::donner(session(c, e), attente(*c.jeu).camp, piece), true, piece);
     dire_decision(*c.jeu, sortie);
-    conduire_console(c, sortie);
 }
 
 void placer(Console& c, const std::vector<std::string_view>& m, std::ostream& sortie)
@@ -191,10 +189,10 @@ void placer(Console& c, const std::vector<std::string_view>& m, std::ostream& so
         throw Refus{phrase_hors_bornes(false, m[1])};
     if (m.size() == 3 && m[2] != "R" && m[2] != "r")
         throw Refus{"« " + std::string(m[2]) + " » : seul « R » (retournée) peut suivre la colonne"};
-    const int refus = placer_camp_jeu(*c.jeu, attente(*c.jeu).camp, *colonne - 1, m.size() == 3);
+    Ecriture e{*c.jeu, sortie};
+    const int refus = ::placer(session(c, e), attente(*c.jeu).camp, *colonne - 1, m.size() == 3);
     exiger_accord(*c.jeu, refus, false, *colonne - 1);
     dire_decision(*c.jeu, sortie);
-    conduire_console(c, sortie);
 }
 
 void profondeur(Console& c, const std::vector<std::string_view>& m)
@@ -324,10 +322,10 @@ void revue(Console& c, std::ostream& sortie)
 void charger(Console& c, std::string_view ligne, std::ostream& sortie)
 {
     const std::size_t debut = ligne.find("charger") + std::string_view("charger").size();
-    const std::string erreur = charger_partie(*c.jeu, ligne.substr(debut));
+    Ecriture e{*c.jeu, sortie};
+    const std::string erreur = reprendre(session(c, e), ligne.substr(debut));
     if (!erreur.empty())
         throw Refus{erreur};
-    conduire_console(c, sortie);
 }
 
 // "AAAA-MM-JJ", or today's date when none is given; the problem's number.
@@ -472,7 +470,8 @@ bool jouer_commande(Console& c, const std::vector<std::string_view>& m, std::str
         juger(c, sortie);
     } else if (m[0] == "annuler" || m[0] == "refaire") {
         exiger_arguments(m, 0, 0);
-        if ((m[0] == "annuler" ? annuler(j) : refaire(j)) != REFUS_AUCUN)
+        Ecriture e{j, sortie};
+        if ((m[0] == "annuler" ? annuler(session(c, e)) : refaire(session(c, e))) != REFUS_AUCUN)
             throw Refus{phrase_sans_coup(m[0] == "refaire")};
         juger(c, sortie);
     } else if (m[0] == "charger") {

@@ -5,8 +5,8 @@
 #include "dessins.h"
 #include "geometrie.h"
 #include "images.h"
-#include "conduite.h"
 #include "partie.h"
+#include "session.h"
 #include "chaines.h"
 #include "ouvreur.h"
 
@@ -308,26 +308,24 @@ void TForm1::FormMouseDown(int X, int Y)
         Img_flecheH->show();
     } else if (p.etat == ETAT_PLACER) {
         const geometrie::Placement ou = geometrie::placement_sous(X, Y);
-        if (ou.colonne < 0 || placer_jeu_fenetre(*jeu, ou.colonne, ou.retournee) != REFUS_AUCUN)
+        if (ou.colonne < 0 || placer_fenetre(session(), ou.colonne, ou.retournee) != REFUS_AUCUN)
             return;
-        conduire(*jeu, ecran());
         tout_repeindre();
     }
 }
 
 void TForm1::BtDonnerClick()
 {
-    if (donner_jeu(*jeu, couleur_humain(*jeu), jeu->p->piece_choisie) != REFUS_AUCUN)
-        return;
-    conduire(*jeu, ecran());
+    donner(session(), couleur_humain(*jeu), jeu->p->piece_choisie);
 }
 
-Ecran TForm1::ecran()
+Session TForm1::session()
 {
     // A new game begun while messages run (a menu command) ends the machine's turn: the driver
     // stops where it stands.
     Ecran e;
     e.contexte = this;
+    e.debut = [](void* f) { static_cast<TForm1*>(f)->tout_repeindre(); };
     e.reflexion = [](void* f) { static_cast<TForm1*>(f)->montrer_etat(); };
     e.clignoter = [](void* f, int colonne) { static_cast<TForm1*>(f)->clignoter_barre_jouee(colonne); };
     e.coup_joue = [](void* f, int, const Coup&) {
@@ -336,7 +334,7 @@ Ecran TForm1::ecran()
     };
     e.a_jouer = [](void* f, int, int) { static_cast<TForm1*>(f)->apres_le_tour(); };
     e.fin = [](void* f) { static_cast<TForm1*>(f)->apres_le_tour(); };
-    return e;
+    return Session{jeu, e};
 }
 
 void TForm1::apres_le_tour()
@@ -354,9 +352,7 @@ void TForm1::commencer_partie(int premier)
     // The icon of whoever begins stands beside the white score.
     Img_joueur->move(premier == 0 ? ICONE_BLANC : ICONE_NOIR, Img_joueur->y());
     Img_ordi->move(premier == 0 ? ICONE_NOIR : ICONE_BLANC, Img_ordi->y());
-    nouvelle_partie_jeu(*jeu, premier);
-    tout_repeindre();
-    conduire(*jeu, ecran());
+    nouvelle_partie(session(), premier);
 }
 
 void TForm1::Vouscommencez1Click()

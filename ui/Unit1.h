@@ -2,8 +2,8 @@
 #pragma once
 
 #include "credits.h"
-#include "conduite.h"
 #include "geometrie_fenetre.h"
+#include "session.h"
 #include "teintes.h"
 
 #include <QLabel>
@@ -110,8 +110,9 @@ private:
     void placer_fleche_sous(int piece);
     // The record's turn state shown: arrow, give button, thinking icon, sentence.
     void montrer_etat();
-    // What the driver of the turn tells the window, and the window once a person is to decide.
-    Ecran ecran();
+    // The game as the window plays it: what the driver of the turn tells the window, and the
+    // window once a person is to decide.
+    Session session();
     void apres_le_tour();
     void commencer_partie(int premier);
     void tout_repeindre();

@@ -7,9 +7,11 @@
 
 #include <cstdio>
 
-// What a front end shows, as the driver tells it; any of them may be null (nothing to show).
+// What a front end shows, as the driver and the session (session.h) tell it; any of them may be
+// null (nothing to show).
 struct Ecran {
     void* contexte = nullptr;
+    void (*debut)(void*) = nullptr;                             // a game begun or taken up, before it runs on
     void (*reflexion)(void*) = nullptr;                         // the machine is thinking, before its search
     void (*clignoter)(void*, int colonne) = nullptr;            // the column it will play, after the search
     void (*coup_joue)(void*, int camp, const Coup&) = nullptr;  // the machine's turn, played

@@ -45,6 +45,12 @@ std::vector<std::string_view> mots(std::string_view ligne)
 
 namespace {
 
+// Between two people the level is left out: the turns begin one word earlier.
+bool entre_deux(const std::vector<std::string_view>& m)
+{
+    return m.size() > 2 && m[2] == "deux";
+}
+
 // Decimal digits from `i`, at most two; -1 when there are none.
 int lire_nombre(std::string_view mot, std::size_t& i)
 {
@@ -121,13 +127,17 @@ int decision_humaine(const Coup& tour, Decision* d)
 
 }  // namespace
 
+bool ligne_entre_deux(std::string_view ligne)
+{
+    return entre_deux(mots(ligne));
+}
+
 std::string charger_partie(Jeu& j, std::string_view ligne)
 {
     const std::vector<std::string_view> m = mots(ligne);
     if (m.empty() || m[0] != "zerodovez")
         return "ce n'est pas une partie de Zerodovez (elle commence par « zerodovez »)";
-    // Between two people the level is left out: the turns begin one word earlier.
-    const bool deux = m.size() > 2 && m[2] == "deux";
+    const bool deux = entre_deux(m);
     const std::size_t entete = deux ? 4 : 5;
     if (m.size() < entete)
         return "partie incomplète : « zerodovez 1 humain fort : » puis les tours";

@@ -19,6 +19,10 @@ std::string texte_partie(const Jeu& j);
 // The words of a line, separated by spaces, tabs and carriage returns.
 std::vector<std::string_view> mots(std::string_view ligne);
 
+// Whether a line is written as a game between two people ("zerodovez 1 deux : ..."), whatever
+// its turns.
+bool ligne_entre_deux(std::string_view ligne);
+
 // Reads a line that texte_partie wrote, and plays that game on `j`, ready to go on (when it
 // stops before the machine's turn, that turn comes next; two people sit both here). Returns "" when done; otherwise why
 // the line is refused, naming its first bad turn, and `j` is left as it was.

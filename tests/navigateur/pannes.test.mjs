@@ -94,7 +94,7 @@ describe('le fil du moteur', () => {
   // The thread dies with a piece chosen: the give is lost, the game and the piece are not.
   for (const [quoi, tuer] of [
     ['fermé de l\'intérieur', () => { setTimeout(() => self.close(), 0); }],
-    ['un appel qui lève une erreur', () => { self.Int32Array = function panne() { throw new Error('panne voulue'); }; }],
+    ['un appel qui lève une erreur', () => { JSON.parse = function panne() { throw new Error('panne voulue'); }; }],
   ]) {
     test(`${quoi} : un fil neuf reprend la partie, qui joue`, { timeout: 60000 }, async () => {
       const { page } = t;

@@ -10,16 +10,10 @@ const { ETAT } = C;
 const env = siteEtNavigateur();
 const t = pageParTest(env);
 
-// The page's searches, made deep while window.__profondeur is set.
+// The machine's searches made deep in the page's engine thread (a fresh thread searches as deep
+// as ever).
 async function rendreLesRecherchesLongues(page) {
-  await page.evaluate(() => {
-    const envoyer = Worker.prototype.postMessage;
-    window.__profondeur = 8;
-    Worker.prototype.postMessage = function (message, ...reste) {
-      const long = message?.appel === 'conduire' && window.__profondeur;
-      return envoyer.call(this, long ? { ...message, args: [window.__profondeur] } : message, ...reste);
-    };
-  });
+  await page.evaluate(() => window.zerodovez.moteur.appeler('choisirProfondeur', 8));
 }
 
 test('pendant une longue recherche, la page répond, et une nouvelle partie l\'abandonne', { timeout: 60000 }, async () => {
@@ -50,7 +44,6 @@ test('pendant une longue recherche, la page répond, et une nouvelle partie l\'a
   // A new game, at once, and the abandoned search never lands.
   await nouvellePartie(page, 'humain');
   await attendreEtat(page, ETAT.DONNER);
-  await page.evaluate(() => { window.__profondeur = 0; });
   await page.waitForTimeout(2000);
   const jeu = await lireJeu(page);
   assert.equal(jeu.cases, '.'.repeat(40));

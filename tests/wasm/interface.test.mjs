@@ -1,12 +1,13 @@
-// The page's interface to the engine: whole games, the machine's turns run by the engine's
-// driver as the page runs them, that play as the native console plays them, and refused calls
-// that change nothing.
+// The page's interface to the engine: whole games, each decision one call that the machine's
+// turn follows as the page makes it, that play as the native console plays them; answers read by
+// their fields' names, as the console says them; and refused calls that change nothing and tell
+// nothing.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { constructionWeb, racine } from './outils.mjs';
+import { constructionWeb, executer, racine } from './outils.mjs';
 
 const dossier = join(constructionWeb, 'web', 'moteur');
 let moteur;
@@ -22,13 +23,14 @@ before(async () => {
 // The human's colour, who decides now.
 const camp = () => partie.instantane().attente.camp;
 
-// One machine turn, run by the driver as the page runs it (it stops where a person is to decide);
-// returns the console's reply line for it.
-function tourMachine(premierDon = -1) {
+// A call that a machine's turn follows (a gift to it, or a new game where it begins, told as
+// begun first), one call as the page makes it: the engine runs that turn and stops where a person
+// is to decide; returns the console's reply line for it.
+function tourMachine(appel, nouvelle = false) {
   nouvelles = [];
-  partie.conduire(4, premierDon);
+  assert.equal(appel(), moteur.REFUS.AUCUN);
   assert.deepEqual(nouvelles.map((n) => n.quoi).filter((q) => q !== 'clignoter'),
-    ['reflexion', 'coupJoue', partie.etat() === moteur.ETAT.FIN ? 'fin' : 'aJouer']);
+    [...(nouvelle ? ['debut'] : []), 'reflexion', 'coupJoue', partie.etat() === moteur.ETAT.FIN ? 'fin' : 'aJouer']);
   const { a: couleur, b: colonne } = nouvelles.find((n) => n.quoi === 'coupJoue');
   assert.equal(couleur, partie.campMachine() === moteur.BLANC ? moteur.BLANC : moteur.NOIR);
   assert.ok(colonne >= -1 && colonne < moteur.NB_COLONNES);
@@ -41,12 +43,12 @@ function jouerScript(nom) {
   const lignes = [];
   for (const ligne of readFileSync(join(racine, 'tests', 'console', nom), 'utf8').split('\n')) {
     const [commande, a, b] = ligne.split(' ');
-    if (commande === 'nouvelle') {
-      partie.nouvellePartie(a === 'machine' ? 1 : 0);
-      if (a === 'machine') lignes.push(tourMachine(Number(b)));
+    if (commande === 'nouvelle' && a === 'machine') {
+      lignes.push(tourMachine(() => partie.nouvellePartie(1, Number(b)), true));
+    } else if (commande === 'nouvelle') {
+      assert.equal(partie.nouvellePartie(0), moteur.REFUS.AUCUN);
     } else if (commande === 'donner') {
-      assert.equal(partie.donner(camp(), Number(a)), moteur.REFUS.AUCUN);
-      lignes.push(tourMachine());
+      lignes.push(tourMachine(() => partie.donner(camp(), Number(a))));
     } else if (commande === 'placer') {
       assert.equal(partie.placer(Number(a) - 1, b === 'R'), moteur.REFUS.AUCUN);
     } else {
@@ -100,6 +102,71 @@ describe('parties entières, comme la console native', () => {
   }
 });
 
+// A turn as the console's commands write it: "placer 5 R puis donner 4".
+function commandesDuTour({ colonne, retournee, donnee }) {
+  const placer = colonne >= 0 ? `placer ${colonne + 1}${retournee ? ' R' : ''}` : '';
+  const donner = donnee >= 0 ? `donner ${donnee}` : '';
+  return [placer, donner].filter(Boolean).join(' puis ');
+}
+
+describe('les réponses lues par leurs noms', () => {
+  const ligne = 'zerodovez 1 humain facile : >2 10R>5 1>4 2>9 9>6 8>3 3R>0 6>1 4R>7 7>8';
+
+  test('le conseil et la revue disent ce que dit la console', () => {
+    const console = executer('bash', [join(racine, 'scripts', 'console-web.sh')], `charger ${ligne}\nconseil\nrevoir\n`);
+    const dites = console.sortie.split('\n');
+    assert.equal(partie.reprendrePartie(ligne), '');
+    const c = partie.conseil();
+    assert.equal(c.refus, moteur.REFUS.AUCUN);
+    assert.ok(dites.includes(`Conseil : ${commandesDuTour(c)} (${c.verdict})`), `${JSON.stringify(c)}\n${console.sortie}`);
+    const { tournant, tours } = partie.revoir();
+    assert.equal(tours.length, 5);
+    tours.forEach((t, k) => {
+      const autre = t.apres < t.avant ? `, au lieu de ${t.verdictAvant} par ${commandesDuTour(t.meilleur)}` : '';
+      assert.ok(dites.includes(`  ${k + 1}. ${commandesDuTour(t.coup)} : ${t.verdictApres}${autre}`), `${JSON.stringify(t)}\n${console.sortie}`);
+      // The turn begins at its first decision, which places its piece (a gift alone places none).
+      if (t.coup.colonne < 0) assert.equal(t.piece, -1);
+      else assert.deepEqual([t.decision, t.decision + 1].map((n) => partie.positionApres(n).disponibles[t.piece]), [true, false]);
+    });
+    assert.ok(tournant < 0 ? dites.includes('Aucun de vos coups n\'a changé l\'issue de la partie.')
+      : dites.some((l) => l.startsWith(`Le coup ${tournant + 1} (${commandesDuTour(tours[tournant].coup)})`)), console.sortie);
+  });
+
+  test('la position après n décisions, comme le jeu la montre', () => {
+    assert.equal(partie.reprendrePartie(ligne), '');
+    const jeu = partie.instantane();
+    const { cases, disponibles, chaines } = partie.positionApres(jeu.nbDecisions);
+    assert.deepEqual({ cases, disponibles, chaines }, { cases: jeu.cases, disponibles: jeu.disponibles, chaines: jeu.chaines });
+    assert.deepEqual(partie.positionApres(0),
+      { cases: '.'.repeat(40), disponibles: Array(10).fill(true), chaines: [{ taille: 0, cellules: [] }, { taille: 0, cellules: [] }] });
+    assert.deepEqual(jeu.attente, { camp: moteur.BLANC, quoi: moteur.ATTENTE.PLACER, piece: 8 });
+  });
+});
+
+describe('reprendre une partie comme elle a été laissée', () => {
+  test('la ligne, le niveau gardé, la pièce choisie, puis le tour de la machine', () => {
+    nouvelles = [];
+    assert.equal(partie.reprendre('zerodovez 1 humain fort :', { niveau: 0, pieceChoisie: 7 }), '');
+    assert.deepEqual(nouvelles.map((n) => n.quoi), ['debut', 'aJouer']);
+    assert.equal(partie.instantane().niveau, 0);
+    assert.equal(partie.pieceChoisie(), 7);
+    assert.equal(tourMachine(() => partie.donner(moteur.BLANC, 7)), partie.reflexion());
+    assert.match(partie.textePartie(), /^zerodovez 1 humain facile : >7 \d+R?>\d$/);
+  });
+
+  test('en ligne : les places, ici et ailleurs ; une partie contre la machine refusée', () => {
+    assert.equal(partie.reprendre('zerodovez 1 deux : >3 5R>4', { camp: moteur.NOIR }), '');
+    assert.deepEqual(partie.instantane().sieges, [moteur.SIEGE.DISTANT, moteur.SIEGE.ICI]);
+    assert.equal(partie.reprendre('zerodovez 1 deux : >3 5R>4', { camp: -1 }), '');
+    assert.deepEqual(partie.instantane().sieges, [moteur.SIEGE.DISTANT, moteur.SIEGE.DISTANT]);
+    const avant = partie.record();
+    nouvelles = [];
+    assert.equal(partie.reprendre('zerodovez 1 humain fort : >3', { camp: moteur.BLANC }), "ce n'est pas une partie entre deux personnes");
+    assert.deepEqual(partie.record(), avant);
+    assert.deepEqual(nouvelles, []);
+  });
+});
+
 describe('appels refusés : un code, rien ne change', () => {
   // A game where the machine is to answer the human's first gift: its turn under way.
   const tourDeLaMachine = () => assert.equal(partie.reprendrePartie('zerodovez 1 humain fort : >3'), '');
@@ -108,27 +175,32 @@ describe('appels refusés : un code, rien ne change', () => {
     ['placer quand il faut donner', () => partie.nouvellePartie(0), () => partie.placer(0, false), 'ETAT'],
     ['choisir une pièce hors de la réserve', () => partie.nouvellePartie(0), () => partie.choisirPiece(10), 'PIECE'],
     ['choisir une pièce négative', () => partie.nouvellePartie(0), () => partie.choisirPiece(-1), 'PIECE'],
-    ['conduire quand la personne doit donner', () => partie.nouvellePartie(0), () => partie.conduire(4), 'AUCUN'],
-    ['conduire quand la personne doit placer', () => { partie.nouvellePartie(1); tourMachine(3); }, () => partie.conduire(4), 'AUCUN'],
+    ['conduire quand la personne doit donner', () => partie.nouvellePartie(0), () => partie.conduire(), 'AUCUN'],
+    ['conduire quand la personne doit placer', () => partie.nouvellePartie(1, 3), () => partie.conduire(), 'AUCUN'],
     ['donner pendant le tour de la machine', tourDeLaMachine, () => partie.donner(moteur.BLANC, 4), 'CAMP'],
     ['choisir pendant le tour de la machine', tourDeLaMachine, () => partie.choisirPiece(4), 'ETAT'],
     ['placer pendant le tour de la machine', tourDeLaMachine, () => partie.placer(0, false), 'ETAT'],
-    ['colonne à droite du plateau', () => { partie.nouvellePartie(1); tourMachine(3); }, () => partie.placer(10, false), 'COLONNE'],
-    ['colonne négative', () => { partie.nouvellePartie(1); tourMachine(3); }, () => partie.placer(-1, true), 'COLONNE'],
+    ['colonne à droite du plateau', () => partie.nouvellePartie(1, 3), () => partie.placer(10, false), 'COLONNE'],
+    ['colonne négative', () => partie.nouvellePartie(1, 3), () => partie.placer(-1, true), 'COLONNE'],
     ['colonne pleine', () => {
-      partie.nouvellePartie(1); tourMachine(3); partie.placer(4, false); partie.donner(camp(), 4); tourMachine();
+      partie.nouvellePartie(1, 3); partie.placer(4, false); partie.donner(camp(), 4);
     }, () => partie.placer(4, true), 'COLONNE_PLEINE'],
-    ['donner une pièce déjà jouée', () => { partie.nouvellePartie(1); tourMachine(3); partie.placer(4, false); },
+    ['donner une pièce déjà jouée', () => { partie.nouvellePartie(1, 3); partie.placer(4, false); },
       () => partie.choisirPiece(3), 'PIECE'],
-    ['donner quand il faut placer', () => { partie.nouvellePartie(1); tourMachine(3); },
-      () => partie.donner(camp(), 5), 'ETAT'],
+    ['donner quand il faut placer', () => partie.nouvellePartie(1, 3), () => partie.donner(camp(), 5), 'ETAT'],
+    ['premier don hors des pièces', () => partie.nouvellePartie(0), () => partie.nouvellePartie(1, 10), 'PIECE'],
+    ['rien à annuler', () => partie.nouvellePartie(0), () => partie.annuler(), 'ETAT'],
+    ['rien à refaire', () => partie.nouvellePartie(1, 3), () => partie.refaire(), 'ETAT'],
+    ['profondeur hors des bornes', () => partie.nouvellePartie(0), () => partie.choisirProfondeur(moteur.PROFONDEUR_MAX + 1), 'ETAT'],
   ];
   for (const [nom, preparer, appeler, refus] of cas) {
     test(nom, () => {
       preparer();
       const avant = partie.record();
+      nouvelles = [];
       assert.equal(appeler(), moteur.REFUS[refus]);
       assert.deepEqual(partie.record(), avant);
+      if (refus !== 'AUCUN') assert.deepEqual(nouvelles, [], 'rien de dit');
     });
   }
 });

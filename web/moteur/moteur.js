@@ -5,16 +5,18 @@
 //   thread → { pret: true } once the engine is loaded, or { echec: why } when it cannot be
 //   thread → { numero, resultat, jeu } or { numero, erreur: why }: every call is answered
 //   thread, while it works → { avancement: {texte?, fraction?} }
-//   thread, as the driver runs the game → { evenement: {quoi, a, b}, jeu }
+//   thread, as a call runs the game on → { evenement: {quoi, a, b}, jeu }, before its answer
 // A thread that reports an error, cannot be read, or says nothing within a bound while a call
 // waits is dead: the page is told (surPanne), and the calls it was answering are never answered.
 
 /** The game's functions (zerodovez.js) the page may call. */
-export const APPELS = Object.freeze(['choisirNiveau', 'nouvellePartie', 'nouvellePartieSieges', 'choisirPiece', 'donner',
-  'placerCamp', 'conduire', 'annuler', 'refaire', 'conseil', 'revoir', 'positionApres', 'reprendrePartie',
-  'reprendreEnLigne', 'analyserLigne', 'problemeDuJour', 'poserProbleme', 'enonceProbleme', 'jugerProbleme']);
-// Searches may think for minutes, reporting as they go; anything else answers at once.
-const LONGS = new Set(['conduire', 'conseil', 'revoir', 'analyserLigne', 'enonceProbleme', 'jugerProbleme']);
+export const APPELS = Object.freeze(['choisirNiveau', 'choisirProfondeur', 'nouvellePartie', 'nouvellePartieSieges',
+  'choisirPiece', 'donner', 'placerCamp', 'annuler', 'refaire', 'reprendre', 'conseil', 'revoir', 'positionApres',
+  'analyserLigne', 'problemeDuJour', 'poserProbleme', 'enonceProbleme', 'jugerProbleme']);
+// Solves may think for minutes, reporting as they go; so may the machine once the thread has said
+// that it thinks (the turn that follows a decision, a new game or a game taken up); anything else
+// answers at once.
+const LONGS = new Set(['conseil', 'revoir', 'analyserLigne', 'enonceProbleme', 'jugerProbleme']);
 const SILENCE_LONG_MS = 10 * 60 * 1000;
 const SILENCE_COURT_MS = 8000;
 const CHARGEMENT_MS = 90 * 1000;  // a slow phone on a slow network
@@ -25,7 +27,7 @@ const VEILLE_MS = 500;
  * @param {(avancement: {texte?: string, fraction?: number}) => void} surAvancement
  *   told what long work reports as it goes
  * @param {(nouvelle: {evenement: {quoi: string, a: number, b: number}, jeu: Object}) => void} surEvenement
- *   told what the driver says as `conduire` runs the game, with the game as it stood then
+ *   told what the engine says as a call runs the game on, with the game as it stood then
  * @param {{surPret: () => void, surPanne: (panne: {chargement: boolean, raison: string}) => void}} suivi
  *   told once the engine is loaded, and when the thread dies (`chargement`: before it ever loaded)
  */
@@ -36,6 +38,7 @@ export function lancerMoteur(surAvancement, surEvenement, { surPret, surPanne })
   let annonce = false;        // the page was told the engine is ready
   let mort = false;
   let derniereNouvelle = 0;   // when the thread last spoke, or was started
+  let machinePense = false;   // the thread said that the machine thinks, and nothing of its turn since
   const attentes = new Map(); // the calls not yet answered, by number: {fin, appel}
 
   function panne(raison) {
@@ -50,12 +53,15 @@ export function lancerMoteur(surAvancement, surEvenement, { surPret, surPanne })
     travailleur = new Worker(new URL('./travailleur.js', import.meta.url), { type: 'module' });
     mort = false;
     pret = false;
+    machinePense = false;
     derniereNouvelle = performance.now();
     travailleur.onmessage = ({ data }) => {
       derniereNouvelle = performance.now();
       if (data.avancement) surAvancement(data.avancement);
-      else if (data.evenement) surEvenement(data);
-      else if (data.pret) {
+      else if (data.evenement) {
+        machinePense = data.evenement.quoi === 'reflexion';
+        surEvenement(data);
+      } else if (data.pret) {
         pret = true;
         if (!annonce) surPret();
         annonce = true;
@@ -81,7 +87,8 @@ export function lancerMoteur(surAvancement, surEvenement, { surPret, surPanne })
     if (!pret) {
       if (silence > CHARGEMENT_MS) panne('le moteur ne se charge pas');
     } else if (attentes.size) {
-      const borne = [...attentes.values()].some(({ appel }) => LONGS.has(appel)) ? SILENCE_LONG_MS : SILENCE_COURT_MS;
+      const longue = machinePense || [...attentes.values()].some(({ appel }) => LONGS.has(appel));
+      const borne = longue ? SILENCE_LONG_MS : SILENCE_COURT_MS;
       if (silence > borne) panne('le moteur ne répond plus');
     }
   }, VEILLE_MS);

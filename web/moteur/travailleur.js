@@ -5,7 +5,7 @@
 import { APPELS } from './moteur.js';
 import { chargerPartie } from './zerodovez.js';
 
-// The driver's news goes out as it comes, each with the game as it stands then.
+// The engine's news goes out as it comes, each with the game as it stands then.
 let chargee = null;
 const partie = chargerPartie({
   progres: (avancement) => postMessage({ avancement }),

@@ -1,8 +1,9 @@
 // The game for the page: plain functions over the engine compiled to WebAssembly. Every rule
-// of the game is the engine's; this module only converts numbers and texts. The page runs it in
-// its engine thread (travailleur.js) and draws the snapshots it answers.
+// of the game is the engine's; this module only converts numbers and texts, and reads the
+// engine's answers of several fields by their names. The page runs it in its engine thread
+// (travailleur.js) and draws the snapshots it answers.
 import creerModule from './zerodovez-web.js';
-import { BLANC, CAMPS, HAUTEUR, NB_COLONNES, NB_PIECES, NOIR, REFUS, SIEGE } from './constantes.js';
+import { BLANC, HAUTEUR, NB_COLONNES, NB_PIECES, NOIR } from './constantes.js';
 
 export * from './constantes.js';
 
@@ -68,22 +69,30 @@ export * from './constantes.js';
  */
 
 /**
+ * What a game taken up keeps besides its line: the machine's level (the line's when left out),
+ * the piece chosen to give when the game waits for a gift, and online the colour seated here,
+ * the other elsewhere (-1: both elsewhere, watched; left out: not online).
+ * @typedef {{niveau?: number, pieceChoisie?: number, camp?: number}} Reprise
+ */
+
+/**
+ * Each decision, new game or game taken up is one call: the engine applies it, then runs the
+ * game on (the machine's turns, each step told to `evenement`) until a person is to decide or
+ * the game ends. A refused call changes nothing and tells nothing.
  * @typedef {Object} Partie
- * @property {(premier: 0|1) => void} nouvellePartie
- *   A new game: 0, the human begins (giving state); 1, the machine begins (its turn is next).
- * @property {(piece: number) => number} choisirPiece  Chooses the piece to give; a REFUS code.
- * @property {(profondeur?: number, premierDon?: number) => number} conduire
- *   Runs the game on from where it stands (the machine's turns, each step told to `evenement`)
- *   until a person is to decide or the game ends; 0, or REFUS.PIECE (nothing started) when
- *   `premierDon` names no piece.
+ * @property {(premier: 0|1, premierDon?: number) => number} nouvellePartie
+ *   A new game: 0, the human begins (giving state); 1, the machine begins and gives `premierDon`
+ *   (its choice when left out); 0, or REFUS.PIECE (nothing started) when that names no piece.
  * @property {(blanc: number, noir: number) => number} nouvellePartieSieges  A new game between these seats (SIEGE).
+ * @property {(piece: number) => number} choisirPiece  Chooses the piece to give; a REFUS code.
+ * @property {() => number} conduire  Runs the game on from where it stands, nothing decided; 0.
  * @property {(camp: number, piece: number) => number} donner  A person's gift for colour `camp`; a REFUS code.
  * @property {(camp: number, colonne: number, retournee: boolean) => number} placerCamp  A person's placement; a REFUS code.
- * @property {(ligne: string, camp: number) => string} reprendreEnLigne
- *   The server's game taken up, `camp` sitting here and the other elsewhere (-1: both elsewhere);
- *   "" or why not.
  * @property {(colonne: number, retournee: boolean) => number} placer
- *   Places the piece received (0..9, reversed or not); a REFUS code.
+ *   The human places the piece received (0..9, reversed or not), whatever his colour; a REFUS code.
+ * @property {(ligne: string, reprise?: Reprise) => string} reprendre
+ *   The game of a line taken up as it was left, then run on: "" when done, else why the line is
+ *   refused (the game unchanged).
  * @property {() => number} etat
  * @property {() => number} pieceChoisie  The piece the human will give; -1 none.
  * @property {() => number} pieceAPlacer  The piece the machine gave; -1 none.
@@ -98,6 +107,8 @@ export * from './constantes.js';
  * @property {() => string} resultat  The result sentence once the board is full.
  * @property {() => number} campMachine  BLANC when the machine began.
  * @property {(niveau: number) => number} choisirNiveau  The machine's level from its next move; a REFUS code.
+ * @property {(profondeur: number) => number} choisirProfondeur
+ *   The machine's depth at "Fort" (1 to PROFONDEUR_MAX, PROFONDEUR_MACHINE by default) from its next search; a REFUS code.
  * @property {() => number} annuler  Back to the start of the human's previous turn; a REFUS code.
  * @property {() => number} refaire  That turn played again; a REFUS code.
  * @property {() => {refus: number, valeur: number, verdict: string} & CoupConseille} conseil
@@ -108,7 +119,7 @@ export * from './constantes.js';
  *   lost something of the result (-1 none).
  * @property {() => string} textePartie  The game as one line of text.
  * @property {(ligne: string) => string} reprendrePartie
- *   Plays the game of a line, ready to go on: "" when done, else why the line is refused (the game unchanged).
+ *   Reads the game of a line, nothing run on: "" when done, else why the line is refused (the game unchanged).
  * @property {(n: number) => {cases: string, disponibles: boolean[], chaines: {taille: number, cellules: number[]}[]}} positionApres
  *   The board, the pool and the largest chains after the game's first n decisions.
  * @property {(n: number) => Analyse} analyserApres
@@ -130,10 +141,10 @@ export * from './constantes.js';
  * Loads the engine and builds its game record.
  * @param {Object} [options]  Handed to the module (for example `wasmBinary`, `locateFile`), and
  *   `progres`, told as long work goes what part of it is done: `{texte?: string, fraction?: number}`,
- *   and `evenement`, told what the driver says as `conduire` runs the game: `{quoi, a, b}`, quoi
- *   'reflexion' (the machine thinks), 'clignoter' (a: the column it will play), 'coupJoue' (a: its
- *   colour, b: its column, -1 for a gift alone), 'aJouer' (a: the colour to decide, b: ATTENTE),
- *   'fin'.
+ *   and `evenement`, told what the engine says as a call runs the game on: `{quoi, a, b}`, quoi
+ *   'debut' (a game begun or taken up, before it runs on), 'reflexion' (the machine thinks),
+ *   'clignoter' (a: the column it will play), 'coupJoue' (a: its colour, b: its column, -1 for a
+ *   gift alone), 'aJouer' (a: the colour to decide, b: ATTENTE), 'fin'.
  * @returns {Promise<Partie>}
  */
 export async function chargerPartie({ progres, evenement, ...options } = {}) {
@@ -141,23 +152,14 @@ export async function chargerPartie({ progres, evenement, ...options } = {}) {
   const m = await creerModule({ ...options, progres: progres && ((fait, total) => progres({ fraction: fait / total })),
     evenement: evenement && ((quoi, a, b) => evenement({ quoi, a, b })) });
   const texte = (pointeur) => m.UTF8ToString(pointeur);
+  // The engine's answers of several fields, read by their names.
+  const champs = (pointeur) => JSON.parse(texte(pointeur));
   try {
     m._zdv_initialiser();
   } catch (e) {
     // The engine ends when its transposition table cannot be had.
     throw new Error('Zerodovez : pas assez de mémoire pour la machine', { cause: e });
   }
-  const entiers = (debut, n) => Array.from(new Int32Array(m.HEAPU8.buffer, debut, n));
-  const cellulesDe = (debut) => {
-    const cellules = [];
-    m.HEAPU8.subarray(debut, debut + NB_COLONNES * HAUTEUR).forEach((dedans, i) => { if (dedans) cellules.push(i); });
-    return { taille: cellules.length, cellules };
-  };
-  const coup = ([colonne, retournee, donnee]) => ({ colonne, retournee: retournee !== 0, donnee });
-  const verdict = (valeur) => texte(m._zdv_verdict(valeur));
-  const evaluee = (valeur) => ({ valeur, verdict: verdict(valeur) });
-  const nomCamp = (camp) => CAMPS[camp] ?? '';
-  const tour = ([camp, piece, ...c]) => ({ camp, nomCamp: nomCamp(camp), piece, ...coup(c) });
   // The lines the record reads go to the engine as NUL-terminated text.
   const avecTexte = (t, f) => {
     const octets = new TextEncoder().encode(`${t}\0`);
@@ -170,58 +172,35 @@ export async function chargerPartie({ progres, evenement, ...options } = {}) {
     }
   };
   const partie = {
-    nouvellePartie: (premier) => { m._zdv_nouvelle_partie(premier); },
+    nouvellePartie: (premier, premierDon = -1) => m._zdv_nouvelle_partie(premier, premierDon),
     nouvellePartieSieges: (blanc, noir) => m._zdv_nouvelle_partie_sieges(blanc, noir),
     choisirPiece: (piece) => m._zdv_choisir_piece(piece),
+    conduire: () => m._zdv_conduire(),
     donner: (camp, piece) => m._zdv_donner(camp, piece),
     placerCamp: (camp, colonne, retournee) => m._zdv_placer_camp(camp, colonne, retournee ? 1 : 0),
-    reprendreEnLigne: (ligne, camp) => {
-      const refus = partie.reprendrePartie(ligne);
-      if (refus) return refus;
-      const siege = (c) => (c === camp ? SIEGE.ICI : SIEGE.DISTANT);
-      return m._zdv_asseoir(siege(BLANC), siege(NOIR)) === REFUS.AUCUN ? '' : "ce n'est pas une partie entre deux personnes";
-    },
-    conduire: (profondeur = m._zdv_profondeur_machine(), premierDon = -1) => m._zdv_conduire(profondeur, premierDon),
     placer: (colonne, retournee) => m._zdv_placer(colonne, retournee ? 1 : 0),
+    reprendre: (ligne, { niveau = -1, pieceChoisie = -1, camp } = {}) => avecTexte(ligne,
+      (adresse) => texte(m._zdv_reprendre(adresse, niveau, pieceChoisie, camp === undefined ? 0 : 1, camp ?? -1))),
     etat: () => m._zdv_etat(),
     pieceChoisie: () => m._zdv_piece_choisie(),
     pieceAPlacer: () => m._zdv_piece_a_placer(),
     disponible: (piece) => m._zdv_disponible(piece) !== 0,
     motif: (piece) => texte(m._zdv_motif(piece)),
     case_: (cellule) => String.fromCharCode(m._zdv_case(cellule)),
-    chaine: (couleur) => cellulesDe(m._zdv_chaine(couleur)),
+    chaine: (couleur) => champs(m._zdv_chaine(couleur)),
     phrase: (fleches = true) => texte(m._zdv_phrase(fleches ? 1 : 0)),
     reflexion: () => texte(m._zdv_reflexion()),
     resultat: () => texte(m._zdv_resultat()),
     campMachine: () => m._zdv_camp_machine(),
     choisirNiveau: (niveau) => m._zdv_choisir_niveau(niveau),
+    choisirProfondeur: (profondeur) => m._zdv_choisir_profondeur(profondeur),
     annuler: () => m._zdv_annuler(),
     refaire: () => m._zdv_refaire(),
-    conseil: () => {
-      const [refus, valeur, ...c] = entiers(m._zdv_conseil(), 5);
-      return { refus, valeur, verdict: verdict(valeur), ...coup(c) };
-    },
-    revoir: () => {
-      const debut = m._zdv_revoir();
-      const [nbTours, tournant] = entiers(debut, 2);
-      const tours = Array.from({ length: nbTours }, (_, k) => {
-        const [decision, piece, ...n] = entiers(debut + 4 * (4 + 10 * k), 10);
-        const [avant, apres] = n.slice(3, 5);
-        return { decision, piece, coup: coup(n.slice(0, 3)), avant, apres, meilleur: coup(n.slice(5)),
-          verdictAvant: verdict(avant), verdictApres: verdict(apres) };
-      });
-      return { tournant, tours };
-    },
+    conseil: () => champs(m._zdv_conseil()),
+    revoir: () => champs(m._zdv_revoir()),
     textePartie: () => texte(m._zdv_texte_partie()),
     reprendrePartie: (ligne) => avecTexte(ligne, (adresse) => texte(m._zdv_charger_partie(adresse))),
-    analyserApres: (n) => {
-      const [refus, camp, piece, ...cibles] = entiers(m._zdv_analyser_apres(n), 3 + 4 * NB_COLONNES);
-      if (refus !== REFUS.AUCUN) return { refus };
-      const cible = (k) => (cibles[2 * k] ? evaluee(cibles[2 * k + 1]) : null);
-      return { refus, camp, nomCamp: nomCamp(camp), piece,
-        dons: piece >= 0 ? [] : Array.from({ length: NB_PIECES }, (_, q) => cible(q)),
-        colonnes: piece < 0 ? [] : Array.from({ length: NB_COLONNES }, (_, c) => [cible(2 * c), cible(2 * c + 1)]) };
-    },
+    analyserApres: (n) => champs(m._zdv_analyser_apres(n)),
     analyserLigne: (ligne, n) => {
       const refus = partie.reprendrePartie(ligne);
       return refus ? { refus } : partie.analyserApres(n);
@@ -229,23 +208,8 @@ export async function chargerPartie({ progres, evenement, ...options } = {}) {
     problemeDuJour: (annee, mois, jour) => m._zdv_probleme_du_jour(annee, mois, jour),
     poserProbleme: (numero) => m._zdv_poser_probleme(numero),
     enonceProbleme: (numero) => texte(m._zdv_enonce_probleme(numero)),
-    jugerProbleme: (debut) => {
-      const n = entiers(m._zdv_juger_probleme(debut), 16 + 5 * NB_PIECES);
-      if (!n[0]) return { complet: false };
-      return { complet: true, juste: n[1] !== 0,
-        reponse: { ...tour(n.slice(2, 7)), ...evaluee(n[7]) },
-        solution: { ...tour(n.slice(8, 13)), ...evaluee(n[13]) },
-        autre: evaluee(n[14]),
-        suite: Array.from({ length: n[15] }, (_, k) => tour(n.slice(16 + 5 * k, 21 + 5 * k))) };
-    },
-    positionApres: (n) => {
-      const reserve = m._zdv_reserve_apres(n);
-      return {
-        cases: texte(m._zdv_plateau_apres(n)),
-        disponibles: Array.from(m.HEAPU8.subarray(reserve, reserve + NB_PIECES), (dedans) => dedans !== 0),
-        chaines: [BLANC, NOIR].map((couleur) => cellulesDe(m._zdv_chaine_apres(n, couleur))),
-      };
-    },
+    jugerProbleme: (debut) => champs(m._zdv_juger_probleme(debut)),
+    positionApres: (n) => champs(m._zdv_position_apres(n)),
     instantane: () => ({
       etat: partie.etat(),
       pieceChoisie: partie.pieceChoisie(),
@@ -266,7 +230,7 @@ export async function chargerPartie({ progres, evenement, ...options } = {}) {
       scoreFinal: m._zdv_score_final_humain(),
       ligne: partie.textePartie(),
       nbDecisions: m._zdv_nb_decisions(),
-      attente: (([camp, quoi, piece]) => ({ camp, quoi, piece }))(entiers(m._zdv_attente(), 3)),
+      attente: champs(m._zdv_attente()),
       sieges: [m._zdv_siege(BLANC), m._zdv_siege(NOIR)],
       deuxPersonnes: m._zdv_deux_personnes() !== 0,
       derniereDecision: texte(m._zdv_derniere_decision()),

@@ -1,7 +1,6 @@
 // What cannot go on, said: an engine that cannot load, and a thread that died, whose game a
-// fresh thread takes up from its record (the level, the line, the piece chosen), or, when that
-// cannot be, a new game offered.
-import { ETAT } from '../moteur/constantes.js';
+// fresh thread takes up as it was left (the engine's resume: the line, the level, the piece
+// chosen), or, when that cannot be, a new game offered.
 
 const ECHEC_CHARGEMENT = "Le moteur du jeu n'a pas pu se charger : vérifiez la connexion, puis réessayez.";
 
@@ -24,8 +23,8 @@ export function alerter(texte, bouton, agir, raison) {
 }
 
 /**
- * @param {Object} page  what the page lends: etat ({jeu, numeroPartie}), appels (appels-moteur.js),
- *   tour (tour.js), enLigne() (en-ligne.js), aviser(texte) (the notice line)
+ * @param {Object} page  what the page lends: etat ({jeu}), appels (appels-moteur.js), tour (tour.js),
+ *   enLigne() (en-ligne.js), aviser(texte) (the notice line)
  * @returns {(panne: {chargement: boolean, raison: string}) => void}  what moteur.js's surPanne calls
  */
 export function creerReprise({ etat, appels, tour, enLigne, aviser }) {
@@ -42,23 +41,17 @@ export function creerReprise({ etat, appels, tour, enLigne, aviser }) {
     }
     enReprise = true;
     const avant = etat.jeu;
-    const camp = enLigne().camp();
+    // Online, this side's seat is taken again.
+    const reprise = { niveau: avant.niveau, pieceChoisie: avant.pieceChoisie,
+      ...(enLigne().actif() ? { camp: enLigne().camp() } : {}) };
     tour.abandonnerTour();
     appels.moteur.relancer();
-    const partie = etat.numeroPartie;
-    await appels.demander('choisirNiveau', avant.niveau);
-    const refus = enLigne().actif() ? await appels.demander('reprendreEnLigne', avant.ligne, camp)
-      : await appels.demander('reprendrePartie', avant.ligne);
-    if (refus) {
-      reprendreApresPanne(refus);
-      return;
-    }
-    if (etat.jeu.etat === ETAT.DONNER && avant.pieceChoisie >= 0) await appels.demander('choisirPiece', avant.pieceChoisie);
-    enReprise = false;
-    if (partie !== etat.numeroPartie) return;
-    console.warn(`Zerodovez : ${raison}`);
-    aviser('Le moteur du jeu s\'est arrêté : il a été relancé, et la partie reprend où elle en était.');
-    tour.conduire();
+    const refus = await tour.decider('reprendre', [avant.ligne, reprise], () => {
+      console.warn(`Zerodovez : ${raison}`);
+      aviser('Le moteur du jeu s\'est arrêté : il a été relancé, et la partie reprend où elle en était.');
+    });
+    if (refus) reprendreApresPanne(refus);
+    else enReprise = false;
   }
 
   return ({ chargement, raison }) => (chargement ? alerter(ECHEC_CHARGEMENT, 'Réessayer', () => location.reload(), raison)

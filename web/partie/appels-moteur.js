@@ -8,7 +8,7 @@ const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second
 /**
  * @param {Object} page  what the page lends: etat ({numeroPartie}: the game on the board), vue,
  *   montrer(jeu) (an answer drawn), rafraichir() (canvas and twin drawn again), avancement(a)
- *   (long work's report, for the hint and the review), evenement(nouvelle) (the driver's news)
+ *   (long work's report, for the hint and the review), evenement(nouvelle) (the engine's news)
  *   and panne({chargement, raison}) (the thread died: moteur.js)
  * @returns {{moteur: Object, demander: (appel: string, ...args) => Promise<*>,
  *   commencerAttente: () => void, finirAttente: () => void}}  the thread (moteur.js); a call whose

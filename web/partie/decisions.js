@@ -5,31 +5,31 @@ import { ETAT, REFUS } from '../moteur/constantes.js';
 
 /**
  * @param {Object} page  what the page lends: etat ({jeu}), vue, demander(appel, ...args) (the
- *   engine's answer drawn), conduire() (the driver runs the game on), aMoi() (this side's turn),
- *   enLigne() (the game online: en-ligne.js), repeindre()
+ *   engine's answer drawn), decider(appel, args) (a decision the engine applies and runs the game
+ *   on from: tour.js), aMoi() (this side's turn), enLigne() (the game online: en-ligne.js), repeindre()
  * @returns {Object}  the twin's actions: choisir(q), donner(), placer(c, retournee),
  *   focus(grille|null, index), apercu({colonne, retournee}|null)
  */
-export function creerDecisions({ etat, vue, demander, conduire, aMoi, enLigne, repeindre }) {
+export function creerDecisions({ etat, vue, demander, decider, aMoi, enLigne, repeindre }) {
   return {
     async choisir(piece) {
       if (etat.jeu?.etat !== ETAT.DONNER || !aMoi() || await demander('choisirPiece', piece) !== REFUS.AUCUN) return;
       vue.flecheVisible = true;
       repeindre();
     },
-    // A decision here goes to the engine, whose driver then runs the game on (a second press is
+    // A decision here goes to the engine, which applies it and runs the game on (a second press is
     // refused: nothing runs twice).
     async donner() {
       const jeu = etat.jeu;
       if (jeu?.etat !== ETAT.DONNER || !aMoi()) return;
       if (enLigne().actif()) enLigne().donner(jeu.pieceChoisie);
-      else if (await demander('donner', jeu.attente.camp, jeu.pieceChoisie) === REFUS.AUCUN) conduire();
+      else await decider('donner', [jeu.attente.camp, jeu.pieceChoisie]);
     },
     async placer(colonne, retournee) {
       const jeu = etat.jeu;
       if (jeu?.etat !== ETAT.PLACER || !aMoi()) return;
       if (enLigne().actif()) enLigne().placer(colonne, retournee);
-      else if (await demander('placerCamp', jeu.attente.camp, colonne, retournee) === REFUS.AUCUN) conduire();
+      else await decider('placerCamp', [jeu.attente.camp, colonne, retournee]);
     },
     focus(grille, index) {
       vue.focus = grille ? { grille, index } : null;

@@ -1,9 +1,9 @@
 // The page: the window of the desktop game on a canvas, its menus, its about box, its text twin,
-// and the turn as the engine's driver tells it from its own thread, against the machine, between
+// and the turn as the engine tells it from its own thread, against the machine, between
 // two people here or with one elsewhere. This file only ties the parts together at start-up:
 //   mise-en-page.js   the canvas laid out for the screen and drawn, the choice of size
 //   appels-moteur.js  the calls to the engine's thread, "Chargement…", the machine's wait shown
-//   tour.js           answers and the driver's news shown (blink, announcements), new game
+//   tour.js           decisions sent, answers and the engine's news shown (blink, announcements), new game
 //   decisions.js      the player's decisions from the canvas's twin (jumeau.js), the preview
 //   alertes.js        alerts, and the game taken up again after a dead thread
 //   partie-menu.js    the "Partie" and level menus, notices, the game kept
@@ -32,7 +32,7 @@ import { attendre, creerTour } from './tour.js';
 import { GEOMETRIE as G, ROUGE } from '../moteur/constantes.js';
 
 // The game on the board: as the engine last answered, its number (a new game ends the machine's
-// turn under way) and whether the driver runs it now.
+// turn under way) and whether a call runs it on now.
 const etat = { jeu: null, numeroPartie: 0, tourEnCours: false };
 
 // What the window shows besides the game.
@@ -88,7 +88,7 @@ const tour = creerTour({
   enLigne: () => enLigne,
 });
 const jumeau = creerJumeau(creerDecisions({
-  etat, vue, demander, repeindre, conduire: tour.conduire, aMoi: tour.aMoi, enLigne: () => enLigne,
+  etat, vue, demander, repeindre, decider: tour.decider, aMoi: tour.aMoi, enLigne: () => enLigne,
 }), () => etat.jeu);
 
 // Resolves once no machine's turn is under way.
@@ -96,8 +96,8 @@ async function libre() {
   while (moteur.occupe() || etat.tourEnCours) await attendre(100);
 }
 const partieMenu = creerPartieMenu({
-  demander, jeu: () => etat.jeu, vue, repeindre, annoncer: jumeau.annoncer,
-  nouvellePartie: tour.nouvellePartie, placerIcones: tour.placerIcones, conduire: tour.conduire,
+  demander, decider: tour.decider, jeu: () => etat.jeu, vue, repeindre, annoncer: jumeau.annoncer,
+  nouvellePartie: tour.nouvellePartie, placerIcones: tour.placerIcones,
   enLigne: () => enLigne,
   libre,
   montrerPosition(position) {
@@ -114,7 +114,7 @@ let probleme = null;
 async function ouvrirProbleme() {
   const { creerProbleme } = await import('./probleme.js');
   probleme ??= creerProbleme({
-    demander, jeu: () => etat.jeu, nouvellePartie: tour.nouvellePartie, conduire: tour.conduire, enLigne: () => enLigne, libre,
+    demander, jeu: () => etat.jeu, nouvellePartie: tour.nouvellePartie, enLigne: () => enLigne, libre,
     aviser: partieMenu.aviser, attendreLongtemps: partieMenu.attendreLongtemps, reprendre: partieMenu.reprendre,
     mettreDeCote() {
       enLigne.quitter();
@@ -134,7 +134,7 @@ const enLigne = creerEnLigne({
   jeu: () => etat.jeu,
   quitterLocal: tour.abandonnerTour,
   async montrerLigne(ligne, camp) {
-    const refus = await demander('reprendreEnLigne', ligne, camp);
+    const refus = await tour.decider('reprendre', [ligne, { camp }]);
     if (refus) partieMenu.aviser(`Partie du serveur illisible : ${refus}.`);
     tour.placerIcones(camp === 1 ? 1 : 0);
     repeindre();

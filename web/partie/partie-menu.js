@@ -13,10 +13,10 @@ const INVITE_REVANCHE = 'Une revanche, couleurs échangées ? Bouton « Revanche
 
 /**
  * @param {Object} page  what the page lends: demander(appel, ...args) (the engine's answer drawn),
- *   jeu() the game as drawn, vue, repeindre(), annoncer(texte) in the live region,
- *   nouvellePartie(premier) (premier 0, 1 or 'deux'), placerIcones(premier), conduire() (the
- *   engine's driver runs the game on from where it stands), libre() (resolves once no
- *   machine turn is under way), montrerPosition(jeu|null) (a review's position drawn instead) and
+ *   decider(appel, args, auDebutDuJeu) (what the engine applies and runs the game on from:
+ *   tour.js), jeu() the game as drawn, vue, repeindre(), annoncer(texte) in the live region,
+ *   nouvellePartie(premier) (premier 0, 1 or 'deux'), placerIcones(premier), libre() (resolves
+ *   once no machine turn is under way), montrerPosition(jeu|null) (a review's position drawn instead) and
  *   enLigne() (the game online: en-ligne.js), whose games are neither kept here nor counted, and
  *   probleme() (whether a problem holds the board: its game is neither kept nor counted)
  */
@@ -123,8 +123,8 @@ export function creerPartieMenu(page) {
   // Online, undo is asked of the other player, and nothing is played again.
   const enLigne = () => page.enLigne().actif();
   const commandes = {
-    annuler: () => page.jeu().peutAnnuler && (enLigne() ? page.enLigne().annuler() : page.demander('annuler')),
-    refaire: () => !enLigne() && page.jeu().peutRefaire && page.demander('refaire'),
+    annuler: () => page.jeu().peutAnnuler && (enLigne() ? page.enLigne().annuler() : page.decider('annuler', [])),
+    refaire: () => !enLigne() && page.jeu().peutRefaire && page.decider('refaire', []),
     conseil: donnerConseil,
     revoir: () => page.jeu().nbDecisions > 0 && page.jeu().etat !== ETAT.REFLEXION && revue.ouvrir(),
     copier,
@@ -161,9 +161,11 @@ export function creerPartieMenu(page) {
     stockage.garderPartie(jeu.ligne, comptee, { choisie: jeu.pieceChoisie, fleche: page.vue.flecheVisible });
   }
 
-  // A game read back from a line: "", or the engine's refusal, naming the first bad turn (the
-  // game under way then stays as it was).
-  async function reprendre(ligne) {
+  // A game's line taken up in place of the game on the board (the engine's resume, with what
+  // `reprise` keeps: zerodovez.js) and run on: "" or the engine's refusal, naming the first bad
+  // turn (the game under way then stays as it was). `fleche`, when given, whether the arrow of
+  // the piece chosen shows.
+  async function reprendre(ligne, reprise = {}, fleche = undefined) {
     // The engine reads a line as far as a NUL: a line with any control character is not a game.
     const controle = ligne.search(/[\u0000-\u001f\u007f]/u);
     if (controle >= 0) {
@@ -172,38 +174,45 @@ export function creerPartieMenu(page) {
     }
     page.enLigne().quitter();
     enChargement = true;
-    const refus = await page.demander('reprendrePartie', ligne);
+    // Once taken up and drawn, before it runs on: nothing said of the game before outlives it,
+    // its result is counted only if it ends here, and it is kept.
+    const refus = await page.decider('reprendre', [ligne, reprise], (jeu) => {
+      oublierAvis();
+      page.annoncer('');
+      comptee = jeu.etat === ETAT.FIN;
+      page.placerIcones(jeu.campMachine === BLANC ? 1 : 0);
+      if (fleche !== undefined) page.vue.flecheVisible = fleche;
+      page.repeindre();
+      stockage.garderNiveau(jeu.niveau);
+      cocher(jeu.niveau);
+      enChargement = false;
+      garder();
+    });
     enChargement = false;
-    if (refus) return refus;
-    oublierAvis();  // nothing said of the game before outlives it
-    page.annoncer('');
-    page.repeindre();
-    comptee = page.jeu().etat === ETAT.FIN;
-    page.placerIcones(page.jeu().campMachine === BLANC ? 1 : 0);
-    stockage.garderNiveau(page.jeu().niveau);
-    cocher(page.jeu().niveau);
-    garder();
-    return '';
+    return refus;
   }
 
-  // The game of the page's address, once any machine's turn is over; the address then forgets
-  // it, so that a reload takes up the game as it has gone on since. True when one was taken up.
-  async function lireAdresse() {
+  // The game of the page's address, which the address then forgets, so that a reload takes up
+  // the game as it has gone on since; null when it holds none.
+  function ligneDeLAdresse() {
     const [, codee] = location.hash.match(/^#partie=(.*)$/s) ?? [];
-    if (codee === undefined) return false;
+    if (codee === undefined) return null;
     history.replaceState(null, '', location.pathname + location.search);
-    let ligne;
     try {
-      ligne = decodeURIComponent(codee);
+      return decodeURIComponent(codee);
     } catch {
-      ligne = codee;  // the engine says what is wrong with it
+      return codee;  // the engine says what is wrong with it
     }
-    await page.libre();
-    const refus = await reprendre(ligne);
-    if (refus) aviser(`Partie de l'adresse refusée : ${refus}.`);
-    return !refus;
   }
-  window.addEventListener('hashchange', async () => { if (await lireAdresse()) page.conduire(); });
+
+  const aviserAdresseRefusee = (refus) => aviser(`Partie de l'adresse refusée : ${refus}.`);
+  window.addEventListener('hashchange', async () => {
+    const ligne = ligneDeLAdresse();
+    if (ligne === null) return;
+    await page.libre();  // once any machine's turn is over
+    const refus = await reprendre(ligne);
+    if (refus) aviserAdresseRefusee(refus);
+  });
 
   return {
     commandes,
@@ -215,22 +224,20 @@ export function creerPartieMenu(page) {
     /** A game's line taken up in place of the game on the board: "" or why not. */
     reprendre,
 
-    /** Takes up the game kept (or a new one, saying why), then the game of the address. */
+    /** Takes up the game of the address, else the game kept (or a new one, saying why). */
     async demarrer() {
-      // The level is kept as soon as it is chosen, the game after the engine's answer: a reload
-      // between the two keeps the level chosen.
-      const niveau = stockage.lireNiveau();
+      const adresse = ligneDeLAdresse();
+      const refusDeLAdresse = adresse === null ? null : await reprendre(adresse);
+      if (refusDeLAdresse === '') return;
+      // The level kept wins over the game's: it is kept as soon as it is chosen, the game after
+      // the engine's answer, and a reload between the two keeps the level chosen.
       const gardee = stockage.lirePartie();
-      const refus = gardee === null ? 'aucune' : gardee.illisible ? 'illisible' : await reprendre(gardee.ligne);
-      if (!refus && page.jeu().niveau !== niveau) await choisirNiveau(niveau);
+      const refus = gardee === null ? 'aucune' : gardee.illisible ? 'illisible'
+        : await reprendre(gardee.ligne, { niveau: stockage.lireNiveau(), pieceChoisie: gardee.choisie }, gardee.fleche);
       if (refus) await page.nouvellePartie(0);
-      else if (page.jeu().etat === ETAT.DONNER && gardee.choisie >= 0) await page.demander('choisirPiece', gardee.choisie);
-      page.vue.flecheVisible = !refus && gardee.fleche;
-      page.repeindre();
       if (refus === 'illisible') aviser('La partie gardée était illisible : une nouvelle partie commence.');
       else if (refus && gardee) aviser(`La partie gardée n'a pas pu être reprise (${refus}) : une nouvelle partie commence.`);
-      await lireAdresse();
-      page.conduire();
+      if (refusDeLAdresse) aviserAdresseRefusee(refusDeLAdresse);
     },
 
     /** A new game: its result is still to be counted (a game taken back to its start is not new). */

@@ -40,7 +40,7 @@ const tour = (t) => texteCoup(t, t.piece);
  *   aviser(texte), attendreLongtemps(promesse, montrer) (a long solve's progress shown),
  *   libre() (resolves once no machine's turn is under way), mettreDeCote() (the game under way
  *   set aside: a machine's turn ended, online play left), enLigne() (en-ligne.js),
- *   reprendre(ligne) (a game's line taken up: "" or why not), nouvellePartie(premier), conduire()
+ *   reprendre(ligne) (a game's line taken up and run on: "" or why not), nouvellePartie(premier)
  */
 export function creerProbleme(page) {
   const boite = document.getElementById('probleme');
@@ -122,7 +122,6 @@ export function creerProbleme(page) {
     probleme = null;
     const refus = ligneAvant === null ? 'aucune' : await page.reprendre(ligneAvant);
     if (refus) await page.nouvellePartie(0);
-    else page.conduire();
   }
 
   jouer.addEventListener('click', () => boite.close());

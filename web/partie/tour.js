@@ -1,7 +1,8 @@
-// The turn as the engine's driver tells it from its thread: each answer drawn (the arrow under
-// the pool, two people's decisions told), the driver's news shown one after the other (the
-// machine thinking, its column blinked, its move drawn and told), the game run on by the
-// driver, a new game, and the game on the board set aside.
+// The turn as the engine tells it from its thread: each answer drawn (the arrow under the pool,
+// two people's decisions told), a decision sent as one call that the engine applies and runs the
+// game on from, its news shown one after the other (a game begun or taken up, the machine
+// thinking, its column blinked, its move drawn and told), a new game, and the game on the board
+// set aside.
 import { casesDuHaut } from '../dessin/jumeau.js';
 import { lireNiveau } from './stockage.js';
 import { CLIGNOTEMENT, ETAT, GEOMETRIE as G, ROUGE, SIEGE, VERT_CLIGNOTEMENT } from '../moteur/constantes.js';
@@ -17,13 +18,14 @@ export const attendre = (ms) => new Promise((fin) => setTimeout(fin, ms));
  *   keeps), vue, appels (appels-moteur.js), repeindre(), annoncer(texte) in the live region,
  *   montrerJumeau() (the twin told the game), apresReponse(jeu) and partieNouvelle() (the
  *   "Partie" menu told: partie-menu.js), enLigne() (the game online: en-ligne.js)
- * @returns {{montrer, recevoir, conduire, abandonnerTour, nouvellePartie, placerIcones, aMoi}}
+ * @returns {{montrer, recevoir, decider, abandonnerTour, nouvellePartie, placerIcones, aMoi}}
  */
 export function creerTour({ etat, vue, appels, repeindre, annoncer, montrerJumeau, apresReponse, partieNouvelle, enLigne }) {
   const mouvementReduit = matchMedia('(prefers-reduced-motion: reduce)');
-  // The driver's news, shown one after the other: a blink holds what follows until it is over.
+  // The engine's news, shown one after the other: a blink holds what follows until it is over.
   let nouvelles = Promise.resolve();
   let pieceDuTour = -1;  // the piece the machine places in the turn under way
+  let auDebut = null;    // what the call under way does once its game is begun or taken up
 
   // Online, this side acts only in its own turn, and its decisions go to the server, which
   // answers with the game as it now stands.
@@ -72,11 +74,17 @@ export function creerTour({ etat, vue, appels, repeindre, annoncer, montrerJumea
       + `${donne ? `, et ${donne}` : ''}.`;
   }
 
-  // What the driver tells, with the game as it stood then: the machine thinking (drawn, its
+  // What the engine tells, with the game as it stood then: a game begun or taken up (drawn, then
+  // what the call that asked for it does then), the machine thinking (drawn, its
   // icon, the wait once it passes a second), the column it will play (blinked), its move (drawn
-  // and told). A person to decide, or the end, is what the latest answer already drew.
+  // and told). A person to decide, or the end, is what the call's answer draws.
   async function montrerNouvelle({ evenement: { quoi, a, b }, jeu: alors }, partie) {
-    if (quoi === 'reflexion') {
+    if (quoi === 'debut') {
+      const faire = auDebut;
+      auDebut = null;
+      montrer(alors);
+      faire?.(alors);
+    } else if (quoi === 'reflexion') {
       pieceDuTour = alors.pieceChoisie;
       montrer(alors);
       appels.commencerAttente();
@@ -91,14 +99,25 @@ export function creerTour({ etat, vue, appels, repeindre, annoncer, montrerJumea
     }
   }
 
-  // The game run on from where it stands by the engine's driver (the machine's turns; a person
-  // to decide, or the end), its news shown as they come; a new game meanwhile ends it there.
-  async function conduire() {
+  /**
+   * Asks the engine for a decision, a new game or a game taken up (`appel` of zerodovez.js, with
+   * `args`), which it applies and runs the game on from (the machine's turns; a person to decide,
+   * or the end): its news shown as they come, then its answer drawn, unless a new game came
+   * meanwhile, which ends it there. `auDebutDuJeu(jeu)`, when given, is told the game begun or
+   * taken up once it is drawn, before it runs on.
+   * @returns {Promise<*>} the call's result
+   */
+  async function decider(appel, args, auDebutDuJeu = null) {
     const partie = etat.numeroPartie;
     etat.tourEnCours = true;
-    await appels.moteur.appeler('conduire');
+    auDebut = auDebutDuJeu;
+    const { resultat, jeu } = await appels.moteur.appeler(appel, ...args);
     await nouvelles;
-    if (partie === etat.numeroPartie) etat.tourEnCours = false;
+    if (partie === etat.numeroPartie) {
+      montrer(jeu);
+      etat.tourEnCours = false;
+    }
+    return resultat;
   }
 
   // The player's icon beside the colour of whoever began.
@@ -119,12 +138,12 @@ export function creerTour({ etat, vue, appels, repeindre, annoncer, montrerJumea
 
   return {
     montrer,
-    /** One piece of the driver's news, shown after those before it, unless a new game came since. */
+    /** One piece of the engine's news, shown after those before it, unless a new game came since. */
     recevoir(nouvelle) {
       const partie = etat.numeroPartie;
       nouvelles = nouvelles.then(() => etat.numeroPartie === partie && montrerNouvelle(nouvelle, partie));
     },
-    conduire,
+    decider,
     abandonnerTour,
     placerIcones,
     aMoi,
@@ -141,9 +160,8 @@ export function creerTour({ etat, vue, appels, repeindre, annoncer, montrerJumea
       annoncer('');
       // A fresh thread holds the default level: the level chosen is set again.
       await appels.demander('choisirNiveau', lireNiveau());
-      if (premier === DEUX) await appels.demander('nouvellePartieSieges', SIEGE.ICI, SIEGE.ICI);
-      else await appels.demander('nouvellePartie', premier);
-      conduire();
+      if (premier === DEUX) await decider('nouvellePartieSieges', [SIEGE.ICI, SIEGE.ICI]);
+      else await decider('nouvellePartie', [premier]);
     },
   };
 }
