@@ -1,19 +1,15 @@
 // Engine bench: the machine's move over a fixed suite of positions. The total node count is
 // the search's signature: a change that keeps the search keeps it. `solution` solves the game
-// instead: the ten first gifts, from scratch, with the exact solver; `livre` solves every
-// board with one column full and prints the book's table (engine/livre/tables/livre_table.cpp), `dons` and
-// `placements` those of two columns full (engine/livre/tables/livre_dons.cpp, engine/livre/tables/livre_placements.cpp);
-// `pleines N` solves random positions with N columns full; `conseil` times the hints at such
-// positions, as the front ends get them, `analyse` the analysis of every decision there and the
-// marks of the placements, and
-// `lignes` writes them as game lines for the page's bench; `echelle` plays the levels against
-// each other and against random play.
+// instead: the ten first gifts, from scratch, with the exact solver; `pleines N` solves random
+// positions with N columns full; `conseil` times the hints at such positions, as the front
+// ends get them, `analyse` the analysis of every decision there and the marks of the
+// placements, and `lignes` writes them as game lines for the page's bench; `echelle` plays the
+// levels against each other and against random play. (The book's tables and the problems are
+// written by the tools of outils/.)
 #include "echelle.h"
-#include "tirage_problemes.h"
 #include "analyse.h"
 #include "cles.h"
 #include "livre.h"
-#include "livre_table.h"
 #include "partie.h"
 #include "reflexion.h"
 #include "solveur.h"
@@ -150,313 +146,6 @@ int solution()
         std::printf("Don %d, réponse : colonne %d%s, donne %d  (%" PRIu64 " noeuds, %.1f s)\n", piece,
                     m.colonne + 1, m.retournee ? " à l'envers" : "", m.donnee, jeu.noeuds[piece], jeu.secondes[piece]);
     }
-    return 0;
-}
-
-// The book's table: every board with one column full and a piece in hand. Workers share out
-// the classes of boards the symmetries make equivalent (a first gift in a column of the left
-// half, a piece in hand), each with its own solver, each solving the images of its class in
-// turn, so that its table serves the others.
-struct Livre {
-    std::atomic<int> suivant{0};
-    std::atomic<int> faits{0};
-    int valeurs[NB_VALEURS_LIVRE];
-    std::uint8_t coups[NB_COUPS_LIVRE];
-    std::atomic<bool> accord{true};  // the images of each class share a value
-};
-
-void resoudre_le_livre(Livre& livre)
-{
-    Solveur* s = creer_solveur();
-    if (s == nullptr)
-        std::exit(1);
-    for (int k = livre.suivant++; k < NB_VALEURS_LIVRE; k = livre.suivant++) {
-        const int premiere = k / ((NB_COLONNES / 2) * (NB_PIECES - 1));
-        const int moitie = k / (NB_PIECES - 1) % (NB_COLONNES / 2);
-        int piece = k % (NB_PIECES - 1);
-        piece += piece >= premiere;
-        for (const int c : {moitie, NB_COLONNES - 1 - moitie})
-            for (int r = 0; r <= retournable[premiere]; ++r) {
-                char plateau[NB_CASES + 1];
-                std::memset(plateau, CASE_VIDE, NB_CASES);
-                plateau[NB_CASES] = 0;
-                placer_piece(plateau, premiere, r, c);
-                const Solution sol = resoudre(*s, plateau, piece);
-                if (c == moitie && r == 0)
-                    livre.valeurs[k] = sol.valeur;
-                if (sol.valeur != livre.valeurs[k])
-                    livre.accord = false;
-                const std::uint32_t pris = (1u << premiere) | (1u << piece);
-                livre.coups[indice_coup_livre(premiere, c, r, piece)] =
-                    static_cast<std::uint8_t>((2 * sol.coup.colonne + sol.coup.retournee) * 8 + rang_parmi(sol.coup.donnee, pris));
-            }
-        std::fprintf(stderr, "\r%d / %d", ++livre.faits, NB_VALEURS_LIVRE);
-    }
-    detruire_solveur(s);
-}
-
-// Runs `travail` on the machine's two cores at once; the seconds it took.
-template <class Travail>
-double sur_deux_coeurs(Travail travail)
-{
-    const auto debut = std::chrono::steady_clock::now();
-    std::thread second(travail);
-    travail();
-    second.join();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-}
-
-// `nombre` bytes, twenty to a line.
-void ecrire_octets(const std::uint8_t* octets, int nombre)
-{
-    for (int i = 0; i < nombre; ++i)
-        std::printf("%s%d,%s", i % 20 == 0 ? "    " : "", octets[i], i % 20 == 19 || i + 1 == nombre ? "\n" : " ");
-}
-
-// `nombre` values, two to a byte (four bits each, shifted by DECALAGE_VALEUR_LIVRE), as the book
-// reads them, written as `ecrire_octets` does.
-void ecrire_quartets(const int* valeurs, int nombre)
-{
-    std::vector<std::uint8_t> octets((nombre + 1) / 2);
-    for (int k = 0; k < nombre; ++k)
-        octets[k / 2] |= static_cast<std::uint8_t>((valeurs[k] + DECALAGE_VALEUR_LIVRE) << (4 * (k % 2)));
-    ecrire_octets(octets.data(), static_cast<int>(octets.size()));
-}
-
-int livre()
-{
-    Livre livre;
-    const double secondes = sur_deux_coeurs([&] { resoudre_le_livre(livre); });
-    std::fprintf(stderr, "\n%.0f s\n", secondes);
-    if (!livre.accord) {
-        std::fprintf(stderr, "Erreur : les images d'un plateau n'ont pas la même valeur\n");
-        return 1;
-    }
-    std::printf("// Written by `zerodovez-bench livre` (%.0f s on two threads): the exact solver's answers at\n", secondes);
-    std::printf("// every board with one column full, laid out as engine/livre/livre_table.h says.\n");
-    std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t valeurs_livre[(NB_VALEURS_LIVRE + 1) / 2] = {\n");
-    ecrire_quartets(livre.valeurs, NB_VALEURS_LIVRE);
-    std::printf("};\n\nconst std::uint8_t coups_livre[NB_COUPS_LIVRE] = {\n");
-    ecrire_octets(livre.coups, NB_COUPS_LIVRE);
-    std::printf("};\n");
-    return 0;
-}
-
-// The book's gifts with two columns full: every board of engine/livre/livre_table.h's layout, solved
-// by workers sharing them out, each with its own solver.
-struct DonsDuLivre {
-    std::atomic<int> suivant{0};
-    std::atomic<int> faits{0};
-    std::uint8_t dons[NB_PLATEAUX_DEUX] = {};
-    std::atomic<bool> accord{true};  // each board's key is where the layout puts it
-};
-
-// The board of key `k` (engine/livre/livre_table.h) into `plateau` (its two columns, as the layout
-// puts them, in `a` and `b`); false when no board has that key.
-bool plateau_des_dons(int k, char* plateau, ColonnePleine& a, ColonnePleine& b)
-{
-    const EntreeDeuxColonnes e = entree_deux_colonnes(k);
-    if (!e.existe)
-        return false;
-    int i = 0, j = e.paire + 1;  // the pair of columns: (i, j), i < j, i + j <= 9
-    while (j > NB_COLONNES - 1 - 2 * i) {
-        j -= NB_COLONNES - 1 - 2 * i;
-        ++i;
-    }
-    j += i;
-    a = ColonnePleine{e.gauche, i, 0};
-    b = ColonnePleine{e.droite, j, e.retournee};
-    std::memset(plateau, CASE_VIDE, NB_CASES);
-    plateau[NB_CASES] = 0;
-    placer_piece(plateau, a.piece, a.retournee, a.colonne);
-    placer_piece(plateau, b.piece, b.retournee, b.colonne);
-    return true;
-}
-
-void resoudre_les_dons(DonsDuLivre& livre)
-{
-    Solveur* s = creer_solveur();
-    if (s == nullptr)
-        std::exit(1);
-    for (int k = livre.suivant++; k < NB_CLES_DEUX; k = livre.suivant++) {
-        char plateau[NB_CASES + 1];
-        ColonnePleine a, b;
-        if (!plateau_des_dons(k, plateau, a, b))
-            continue;
-        if (cle_deux_colonnes(a, b) != k)
-            livre.accord = false;
-        const Solution sol = resoudre_don(*s, plateau);
-        livre.dons[indice_plateau_deux(a, b)] = static_cast<std::uint8_t>((sol.valeur + DECALAGE_VALEUR_LIVRE) | sol.coup.donnee << 4);
-        const int faits = ++livre.faits;
-        if (faits % 10 == 0)
-            std::fprintf(stderr, "\r%d", faits);
-    }
-    detruire_solveur(s);
-}
-
-int dons()
-{
-    DonsDuLivre livre;
-    const double secondes = sur_deux_coeurs([&] { resoudre_les_dons(livre); });
-    std::fprintf(stderr, "\n%d boards, %.0f s\n", livre.faits.load(), secondes);
-    if (!livre.accord) {
-        std::fprintf(stderr, "Erreur : une entrée n'est pas où la table la cherche\n");
-        return 1;
-    }
-    std::printf("// Written by `zerodovez-bench dons` (%d boards, %.0f s on two threads): the exact solver's\n",
-                livre.faits.load(), secondes);
-    std::printf("// best gifts at every board with two columns full, laid out as engine/livre/livre_table.h says.\n");
-    std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t dons_livre[NB_PLATEAUX_DEUX] = {\n");
-    ecrire_octets(livre.dons, NB_PLATEAUX_DEUX);
-    std::printf("};\n");
-    return 0;
-}
-
-// The book's values with two columns full: every board of the gifts' layout, each with every
-// piece in hand, solved by workers sharing out the boards, each with its own solver (a
-// board's eight pieces in turn, so that the table of one serves the next).
-struct PlacementsDuLivre {
-    std::atomic<int> suivant{0};
-    std::atomic<int> faits{0};
-    int valeurs[NB_PLACEMENTS_LIVRE];
-    std::atomic<bool> accord{true};  // every entry met once, every value within four bits
-};
-
-void resoudre_les_placements(PlacementsDuLivre& livre, std::atomic<int>* vus)
-{
-    Solveur* s = creer_solveur();
-    if (s == nullptr)
-        std::exit(1);
-    for (int k = livre.suivant++; k < NB_CLES_DEUX; k = livre.suivant++) {
-        char plateau[NB_CASES + 1];
-        ColonnePleine a, b;
-        if (!plateau_des_dons(k, plateau, a, b))
-            continue;
-        // Whatever it is given, the side to place gets at least what the best gift leaves it.
-        Solution don;
-        don_apres_le_livre(plateau, don);
-        for (int piece = 0; piece < NB_PIECES; ++piece) {
-            if (piece == a.piece || piece == b.piece)
-                continue;
-            const int i = indice_placement_livre(a, b, piece);
-            const int v = valeur_au_moins(*s, plateau, piece, -don.valeur);
-            livre.valeurs[i] = v;
-            if (++vus[i] != 1 || v < -DECALAGE_VALEUR_LIVRE || v >= DECALAGE_VALEUR_LIVRE)
-                livre.accord = false;
-        }
-        std::fprintf(stderr, "\r%d / %d", ++livre.faits, NB_PLATEAUX_DEUX);
-    }
-    detruire_solveur(s);
-}
-
-int placements()
-{
-    PlacementsDuLivre livre;
-    static std::atomic<int> vus[NB_PLACEMENTS_LIVRE];
-    const double secondes = sur_deux_coeurs([&] { resoudre_les_placements(livre, vus); });
-    std::fprintf(stderr, "\n%.0f s\n", secondes);
-    if (!livre.accord || livre.faits != NB_PLATEAUX_DEUX) {
-        std::fprintf(stderr, "Erreur : une entrée manque, revient ou sort de quatre bits\n");
-        return 1;
-    }
-    std::printf("// Written by `zerodovez-bench placements` (%.0f s on two threads): the exact solver's values\n", secondes);
-    std::printf("// at every board with two columns full and a piece in hand, laid out as engine/livre/livre_table.h says.\n");
-    std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t placements_livre[(NB_PLACEMENTS_LIVRE + 1) / 2] = {\n");
-    ecrire_quartets(livre.valeurs, NB_PLACEMENTS_LIVRE);
-    std::printf("};\n");
-    return 0;
-}
-
-// The book's moves with two columns full: every board of the values' layout, each with every
-// piece in hand, under each image whose move the book keeps (engine/livre/livre_table.h), the first
-// to reach the book's value, by workers sharing out the boards, each with its own solver (a board's images
-// and pieces in turn, so that the table of one serves the next). `pas` > 1 takes one board in
-// `pas` alone, to time a sample.
-struct CoupsDeuxDuLivre {
-    std::atomic<int> suivant{0};
-    std::atomic<int> faits{0};
-    int pas = 1;
-    std::uint8_t codes[2 * NB_PLACEMENTS_LIVRE] = {};
-    std::atomic<bool> accord{true};  // upside down, the same column and gift
-};
-
-// `plateau` under symmetry `t` (bit 0: mirrored, bit 1: upside down).
-void image_du_plateau(const char* plateau, int t, char* image)
-{
-    for (int c = 0; c < NB_COLONNES; ++c)
-        for (int r = 0; r < HAUTEUR; ++r)
-            image[debut_colonne[t & 1 ? NB_COLONNES - 1 - c : c] + (t & 2 ? HAUTEUR - 1 - r : r)] = plateau[debut_colonne[c] + r];
-    image[NB_CASES] = 0;
-}
-
-// The number of empty columns of `plateau` left of `colonne`.
-int rang_colonne_vide(const char* plateau, int colonne)
-{
-    int rang = 0;
-    for (int c = 0; c < colonne; ++c)
-        rang += plateau[debut_colonne[c]] == CASE_VIDE;
-    return rang;
-}
-
-// The byte of the board's image `miroir` (0 or 1) with `piece` in hand: resoudre's move there
-// and on that image upside down.
-std::uint8_t coup_deux_du_livre(Solveur& s, const char* plateau, std::uint32_t exclues, int piece, int miroir,
-                                CoupsDeuxDuLivre& livre)
-{
-    char image[NB_CASES + 1], renversee[NB_CASES + 1];
-    image_du_plateau(plateau, miroir, image);
-    image_du_plateau(plateau, miroir | 2, renversee);
-    int v = 0;
-    valeur_du_livre(plateau, piece, v);
-    const Coup c = coup_de_valeur(s, image, piece, v).coup;
-    const Coup r = coup_de_valeur(s, renversee, piece, v).coup;
-    if (r.colonne != c.colonne || r.donnee != c.donnee)
-        livre.accord = false;
-    return code_coup_deux(rang_colonne_vide(image, c.colonne), rang_parmi(c.donnee, exclues | 1u << piece), c.retournee,
-                          r.retournee);
-}
-
-void resoudre_les_coups_deux(CoupsDeuxDuLivre& livre)
-{
-    Solveur* s = creer_solveur();
-    if (s == nullptr)
-        std::exit(1);
-    for (int k = livre.suivant.fetch_add(livre.pas); k < NB_CLES_DEUX; k = livre.suivant.fetch_add(livre.pas)) {
-        char plateau[NB_CASES + 1];
-        ColonnePleine a, b;
-        if (!plateau_des_dons(k, plateau, a, b))
-            continue;
-        const std::uint32_t exclues = 1u << a.piece | 1u << b.piece;
-        for (int piece = 0; piece < NB_PIECES; ++piece) {
-            if (exclues & (1u << piece))
-                continue;
-            const int i = indice_placement_livre(a, b, piece);
-            for (int miroir = 0; miroir <= (a.colonne + b.colonne < NB_COLONNES - 1); ++miroir)
-                livre.codes[2 * i + miroir] = coup_deux_du_livre(*s, plateau, exclues, piece, miroir, livre);
-        }
-        std::fprintf(stderr, "\r%d / %d", ++livre.faits, NB_PLATEAUX_DEUX / livre.pas);
-    }
-    detruire_solveur(s);
-}
-
-int coups_deux(int pas)
-{
-    CoupsDeuxDuLivre livre;
-    livre.pas = std::max(pas, 1);
-    const double secondes = sur_deux_coeurs([&] { resoudre_les_coups_deux(livre); });
-    std::fprintf(stderr, "\n%d boards, %.0f s on two threads, %.2f s a board\n", livre.faits.load(), secondes,
-                 secondes / std::max(livre.faits.load(), 1));
-    if (!livre.accord) {
-        std::fprintf(stderr, "Erreur : à l'envers, le coup change de colonne ou de don\n");
-        return 1;
-    }
-    if (livre.pas > 1)
-        return 0;
-    std::printf("// Written by `zerodovez-bench coups-deux` (%.0f s on two threads): the exact solver's move at every\n", secondes);
-    std::printf("// board with two columns full and a piece in hand, laid out as engine/livre/livre_table.h says.\n");
-    std::printf("#include \"livre_table.h\"\n\nconst std::uint8_t coups_deux_livre[2 * NB_PLACEMENTS_LIVRE] = {\n");
-    ecrire_octets(livre.codes, 2 * NB_PLACEMENTS_LIVRE);
-    std::printf("};\n");
     return 0;
 }
 
@@ -670,14 +359,6 @@ int main(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "solution") == 0)
         return solution();
-    if (argc == 2 && std::strcmp(argv[1], "livre") == 0)
-        return livre();
-    if (argc == 2 && std::strcmp(argv[1], "dons") == 0)
-        return dons();
-    if (argc == 2 && std::strcmp(argv[1], "placements") == 0)
-        return placements();
-    if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "coups-deux") == 0)
-        return coups_deux(argc == 3 ? std::atoi(argv[2]) : 1);
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "pleines") == 0)
         return pleines(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 40);
     if (argc >= 2 && argc <= 4 && std::strcmp(argv[1], "conseil") == 0)
@@ -688,10 +369,8 @@ int main(int argc, char** argv)
         return lignes(argc >= 3 ? std::atoi(argv[2]) : 1, argc == 4 ? std::atoi(argv[3]) : 0);
     if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "echelle") == 0)
         return afficher_echelle(argc == 3 ? std::atoi(argv[2]) : 10);
-    if (argc == 3 && std::strcmp(argv[1], "problemes") == 0)
-        return tirer_problemes(std::atoi(argv[2]));
     if (argc != 1) {
-        std::fprintf(stderr, "usage : zerodovez-bench [solution | livre | dons | placements | coups-deux [pas] | pleines N [nombre] | conseil [N [nombre]] | analyse [N [nombre]] | lignes [N [nombre]] | problemes N | echelle [series]]\n");
+        std::fprintf(stderr, "usage : zerodovez-bench [solution | pleines N [nombre] | conseil [N [nombre]] | analyse [N [nombre]] | lignes [N [nombre]] | echelle [series]]\n");
         return 2;
     }
 

@@ -1,5 +1,6 @@
 // Games between the machine's levels, and against a player who picks his moves at random:
-// how the levels are told apart and calibrated (the ladder of the bench, and its tests).
+// how the levels are told apart and calibrated (the ladder of the bench, and its tests), and
+// where the problems of outils/ are met.
 #pragma once
 
 #include "cles.h"

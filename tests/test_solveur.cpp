@@ -690,8 +690,8 @@ TEST(Livre, ApresLaReponse)
 }
 
 // The book against the solver: at every first gift, entries drawn at random solved whole (from
-// a new solver, as the bench wrote them), the same value and move; and the moves of a few more
-// reaching their value; coup_parfait answers from the book.
+// a new solver, as zerodovez-livre writes them), the same value and move; and the moves of a
+// few more reaching their value; coup_parfait answers from the book.
 TEST(Livre, AccordAvecLeSolveur)
 {
     std::mt19937 hasard(22);

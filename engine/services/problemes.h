@@ -1,7 +1,7 @@
 // A problem a day: a position met in games of the machine's levels where exactly one decision
 // keeps the best outcome (a win, or a draw), with its goal; the same problem for everyone on a
 // given date, from a list shipped with the program (engine/services/tables/problemes_liste.cpp, written by
-// `zerodovez-bench problemes`).
+// `zerodovez-problemes`, outils/).
 #pragma once
 
 #include "analyse.h"

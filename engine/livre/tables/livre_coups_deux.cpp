@@ -1,5 +1,6 @@
-// Written by `zerodovez-bench coups-deux` (1019 s on two threads): the exact solver's move at every
-// board with two columns full and a piece in hand, laid out as engine/livre/livre_table.h says.
+// Written by `zerodovez-livre coups-deux engine/livre/tables/livre_coups_deux.cpp` (outils/):
+// the exact solver's move at every board with two columns full and a piece in hand,
+// laid out as engine/livre/livre_table.h says.
 #include "livre_table.h"
 
 const std::uint8_t coups_deux_livre[2 * NB_PLACEMENTS_LIVRE] = {

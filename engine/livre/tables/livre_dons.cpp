@@ -1,5 +1,6 @@
-// Written by `zerodovez-bench dons` (3000 boards, 459 s on two threads): the exact solver's
-// best gifts at every board with two columns full, laid out as engine/livre/livre_table.h says.
+// Written by `zerodovez-livre dons engine/livre/tables/livre_dons.cpp` (outils/):
+// the exact solver's best gifts at every board with two columns full,
+// laid out as engine/livre/livre_table.h says.
 #include "livre_table.h"
 
 const std::uint8_t dons_livre[NB_PLATEAUX_DEUX] = {

@@ -1,5 +1,6 @@
-// Written by `zerodovez-bench placements` (1730 s on two threads): the exact solver's values
-// at every board with two columns full and a piece in hand, laid out as engine/livre/livre_table.h says.
+// Written by `zerodovez-livre placements engine/livre/tables/livre_placements.cpp` (outils/):
+// the exact solver's values at every board with two columns full and a piece in hand,
+// laid out as engine/livre/livre_table.h says.
 #include "livre_table.h"
 
 const std::uint8_t placements_livre[(NB_PLACEMENTS_LIVRE + 1) / 2] = {

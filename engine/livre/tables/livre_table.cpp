@@ -1,5 +1,6 @@
-// Written by `zerodovez-bench livre` (558 s on two threads): the exact solver's answers at
-// every board with one column full, laid out as engine/livre/livre_table.h says.
+// Written by `zerodovez-livre table engine/livre/tables/livre_table.cpp` (outils/):
+// the exact solver's answers at every board with one column full,
+// laid out as engine/livre/livre_table.h says.
 #include "livre_table.h"
 
 const std::uint8_t valeurs_livre[(NB_VALEURS_LIVRE + 1) / 2] = {

@@ -1,5 +1,5 @@
-// Written by `zerodovez-bench problemes 366` (662 games of the levels): a problem a line, as
-// engine/services/problemes.h codes them.
+// Written by `zerodovez-problemes 366 engine/services/tables/problemes_liste.cpp` (outils/):
+// a problem a line, as engine/services/problemes.h codes them.
 #include "problemes.h"
 
 const int NB_PROBLEMES = 366;
