@@ -52,18 +52,24 @@ inline Masque fermer_colonnes(Masque f, Masque permis)
     return f;
 }
 
-// `depart` and every cell of `permis` joined to it through cells of `permis`: whole column
-// runs at a time, then a step to the neighbouring columns, until nothing is added. Inline:
-// the leaves' evaluation fills a few chains per leaf.
-inline Masque remplir(Masque depart, Masque permis)
+// `f`, each of whose cells already has its whole run of `permis` in its column, and every cell
+// of `permis` joined to it: a step to the neighbouring columns, then whole runs, until nothing
+// is added.
+inline Masque remplir_par_les_cotes(Masque f, Masque permis)
 {
-    Masque f = fermer_colonnes(depart, permis);
     for (;;) {
         const Masque cote = ((f << 4) | (f >> 4)) & permis & ~f;
         if (cote == 0)
             return f;
         f = fermer_colonnes(f | cote, permis);
     }
+}
+
+// `depart` and every cell of `permis` joined to it through cells of `permis`. Inline: the
+// leaves' evaluation fills a few chains per leaf.
+inline Masque remplir(Masque depart, Masque permis)
+{
+    return remplir_par_les_cotes(fermer_colonnes(depart, permis), permis);
 }
 
 struct Chaine {
