@@ -192,10 +192,16 @@ std::int64_t cle(const Coup& m, int position)
     return static_cast<std::int64_t>(m.note) * 65536 + (0xFFFF - position);
 }
 
+void recalculer(Selection& s, int noeud)
+{
+    s.cle[noeud] = std::max(s.cle[2 * noeud], s.cle[2 * noeud + 1]);
+}
+
+// Recomputes the nodes above the leaf of `position`.
 void remonter(Selection& s, int position)
 {
-    for (int noeud = (s.feuilles + position) / 2; noeud >= 1; noeud /= 2)
-        s.cle[noeud] = std::max(s.cle[2 * noeud], s.cle[2 * noeud + 1]);
+    for (int noeud = (s.feuilles + position) >> 1; noeud >= 1; noeud >>= 1)
+        recalculer(s, noeud);
 }
 
 }  // namespace
@@ -203,13 +209,11 @@ void remonter(Selection& s, int position)
 void commencer_selection(Selection& s, const TPirlette& p, int pli)
 {
     const int n = p.nb_coups[pli];
-    s.feuilles = 1;
-    while (s.feuilles < n)
-        s.feuilles *= 2;
-    for (int i = 0; i < s.feuilles; ++i)
-        s.cle[s.feuilles + i] = i < n ? cle(p.coups[pli][i], i) : AUCUNE;
-    for (int noeud = s.feuilles - 1; noeud >= 1; --noeud)
-        s.cle[noeud] = std::max(s.cle[2 * noeud], s.cle[2 * noeud + 1]);
+    s.feuilles = n;
+    for (int i = 0; i < n; ++i)
+        s.cle[n + i] = cle(p.coups[pli][i], i);
+    for (int noeud = n - 1; noeud >= 1; --noeud)
+        recalculer(s, noeud);
 }
 
 void selectionner_coup(Selection& s, TPirlette& p, int pli, int i)
