@@ -33,11 +33,11 @@ int lister_dons(const TPirlette& p, int piece, int dons[NB_PIECES])
     return n;
 }
 
-}  // namespace
-
-std::int32_t generer_coups(TPirlette& p, int pli, int piece)
+// Lists every move placing `piece`: column by column; in each, the gifts in list order, each as
+// written then reversed; every move with the note `note(c, g)` of its column and gift index.
+template <typename Note>
+std::int32_t lister_coups(TPirlette& p, int pli, int piece, Note note)
 {
-    // Column by column; in each, the gifts in list order, each as written then reversed.
     int dons[NB_PIECES];
     const int nb_dons = lister_dons(p, piece, dons);
     const int sens = retournable[piece] ? 2 : 1;
@@ -45,14 +45,14 @@ std::int32_t generer_coups(TPirlette& p, int pli, int piece)
     std::int32_t n = 0;
     for (int c = 0; c < NB_COLONNES; ++c)
         if (p.plateau[debut_colonne[c]] == CASE_VIDE)
-            for (int k = 0; k < nb_dons; ++k)
+            for (int k = 0; k < nb_dons; ++k) {
+                const std::int32_t valeur = note(c, dons[k]);
                 for (int r = 0; r < sens; ++r)
-                    liste[n++] = Coup{piece, c, r, don_de_l_indice(dons[k]), -INFINI};
+                    liste[n++] = Coup{piece, c, r, don_de_l_indice(dons[k]), valeur};
+            }
     p.nb_coups[pli] = n;
     return n;
 }
-
-namespace {
 
 // The moves with an ordering rule of their own, by priority: the table's move, the previous
 // line's move of the ply, the two killers. The first rule that applies to a move gives its score.
@@ -81,7 +81,33 @@ void noter_special(Coup* liste, int n, const Coup& special, std::int32_t note)
         }
 }
 
+// The special moves' scores, laid down from the last rule to the first, each overwriting the
+// ones below it.
+void noter_speciaux(TPirlette& p, int pli, const Coup* coup_table)
+{
+    const int n = p.nb_coups[pli];
+    if (n == 0)
+        return;
+    const Regles regles = regles_speciales(p, pli, coup_table);
+    for (auto regle = regles.rbegin(); regle != regles.rend(); ++regle)
+        if (regle->coup != nullptr)
+            noter_special(p.coups[pli], n, *regle->coup, regle->note);
+}
+
 }  // namespace
+
+std::int32_t generer_coups(TPirlette& p, int pli, int piece)
+{
+    return lister_coups(p, pli, piece, [](int, int) { return -INFINI; });
+}
+
+std::int32_t generer_coups_notes(TPirlette& p, int pli, int piece, const Coup* coup_table)
+{
+    const auto& historique = p.historique[piece];
+    const std::int32_t n = lister_coups(p, pli, piece, [&](int c, int g) { return historique[c][g]; });
+    noter_speciaux(p, pli, coup_table);
+    return n;
+}
 
 void noter_coups(TPirlette& p, int pli, const Coup* coup_table)
 {
@@ -94,11 +120,7 @@ void noter_coups(TPirlette& p, int pli, const Coup* coup_table)
         const Coup& m = liste[i];
         liste[i].note = historique[m.colonne][indice_don(m.donnee)];
     }
-    // Laid down from the last rule to the first, each overwriting the ones below it.
-    const Regles regles = regles_speciales(p, pli, coup_table);
-    for (auto regle = regles.rbegin(); regle != regles.rend(); ++regle)
-        if (regle->coup != nullptr)
-            noter_special(liste, n, *regle->coup, regle->note);
+    noter_speciaux(p, pli, coup_table);
 }
 
 Coup premier_coup(const TPirlette& p, int pli, int piece, const Coup* coup_table, std::int32_t& n)

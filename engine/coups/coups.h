@@ -37,6 +37,9 @@ std::int32_t generer_coups(TPirlette& p, int pli, int piece);
 // transposition-table entry, or null.
 void noter_coups(TPirlette& p, int pli, const Coup* coup_table);
 
+// generer_coups then noter_coups, in one pass over the list.
+std::int32_t generer_coups_notes(TPirlette& p, int pli, int piece, const Coup* coup_table);
+
 // The move the ply's ordered list would try first (the first highest ordering score in
 // generation order), with that score as its note, found without building the list; `n` gets
 // the list's length. Most nodes just above the leaves need no other move.
