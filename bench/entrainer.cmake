@@ -1,7 +1,8 @@
 # Run by the target profil_du_moteur (bench/profil.cmake), with SOURCES, ARBRE, COMPTES,
 # GENERATEUR, COMPILATEUR and OPTIONS: builds the instrumented bench in ARBRE, configured again
-# only when its options change, and whenever the bench is new, runs its suite afresh (counts
-# add up from run to run), so that COMPTES holds one run of the current sources.
+# only when its options change, and whenever the bench (or this script) is new, runs its suite
+# and ten solves afresh (counts add up from run to run), so that COMPTES holds one training of
+# the current sources.
 set(options "${OPTIONS} -fprofile-generate=${COMPTES} -fprofile-prefix-path=${ARBRE} -fprofile-update=single")
 set(memo ${ARBRE}/options.txt)
 set(options_connues "")
@@ -23,12 +24,13 @@ endif()
 
 set(bench ${ARBRE}/bench/zerodovez-bench)
 set(fait ${COMPTES}/fait)
-if(NOT EXISTS ${fait} OR ${bench} IS_NEWER_THAN ${fait})
+if(NOT EXISTS ${fait} OR ${bench} IS_NEWER_THAN ${fait} OR ${CMAKE_CURRENT_LIST_FILE} IS_NEWER_THAN ${fait})
   file(MAKE_DIRECTORY ${COMPTES})
   file(GLOB anciens ${COMPTES}/*.gcda)
   if(anciens)
     file(REMOVE ${anciens})
   endif()
   execute_process(COMMAND ${bench} OUTPUT_FILE ${ARBRE}/bench.txt COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${bench} pleines 2 10 OUTPUT_FILE ${ARBRE}/solveur.txt COMMAND_ERROR_IS_FATAL ANY)
   file(TOUCH ${fait})
 endif()
