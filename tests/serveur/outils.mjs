@@ -78,11 +78,12 @@ function lancer(commande, args, motif, quoi) {
  * A game server on a free port: { port, url, arreter(signal) }. `site`: the folder it serves
  * instead of the build's; `droitsDesFichiers`: it reads files as their rights say, also when the
  * tests run as root (whose override of those rights is taken from it, util-linux's setpriv);
- * `attente`: the seconds a seat waits for a player whose connection was lost.
+ * `attente`: the seconds a seat waits for a player whose connection was lost; `options`: the
+ * server's other options, as its command line writes them.
  */
 export async function lancerServeur({ port = 0, redis, adressePublique, site, droitsDesFichiers = false,
-  attente } = {}) {
-  const args = [join(racine, 'serveur', 'principal.mjs'), '--port', String(port)];
+  attente, options = [] } = {}) {
+  const args = [join(racine, 'serveur', 'principal.mjs'), '--port', String(port), ...options];
   if (attente !== undefined) args.push('--attente', String(attente));
   if (redis) args.push('--redis', redis);
   if (adressePublique) args.push('--adresse-publique', adressePublique);
