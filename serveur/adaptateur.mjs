@@ -7,7 +7,7 @@
 // - the transport's connections (WebSocketTransport.wss) and its listener of their errors;
 // - the framework's logger, and the room requests' route and answer as it writes them.
 import { AsyncLocalStorage } from 'node:async_hooks';
-import { Room, ClientState, ErrorCode, ServerError, matchMaker } from '@colyseus/core';
+import { Room, ClientState, ErrorCode, Protocol, ServerError, matchMaker } from '@colyseus/core';
 import { Debit } from './debit.mjs';
 import { estMessage, lireTrame } from './trame.mjs';
 import { LIMITES_DITES, RAISONS } from './textes.mjs';
@@ -146,6 +146,11 @@ export class SalleAdaptee extends Room {
 
   _onMessage(client, trame) {
     if (client.state === ClientState.LEAVING) return;
+    // Leaving is never refused as a flood: a seat must not stay held for who has left it.
+    if (trame?.[0] === Protocol.LEAVE_ROOM) {
+      super._onMessage(client, trame);
+      return;
+    }
     const avis = debitDe(client.ref).admettre(trame?.byteLength ?? 0);
     if (avis !== '') {
       if (avis) client.send(AVIS.REFUS, { raison: avis });

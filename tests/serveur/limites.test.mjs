@@ -229,6 +229,21 @@ test('chaque trame compte : celles du cadre et les pings comme les messages', as
   }
 });
 
+// Leaving is never a flood: a player past the pace who leaves frees his seat at once, the other told.
+test('au-delà du rythme, un joueur part encore de son plein gré', async () => {
+  const blanc = await Joueur.creer(serveur.url);
+  const noir = await Joueur.rejoindre(serveur.url, blanc.code);
+  try {
+    await noir.camp();
+    for (let i = 0; i < 25; i++) blanc.salle.connection.send(new Uint8Array([Protocol.JOIN_ROOM]));
+    await blanc.quitter();
+    await noir.attendreInfo('Votre adversaire a quitté la partie : sa place est libre.');
+    assert.equal(blanc.depart, 4000, 'son départ, pas une connexion perdue');
+  } finally {
+    for (const j of [blanc, noir]) await j.quitter();
+  }
+});
+
 test("les fautes d'un client écrites une fois la minute par adresse, sans pile", async () => {
   const [forge, createur, connecte] = ['198.51.100.11', '198.51.100.12', '198.51.100.13'];
   const salle = await demander(mandate, 'create', 'partie', {}, '198.51.100.14');
