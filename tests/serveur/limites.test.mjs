@@ -20,14 +20,16 @@ const FERMETURE = 15_000;  // ms: a connection closed after the server's ten sec
 
 let serveur;    // the limits as they are by default
 let serveurCreations;  // the same, its rooms all taken by the test of creations
+let serveurLent;  // one room a minute
 let mandate;    // behind a proxy at 127.0.0.1, with small limits
 let arbitre;
 before(async () => {
-  [serveur, serveurCreations, mandate, arbitre] = await Promise.all([lancerServeur(), lancerServeur(),
+  [serveur, serveurCreations, serveurLent, mandate, arbitre] = await Promise.all([lancerServeur(), lancerServeur(),
+    lancerServeur({ options: ['--salles-par-minute', '1'] }),
     lancerServeur({ options: ['--mandataires', '127.0.0.1', '--salles-par-minute', '3', '--connexions', '3'] }),
     chargerArbitre()]);
 });
-after(() => Promise.all([serveur, serveurCreations, mandate].map((s) => s?.arreter())));
+after(() => Promise.all([serveur, serveurCreations, serveurLent, mandate].map((s) => s?.arreter())));
 
 /** A room request as the framework's client sends it, from `adresse` when the server trusts its proxy. */
 async function demander(s, methode, cible, corps = {}, adresse) {
@@ -70,27 +72,45 @@ function brut(port, octets) {
   return borner(new Promise((r) => socket.once('close', () => r(reponse))), `la réponse à ${JSON.stringify(octets)}`);
 }
 
-test('des salles par minute et par adresse : par une requête nue comme par un créateur connecté', async () => {
+// A room is given back every three seconds: however slowly the machine runs the test, the rooms
+// made before the first refusal are the twenty and those given back meanwhile, no more.
+test('des salles par minute et par adresse : vingt, par une requête nue comme par un créateur connecté', async () => {
   const connectes = [];
   try {
+    const debut = performance.now();
     for (let i = 0; i < 10; i++) assert.equal((await demander(serveurCreations, 'create', 'partie')).statut, 200, `requête ${i}`);
     for (let i = 0; i < 10; i++) connectes.push(await Joueur.creer(serveurCreations.url));
-    const nue = await demander(serveurCreations, 'create', 'partie');
-    assert.equal(nue.statut, 429);
-    assert.match(nue.error, SALLES);
-    assert.equal(nue.error.match(SALLES)[1], '20');
-    await assert.rejects(Joueur.creer(serveurCreations.url), (e) => SALLES.test(e.message));
-    await assert.rejects(Joueur.creer(serveurCreations.url, { camp: 1 }), (e) => SALLES.test(e.message), 'ni de l\'autre couleur');
+    let faites = 20;
+    let refus;
+    while (!refus && faites < 100) {
+      const r = await demander(serveurCreations, 'create', 'partie');
+      if (r.statut === 200) faites++;
+      else refus = r;
+    }
+    assert.ok(faites <= 20 + Math.ceil((performance.now() - debut) / 3000), `${faites} salles`);
+    assert.equal(refus.statut, 429);
+    assert.equal(refus.error.match(SALLES)?.[1], '20', refus.error);
+  } finally {
+    for (const c of connectes) await c.quitter();
+  }
+});
+
+// One room a minute: every way of creating another within it is refused; joining is not creating.
+test('au-delà, toute création refusée en français, rejoindre toujours permis', async () => {
+  const createur = await Joueur.creer(serveurLent.url);
+  try {
+    assert.match((await demander(serveurLent, 'create', 'partie')).error, SALLES);
+    for (const camp of [0, 1])
+      await assert.rejects(Joueur.creer(serveurLent.url, { camp }), (e) => SALLES.test(e.message), `camp ${camp}`);
     // Another room request (a room is private: this one creates too).
-    assert.match((await demander(serveurCreations, 'joinOrCreate', 'partie')).error, SALLES);
+    assert.match((await demander(serveurLent, 'joinOrCreate', 'partie')).error, SALLES);
     // Without a trusted proxy, the forwarding header is anyone's: it names no other client.
-    assert.match((await demander(serveurCreations, 'create', 'partie', {}, '198.51.100.1')).error, SALLES);
-    // Joining is not creating: the rooms made are there to play.
-    const invite = await Joueur.rejoindre(serveurCreations.url, connectes[0].code);
+    assert.match((await demander(serveurLent, 'create', 'partie', {}, '198.51.100.1')).error, SALLES);
+    const invite = await Joueur.rejoindre(serveurLent.url, createur.code);
     assert.equal(await invite.camp(), 1);
     await invite.quitter();
   } finally {
-    for (const c of connectes) await c.quitter();
+    await createur.quitter();
   }
 });
 
