@@ -1,9 +1,9 @@
-// The door before the framework: who each request comes from (adresses.mjs), and what that
-// address may still do (limites.mjs). A room request is bounded in size and, past its address's
-// limits, answered in French without reaching the framework; a WebSocket counts among its
-// address's connections while it is open, and past them it is refused likewise. Every refusal is
-// the address's fault, for the journal.
-import { adresseDuClient } from './adresses.mjs';
+// The door before the framework: who each request comes from (adresses.mjs: an address, an IPv6
+// client by his /64), and what that client may still do (limites.mjs). A room request is bounded
+// in size and, past its address's limits, answered in French without reaching the framework; a
+// WebSocket counts among its address's connections while it is open, and past them it is refused
+// likewise. Every refusal is the address's fault, for the journal.
+import { cleDuClient } from './adresses.mjs';
 import { auNomDe, CREATIONS, estRequeteDeSalle, methodeDeSalle, observerRefus } from './adaptateur.mjs';
 import { LIMITES } from './protocole.mjs';
 import { LIMITES_DITES, RAISONS } from './textes.mjs';
@@ -20,7 +20,7 @@ export function poserPortier(serveurHttp, { mandataires, limites, journal }) {
       suite();
       return;
     }
-    const adresse = adresseDuClient(req, mandataires);
+    const adresse = cleDuClient(req, mandataires);
     const refus = refusDeSalle(req, adresse, limites);
     if (refus) {
       journal.faute(adresse, refus.texte);
@@ -37,7 +37,7 @@ export function poserPortier(serveurHttp, { mandataires, limites, journal }) {
     suite();
   });
   avant(serveurHttp, 'upgrade', (req, socket, tete, suite) => {
-    const adresse = adresseDuClient(req, mandataires);
+    const adresse = cleDuClient(req, mandataires);
     const refus = limites.ouvrir(adresse);
     if (refus) {
       journal.faute(adresse, refus);
@@ -57,7 +57,7 @@ export function poserPortier(serveurHttp, { mandataires, limites, journal }) {
     }
     const silence = erreur.code === 'ERR_HTTP_REQUEST_TIMEOUT';
     const texte = silence ? LIMITES_DITES.silence : LIMITES_DITES.illisible;
-    journal.faute(adresseDuClient({ socket, headers: {} }, mandataires), texte);
+    journal.faute(cleDuClient({ socket, headers: {} }, mandataires), texte);
     socket.end(reponseBrute(silence ? 408 : 400, silence ? 'Request Timeout' : 'Bad Request', texte));
   });
 }

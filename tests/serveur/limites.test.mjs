@@ -153,6 +153,10 @@ test("derrière un mandataire nommé : chaque client par l'adresse que le mandat
   assert.equal((await demander(mandate, 'create', 'partie', {}, '6.6.6.6, 198.51.100.1')).statut, 429);
   assert.equal((await demander(mandate, 'create', 'partie', {}, '198.51.100.2')).statut, 200);
   assert.equal((await demander(mandate, 'create', 'partie')).statut, 200);
+  // An IPv6 client counts by his /64: another address of it is the same client, the next /64 another.
+  for (let i = 1; i <= 3; i++) assert.equal((await demander(mandate, 'create', 'partie', {}, `2001:db8:1:2::${i}`)).statut, 200);
+  assert.equal((await demander(mandate, 'create', 'partie', {}, '2001:db8:1:2:ffff::9')).statut, 429);
+  assert.equal((await demander(mandate, 'create', 'partie', {}, '2001:db8:1:3::1')).statut, 200);
 
   // Connections: three for a client; his fourth refused at the request and at the connection.
   const adresse = '198.51.100.3';

@@ -3,7 +3,7 @@
 // the connections it may hold, and its faults written once a minute, one line each.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { adresseDuClient, lireMandataires } from '../../serveur/adresses.mjs';
+import { adresseDuClient, cleDuClient, lireMandataires } from '../../serveur/adresses.mjs';
 import { LimitesParAdresse } from '../../serveur/limites.mjs';
 import { Journal, MINUTE } from '../../serveur/journal.mjs';
 
@@ -33,6 +33,28 @@ test("l'adresse du client : l'en-tête des mandataires nommés, d'eux seuls", ()
     assert.equal(adresseDuClient(requete(pair, transmis), mandataires), client, `${pair} ${transmis}`);
   // By default no proxy is trusted.
   assert.equal(adresseDuClient(requete('127.0.0.1', '198.51.100.7'), lireMandataires()), '127.0.0.1');
+});
+
+// One IPv6 subscriber holds a whole /64: counted as one client, however he spells his addresses.
+test('le client compté : une adresse IPv4, le /64 d\'une adresse IPv6', () => {
+  const mandataires = lireMandataires('10.0.0.1');
+  const cas = [
+    // [peer, X-Forwarded-For, client]
+    ['203.0.113.9', undefined, '203.0.113.9'],
+    ['::ffff:203.0.113.9', undefined, '203.0.113.9'],
+    ['2001:db8:1:2:3:4:5:6', undefined, '2001:db8:1:2::/64'],
+    ['2001:DB8:1:2:FFFF::', undefined, '2001:db8:1:2::/64'],
+    ['2001:0db8:0001:0002::9', undefined, '2001:db8:1:2::/64'],
+    ['2001:db8:1:3::1', undefined, '2001:db8:1:3::/64'],
+    ['2001:db8::1', undefined, '2001:db8:0:0::/64'],
+    ['::1', undefined, '0:0:0:0::/64'],
+    ['1:2::3:4:5:6.7.8.9', undefined, '1:2:0:3::/64'],
+    ['1:2:3:4:5:6:7.8.9.10', undefined, '1:2:3:4::/64'],
+    ['fe80::1%eth0', undefined, 'fe80:0:0:0::/64'],
+    ['10.0.0.1', '2001:db8:1:2::7', '2001:db8:1:2::/64'],  // named by a trusted proxy
+  ];
+  for (const [pair, transmis, client] of cas)
+    assert.equal(cleDuClient(requete(pair, transmis), mandataires), client, `${pair} ${transmis}`);
 });
 
 test('les mandataires : des adresses séparées par des virgules, sinon rien', () => {
