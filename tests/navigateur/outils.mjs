@@ -67,9 +67,7 @@ export async function servirEnComptant(dossier = site) {
  * own default unless given); { url, port, arreter() } once it listens.
  */
 export async function servirAvecServeur({ port = 0, dossier = site, attente } = {}) {
-  // Every page of the tests comes from 127.0.0.1: one address, whose limits are lifted here.
-  const args = [join(racine, 'serveur', 'principal.mjs'), '--port', String(port), '--adresse', '127.0.0.1', '--site', dossier,
-    '--salles-par-minute', '100000', '--connexions', '100000'];
+  const args = [join(racine, 'serveur', 'principal.mjs'), '--port', String(port), '--adresse', '127.0.0.1', '--site', dossier];
   if (attente !== undefined) args.push('--attente', String(attente));
   const serveur = spawn(process.execPath, args, { stdio: ['ignore', 'pipe', 'pipe'] });
   let lu = '';
