@@ -109,7 +109,9 @@ async function courir(titre, serveurs, rejoint) {
   }
 }
 
-const seul = await lancerServeur();
+// Every player of the bench comes from 127.0.0.1: one address, whose limits are lifted here.
+const SANS_LIMITES = ['--salles-par-minute', '100000', '--connexions', '100000'];
+const seul = await lancerServeur({ options: SANS_LIMITES });
 try {
   await courir('Un processus', [seul], () => seul);
 } finally {
@@ -118,7 +120,7 @@ try {
 
 const redis = await lancerRedis();
 const ports = [await portLibre(), await portLibre()];
-const deux = await Promise.all(ports.map((port) => lancerServeur({ port, redis: redis.url, adressePublique: `127.0.0.1:${port}` })));
+const deux = await Promise.all(ports.map((port) => lancerServeur({ port, redis: redis.url, adressePublique: `127.0.0.1:${port}`, options: SANS_LIMITES })));
 try {
   await courir('Deux processus et Redis', deux, (i) => deux[(i + 1) % 2]);
 } finally {

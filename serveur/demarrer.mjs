@@ -9,6 +9,10 @@ import { sallePour, ATTENTE_PAR_DEFAUT } from './salle.mjs';
 import { servirFichier } from './statique.mjs';
 import { siteParDefaut } from './chemins.mjs';
 import { ADRESSE_ETAT, LIMITES, SALLE } from './protocole.mjs';
+import { journalDuCadre, surveillerConnexions, verifierCadre } from './adaptateur.mjs';
+import { poserPortier } from './portier.mjs';
+import { LimitesParAdresse, ENTREE } from './limites.mjs';
+import { Journal } from './journal.mjs';
 
 function repondre(site, req, res) {
   const chemin = (req.url ?? '/').split('?')[0];
@@ -20,27 +24,6 @@ function repondre(site, req, res) {
   servirFichier(site, req, res, chemin).catch(() => res.destroy());
 }
 
-// The framework reads a room request's whole body before looking at it: bound it first.
-function bornerRequetesDeSalle(serveurHttp) {
-  const ecouteurs = serveurHttp.listeners('request');
-  serveurHttp.removeAllListeners('request');
-  serveurHttp.on('request', (req, res) => {
-    if (req.method === 'POST' && req.url?.includes('/matchmake')) {
-      if (!(Number(req.headers['content-length']) <= LIMITES.REQUETE)) {
-        res.writeHead(413, { Connection: 'close' });
-        res.end();
-        return;
-      }
-      let lus = 0;
-      req.on('data', (morceau) => {
-        lus += morceau.length;
-        if (lus > LIMITES.REQUETE) req.destroy();
-      });
-    }
-    for (const ecouteur of ecouteurs) ecouteur.call(serveurHttp, req, res);
-  });
-}
-
 /**
  * Starts the server; resolves when it listens.
  * @param options.port        0 for any free port
@@ -50,21 +33,30 @@ function bornerRequetesDeSalle(serveurHttp) {
  * @param options.adressePublique  where clients reach this very process (host:port[/path]),
  *                            when several processes share the rooms
  * @param options.attente     seconds a seat waits for its player after a lost connection
+ * @param options.mandataires the proxies whose X-Forwarded-For names the client (a Set, lireMandataires)
+ * @param options.limites     what one address may do: { sallesParMinute, connexions } (limites.mjs)
  * @returns { port, arreter(): Promise } (arreter tells every client and closes the rooms)
  */
 export async function demarrer({ port = 8000, adresse = '127.0.0.1', site = siteParDefaut,
-  redis = null, adressePublique, attente = ATTENTE_PAR_DEFAUT } = {}) {
+  redis = null, adressePublique, attente = ATTENTE_PAR_DEFAUT, mandataires = new Set(), limites = {} } = {}) {
+  await verifierCadre();
   const siteReel = await realpath(site);
-  const serveurHttp = http.createServer((req, res) => repondre(siteReel, req, res));
+  const journal = new Journal();
+  // A connection that has not sent its request's headers within ENTREE is closed, checked each second.
+  const serveurHttp = http.createServer({ headersTimeout: ENTREE * 1000, connectionsCheckingInterval: 1000 },
+    (req, res) => repondre(siteReel, req, res));
   const transport = new WebSocketTransport({ server: serveurHttp, maxPayload: LIMITES.TRAME });
-  const options = { transport, greet: false, gracefullyShutdown: false, publicAddress: adressePublique };
+  const options = {
+    transport, greet: false, gracefullyShutdown: false, publicAddress: adressePublique, logger: journalDuCadre(journal),
+  };
   if (redis) {
     options.presence = new RedisPresence(redis);
     options.driver = new RedisDriver(redis);
   }
   const jeu = new Server(options);
   jeu.define(SALLE, sallePour(attente));
-  bornerRequetesDeSalle(serveurHttp);
+  poserPortier(serveurHttp, { mandataires, limites: new LimitesParAdresse(limites), journal });
+  surveillerConnexions(transport, journal, ENTREE);
   await jeu.listen(port, adresse);
   return {
     port: serveurHttp.address().port,

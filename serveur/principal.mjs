@@ -1,11 +1,16 @@
 // node serveur/principal.mjs [--port N] [--adresse A] [--site DOSSIER] [--redis URL]
 //                            [--adresse-publique HOTE:PORT[/CHEMIN]] [--attente SECONDES]
+//                            [--mandataires A,B] [--salles-par-minute N] [--connexions N]
 // Also from the environment: ZERODOVEZ_PORT, ZERODOVEZ_ADRESSE, ZERODOVEZ_SITE, ZERODOVEZ_REDIS,
 // ZERODOVEZ_ADRESSE_PUBLIQUE, ZERODOVEZ_ATTENTE (seconds a seat waits for a player whose connection
-// was lost). Prints the address once it listens; stops on SIGINT or SIGTERM, telling every player.
+// was lost), ZERODOVEZ_MANDATAIRES (the proxies whose X-Forwarded-For names the client; none by
+// default), ZERODOVEZ_SALLES_PAR_MINUTE and ZERODOVEZ_CONNEXIONS (what one address may create and
+// hold). Prints the address once it listens; stops on SIGINT or SIGTERM, telling every player.
 import { parseArgs } from 'node:util';
 import { demarrer } from './demarrer.mjs';
 import { ATTENTE_PAR_DEFAUT } from './salle.mjs';
+import { PAR_ADRESSE } from './limites.mjs';
+import { lireMandataires } from './adresses.mjs';
 
 const ATTENTE_MAX = 24 * 3600;  // a seat held longer than a day is a seat lost
 
@@ -20,6 +25,9 @@ try {
       redis: { type: 'string', default: env.ZERODOVEZ_REDIS },
       'adresse-publique': { type: 'string', default: env.ZERODOVEZ_ADRESSE_PUBLIQUE },
       attente: { type: 'string', default: env.ZERODOVEZ_ATTENTE ?? String(ATTENTE_PAR_DEFAUT) },
+      mandataires: { type: 'string', default: env.ZERODOVEZ_MANDATAIRES ?? '' },
+      'salles-par-minute': { type: 'string', default: env.ZERODOVEZ_SALLES_PAR_MINUTE ?? String(PAR_ADRESSE.SALLES_PAR_MINUTE) },
+      connexions: { type: 'string', default: env.ZERODOVEZ_CONNEXIONS ?? String(PAR_ADRESSE.CONNEXIONS) },
     },
   }));
 } catch (erreur) {
@@ -31,10 +39,21 @@ if (!Number.isInteger(port) || port < 0 || port > 65535) {
   console.error(`Erreur : port invalide « ${valeurs.port} » (0 à 65535).`);
   process.exit(2);
 }
-// Whole seconds written in digits only: "1e3", "0x10" or " 5" are a typing slip, not a duration.
-const attente = /^[0-9]{1,6}$/.test(valeurs.attente) ? Number(valeurs.attente) : NaN;
-if (!(attente >= 1 && attente <= ATTENTE_MAX)) {
-  console.error(`Erreur : attente invalide « ${valeurs.attente} » (de 1 à ${ATTENTE_MAX} secondes).`);
+/** A whole number from 1 to `max`, written in digits only ("1e3", "0x10" or " 5" are a typing slip), else the end. */
+function entier(texte, nom, max, unite = '') {
+  const n = /^[0-9]{1,6}$/.test(texte) ? Number(texte) : NaN;
+  if (n >= 1 && n <= max) return n;
+  console.error(`Erreur : ${nom} invalide « ${texte} » (de 1 à ${max}${unite}).`);
+  process.exit(2);
+}
+const attente = entier(valeurs.attente, 'attente', ATTENTE_MAX, ' secondes');
+const limites = {
+  sallesParMinute: entier(valeurs['salles-par-minute'], 'nombre de salles par minute', 100_000),
+  connexions: entier(valeurs.connexions, 'nombre de connexions', 100_000),
+};
+const mandataires = lireMandataires(valeurs.mandataires);
+if (!mandataires) {
+  console.error(`Erreur : mandataires invalides « ${valeurs.mandataires} » (des adresses IP séparées par des virgules).`);
   process.exit(2);
 }
 
@@ -42,7 +61,7 @@ let serveur;
 try {
   serveur = await demarrer({
     port, adresse: valeurs.adresse, site: valeurs.site, redis: valeurs.redis ?? null,
-    adressePublique: valeurs['adresse-publique'], attente,
+    adressePublique: valeurs['adresse-publique'], attente, mandataires, limites,
   });
 } catch (erreur) {
   console.error(`Erreur : le serveur ne démarre pas : ${erreur.message}`);

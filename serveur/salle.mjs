@@ -1,14 +1,13 @@
 // The room `partie`: two seats by colour, spectators, the game's line refereed by the engine.
 import { randomBytes } from 'node:crypto';
-import { Room, ClientState, Protocol } from '@colyseus/core';
+import { Protocol } from '@colyseus/core';
+import { SalleAdaptee, refusDuClient } from './adaptateur.mjs';
 import { arbitre } from './arbitre.mjs';
 import { EtatPartie, marquerSiege, echangerMarques } from './etat.mjs';
 import { lireCampVoulu } from './messages.mjs';
 import { traiterMessage } from './partie.mjs';
 import { siegeLibre, campDe } from './sieges.mjs';
-import { Debit } from './debit.mjs';
-import { estMessage, lireTrame } from './trame.mjs';
-import { RAISONS, TEXTES } from './textes.mjs';
+import { TEXTES } from './textes.mjs';
 import { BLANC, NOIR } from './constantes.mjs';
 import { AVIS } from './protocole.mjs';
 
@@ -19,20 +18,19 @@ const SPECTATEURS_MAX = 30;
 /** A room's code: 128 random bits, URL-safe (22 characters). */
 const nouveauCode = () => randomBytes(16).toString('base64url');
 
-export class SallePartie extends Room {
+export class SallePartie extends SalleAdaptee {
   maxClients = 2 + SPECTATEURS_MAX;
   attente = ATTENTE_PAR_DEFAUT;  // seconds a seat is held (sallePour)
 
   onCreate(options) {
     const voulu = lireCampVoulu(options);
-    if (voulu.raison) throw new Error(voulu.raison);
+    if (voulu.raison) throw refusDuClient(voulu.raison);
     this.roomId = nouveauCode();
     // Found by its code only: never handed to whoever asks for any room.
     this.setPrivate(true);
     this.campCreateur = voulu.camp;
     this.createurVenu = false;
     this.sieges = [null, null];
-    this.debits = new Map();
     // When each absent player's hold ends, by his session (which stays with him if the seats swap),
     // on this process's monotonic clock: only the seconds left ever leave it.
     this.absents = new Map();
@@ -55,7 +53,6 @@ export class SallePartie extends Room {
   }
 
   async onLeave(client, consenti) {
-    this.debits.delete(client.sessionId);
     const camp = campDe(this.sieges, client.sessionId);
     if (camp < 0 || this.fermeture) return;
     if (consenti) {
@@ -104,39 +101,7 @@ export class SallePartie extends Room {
     this.disconnect(Protocol.WS_CLOSE_GOING_AWAY);
   }
 
-  onUncaughtException(erreur, methode) {
-    console.error(`salle ${this.roomId} : ${methode} : ${erreur?.stack ?? erreur}`);
-  }
-
-  // Every room message passes here first: its size and rate, then its reading, then the game.
-  _onMessage(client, trame) {
-    if (!trame || trame.byteLength === 0 || !estMessage(trame)) {
-      super._onMessage(client, trame);
-      return;
-    }
-    if (client.state === ClientState.LEAVING) return;
-    let debit = this.debits.get(client.sessionId);
-    if (!debit) this.debits.set(client.sessionId, (debit = new Debit()));
-    const avis = debit.admettre(trame.byteLength);
-    if (avis !== '') {
-      if (avis) client.send(AVIS.REFUS, { raison: avis });
-      return;
-    }
-    let message;
-    try {
-      message = lireTrame(trame);
-    } catch {
-      client.send(AVIS.REFUS, { raison: RAISONS.illisible });
-      return;
-    }
-    try {
-      this.recevoir(client, message.type, message.contenu);
-    } catch (erreur) {
-      this.onUncaughtException(erreur, 'recevoir');
-      client.send(AVIS.REFUS, { raison: RAISONS.refusArbitre });
-    }
-  }
-
+  // Each room message, read by the adapter (SalleAdaptee): the game's, the referee's to judge.
   recevoir(client, type, contenu) {
     const camp = campDe(this.sieges, client.sessionId);
     const { ligne, annulation, revanche } = this.state;

@@ -36,3 +36,14 @@ export const RAISONS = {
   revancheDejaDemandee: 'Vous avez déjà proposé la revanche : votre adversaire doit accepter.',
   camp: `Le camp se choisit par ${BLANC} (${CAMPS[BLANC]}, qui donnent en premier) ou ${NOIR} (${CAMPS[NOIR]}).`,
 };
+
+/** What an address is told past its limits (limites.mjs, debit.mjs), and a connection closed at the door. */
+export const LIMITES_DITES = {
+  salles: (parMinute, secondes) => `Trop de parties créées depuis votre adresse (${parMinute} par minute) : `
+    + `réessayez dans ${secondes} seconde${secondes > 1 ? 's' : ''}.`,
+  connexions: (max) => `Trop de connexions depuis votre adresse (${max} à la fois) : fermez d'autres parties, puis réessayez.`,
+  flot: 'Trop de messages : la connexion est fermée.',
+  entree: "Connexion fermée : elle n'a rejoint aucune partie à temps.",
+  silence: 'Connexion fermée : aucune requête à temps.',
+  illisible: 'Requête illisible.',
+};

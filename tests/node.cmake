@@ -18,5 +18,11 @@ foreach(suite wasm navigateur serveur)
     if(NOT suite STREQUAL wasm AND TARGET site)
       set_tests_properties(${suite}_${nom} PROPERTIES FIXTURES_REQUIRED site)
     endif()
+    # Every page of a browser test comes from 127.0.0.1: one address, whose limits the game server
+    # it starts lifts.
+    if(suite STREQUAL navigateur)
+      set_property(TEST ${suite}_${nom} APPEND PROPERTY ENVIRONMENT
+        "ZERODOVEZ_SALLES_PAR_MINUTE=100000;ZERODOVEZ_CONNEXIONS=100000")
+    endif()
   endforeach()
 endforeach()

@@ -26,3 +26,15 @@ test('un message trop long est refusé et compté', () => {
   for (let i = 0; i < 18; i++) d.admettre(10_000, 0);
   assert.equal(d.admettre(10, 0), TROP);
 });
+
+// Every frame counts toward a bound of its own, ten times the messages' pace: a flood of any kind
+// of frame ends with the connection, where a burst a page could send does not.
+test('des trames de toute sorte : mille à la fois, puis cent par seconde, au-delà la connexion se ferme', () => {
+  const d = new Debit(0);
+  for (let i = 0; i < 1000; i++) assert.equal(d.compter(0), true, `trame ${i}`);
+  assert.equal(d.compter(0), false);
+  assert.equal(d.compter(10), true, 'un centième de seconde rend une trame');
+  assert.equal(d.compter(10), false);
+  // Counted apart from the messages: a frame counted does not take a message's place.
+  assert.equal(d.admettre(30, 10), '');
+});

@@ -1,6 +1,8 @@
 // A fuzz of the room's message handler, apart from the network: random and mutated messages
 // (wire frames, types, contents, seats) from a fixed seed, in a bounded loop. The handler never
-// throws; a refused message leaves the game as it was; an accepted one leaves a valid game.
+// throws; a refused message leaves the game as it was; an accepted one leaves a valid game, whose
+// line grows only by one legal decision of the seat whose turn the rule says, or loses its latest
+// decision only by the consent of the one who did not ask.
 import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { inspect } from 'node:util';
@@ -8,7 +10,7 @@ import { pack } from '@colyseus/msgpackr';
 import { Protocol } from '@colyseus/core';
 import { traiterMessage } from '../../serveur/partie.mjs';
 import { lireTrame } from '../../serveur/trame.mjs';
-import { chargerArbitre, choixLegaux, generateur } from './outils.mjs';
+import { campDeLaDecision, chargerArbitre, choixLegaux, generateur } from './outils.mjs';
 
 const TOURS = 20000;
 let arbitre;
@@ -42,8 +44,12 @@ function contenuQuelconque(tirer, profondeur = 0) {
   return contenu;
 }
 
-/** A message near a legal one (mutated), or anything at all; a game over, an offer of another. */
-function messageQuelconque(tirer, ligne) {
+/**
+ * A message near a legal one (mutated), or anything at all; a game over, an offer of another; a
+ * request to take back standing, an answer from either seat.
+ */
+function messageQuelconque(tirer, { ligne, annulation }) {
+  if (annulation >= 0 && tirer(3) === 0) return { camp: tirer(2), type: 'annuler', contenu: {} };
   const legaux = arbitre.etat(ligne).quoi === 'fin'
     ? [0, 1].map((camp) => ({ camp, type: 'revanche', contenu: {} })) : choixLegaux(arbitre, ligne);
   if (legaux.length > 0 && tirer(3) === 0) {
@@ -61,8 +67,9 @@ test('le gestionnaire de messages ne lance jamais et garde une partie valide', (
   const tirer = generateur(20261215);
   let partie = { ligne: arbitre.nouvelle(), annulation: -1, revanche: -1 };
   let acceptes = 0;
+  let reprises = 0;
   for (let tour = 0; tour < TOURS; tour++) {
-    const { camp, type, contenu } = messageQuelconque(tirer, partie.ligne);
+    const { camp, type, contenu } = messageQuelconque(tirer, partie);
     const complet = tirer(10) !== 0;
     const avant = structuredClone(partie);
     const r = traiterMessage(arbitre, partie, camp, complet, type, contenu);
@@ -78,12 +85,33 @@ test('le gestionnaire de messages ne lance jamais et garde une partie valide', (
       assert.ok([-1, 0, 1].includes(r.partie.revanche));
       // Another game begins only from a game over, both asking, and begins new.
       if (r.echange) assert.ok(avant.revanche === 1 - camp && r.partie.ligne === arbitre.nouvelle(), type);
+      else verifierLaLigne(avant, r.partie, camp, type, contenu);
+      if (type === 'annuler' && r.partie.ligne !== avant.ligne) reprises++;
       partie = r.partie;
     }
     if (arbitre.etat(partie.ligne).quoi === 'fin' && tirer(4) === 0) partie = { ligne: arbitre.nouvelle(), annulation: -1, revanche: -1 };
   }
   assert.ok(acceptes > TOURS / 20, `${acceptes} messages acceptés : le fuzz atteint le jeu`);
+  assert.ok(reprises > 50, `${reprises} décisions reprises d'un commun accord : le fuzz atteint l'annulation`);
 });
+
+/** What an accepted message did to the line: a decision of the seat to play, a decision taken back, or nothing. */
+function verifierLaLigne(avant, apres, camp, type, contenu) {
+  const etat = arbitre.etat(avant.ligne);
+  const n = arbitre.etat(apres.ligne).nbDecisions;
+  const quoi = `${avant.ligne} : ${camp} ${type} ${inspect(contenu)}`;
+  if (type === 'donner' || type === 'placer') {
+    assert.equal(camp, campDeLaDecision(etat.nbDecisions), `hors de son tour : ${quoi}`);
+    assert.equal(type, etat.quoi, quoi);
+    assert.equal(n, etat.nbDecisions + 1, quoi);
+    assert.equal(apres.ligne, arbitre.jouer(avant.ligne, camp, { type, ...contenu }).ligne, quoi);
+    assert.ok(apres.ligne.startsWith(avant.ligne), quoi);
+  } else if (apres.ligne !== avant.ligne) {
+    assert.ok(type === 'annuler' && avant.annulation === 1 - camp, `repris sans accord : ${quoi}`);
+    assert.equal(n, etat.nbDecisions - 1, `une seule décision reprise : ${quoi}`);
+    assert.ok(avant.ligne.startsWith(apres.ligne), quoi);
+  }
+}
 
 /** A room frame as the client writes it: the code, the type, the content. */
 function trame(type, contenu, code = Protocol.ROOM_DATA) {

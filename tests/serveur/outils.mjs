@@ -4,9 +4,9 @@ import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 import { join } from 'node:path';
 import { Client } from 'colyseus.js';
-import { racine } from '../wasm/outils.mjs';
+import { campDeLaDecision, racine } from '../wasm/outils.mjs';
 
-export { racine };
+export { campDeLaDecision, racine };
 export const ATTENTE = 8000;  // ms: anything the server owes arrives well within this
 
 /** Waits until `condition()` is true, polling; fails after `ms`, saying what did not come. */
@@ -78,11 +78,12 @@ function lancer(commande, args, motif, quoi) {
  * A game server on a free port: { port, url, arreter(signal) }. `site`: the folder it serves
  * instead of the build's; `droitsDesFichiers`: it reads files as their rights say, also when the
  * tests run as root (whose override of those rights is taken from it, util-linux's setpriv);
- * `attente`: the seconds a seat waits for a player whose connection was lost.
+ * `attente`: the seconds a seat waits for a player whose connection was lost; `options`: the
+ * server's other options, as its command line writes them.
  */
 export async function lancerServeur({ port = 0, redis, adressePublique, site, droitsDesFichiers = false,
-  attente } = {}) {
-  const args = [join(racine, 'serveur', 'principal.mjs'), '--port', String(port)];
+  attente, options = [] } = {}) {
+  const args = [join(racine, 'serveur', 'principal.mjs'), '--port', String(port), ...options];
   if (attente !== undefined) args.push('--attente', String(attente));
   if (redis) args.push('--redis', redis);
   if (adressePublique) args.push('--adresse-publique', adressePublique);
@@ -197,14 +198,17 @@ export function choixLegaux(arbitre, ligne) {
 
 /**
  * Plays the game from `ligne` (both players see it) to its end through the server, each decision
- * drawn by `tirer` among the referee's legal ones and sent by the seat to move (`joueurs` by seat);
- * `avant(decision)` runs before each is sent. Resolves to the final line, once both have it.
+ * drawn by `tirer` among the referee's legal ones and sent by the seat to move (`joueurs` by seat),
+ * which must be the seat the rule names; `avant(decision)` runs before each is sent. Resolves to
+ * the final line, once both have it.
  */
 export async function jouerJusquALaFin(arbitre, joueurs, tirer, ligne, avant = async () => {}) {
   for (let n = 0; arbitre.etat(ligne).quoi !== 'fin'; n++) {
     if (n >= 40) throw new Error(`une partie finit : « ${ligne} »`);
     const choix = choixLegaux(arbitre, ligne);
     if (choix.length === 0) throw new Error(`aucun choix légal dans « ${ligne} »`);
+    const attendu = campDeLaDecision(arbitre.etat(ligne).nbDecisions);
+    if (choix.some((c) => c.camp !== attendu)) throw new Error(`les ${attendu === 0 ? 'blancs' : 'noirs'} jouent dans « ${ligne} »`);
     const decision = choix[tirer(choix.length)];
     await avant(decision);
     const { camp, type, contenu } = decision;

@@ -2,7 +2,7 @@
 // line after every decision, the line the referee gives; undo only with the other's consent.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { lancerServeur, Joueur, chargerArbitre, choixLegaux, generateur, jouerJusquALaFin } from './outils.mjs';
+import { lancerServeur, Joueur, attendre, chargerArbitre, choixLegaux, generateur, jouerJusquALaFin } from './outils.mjs';
 
 let serveur;
 let arbitre;
@@ -85,6 +85,66 @@ test("annuler : seulement avec l'accord de l'autre", async () => {
   } finally {
     await blanc.quitter();
     await noir.quitter();
+  }
+});
+
+// Whoever is given a piece places it, piece 0 as any other; a decision taken back with consent
+// is that decision alone, after a gift as after a placement.
+test("la pièce 0 donnée, l'autre la place ; annuler reprend une seule décision", async () => {
+  const [blanc, noir] = await deuxJoueurs(0);
+  const joueurs = [blanc, noir];
+  try {
+    const lignes = [arbitre.nouvelle()];
+    const jouer = async (camp, type, contenu) => {
+      joueurs[camp].envoyer(type, contenu);
+      lignes.push(arbitre.jouer(lignes.at(-1), camp, { type, ...contenu }).ligne);
+      for (const j of joueurs) await j.attendreLigne(lignes.at(-1));
+    };
+    const reprendre = async (demandeur) => {
+      joueurs[demandeur].envoyer('annuler');
+      await attendre(() => joueurs[1 - demandeur].etat.annulation === demandeur, 'la demande dans l\'état');
+      joueurs[1 - demandeur].envoyer('annuler');
+      lignes.pop();
+      for (const j of joueurs) await j.attendreLigne(lignes.at(-1));
+    };
+    await jouer(0, 'donner', { piece: 0 });
+    assert.equal(await blanc.refuse('placer', { colonne: 0, retournee: false }), "ce n'est pas à ce camp de jouer");
+    await jouer(1, 'placer', { colonne: 0, retournee: false });
+    await jouer(1, 'donner', { piece: 1 });
+    await reprendre(1);  // after a gift
+    await jouer(1, 'donner', { piece: 1 });
+    await jouer(0, 'placer', { colonne: 1, retournee: true });
+    await reprendre(1);  // after a placement
+    assert.equal(arbitre.etat(blanc.ligne).nbDecisions, 3);
+  } finally {
+    for (const j of joueurs) await j.quitter();
+  }
+});
+
+// A request to take back a move is its asker's: once he has left, the other's "annuler" can only
+// be a request of his own, never a consent that takes back a decision without anyone's word.
+test("une demande d'annulation s'en va avec qui l'a faite", async () => {
+  const [blanc, noir] = await deuxJoueurs(0);
+  let arrivant;
+  try {
+    blanc.envoyer('donner', { piece: 6 });
+    const apresDon = arbitre.jouer(arbitre.nouvelle(), 0, { type: 'donner', piece: 6 }).ligne;
+    await noir.attendreLigne(apresDon);
+    blanc.envoyer('annuler');
+    await attendreAnnulation(noir, 0);
+    await blanc.quitter();
+    await noir.attendreInfo('Votre adversaire a quitté la partie : sa place est libre.');
+    await attendre(() => noir.etat.annulation === -1, 'la demande retirée');
+    noir.envoyer('annuler');
+    await attendre(() => noir.etat.annulation === 1, 'la demande des noirs');
+    assert.equal(noir.ligne, apresDon, 'aucune décision reprise');
+    // Whoever sits down next answers the request that stands, his opponent's.
+    arrivant = await Joueur.rejoindre(serveur.url, noir.code);
+    assert.equal(await arrivant.camp(), 0);
+    await arrivant.attendreLigne(apresDon);
+    assert.equal(arrivant.etat.annulation, 1);
+  } finally {
+    for (const j of [arrivant, blanc, noir]) await j?.quitter();
   }
 });
 

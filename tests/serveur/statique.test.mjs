@@ -2,7 +2,7 @@
 // outside the folder, and says that online play is there.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { chmodSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { chmodSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
@@ -138,6 +138,31 @@ test('rien hors du dossier du site, ni aucun autre verbe', async () => {
   }
   assert.equal(await brut('/index.html', 'PUT'), 405);
   assert.equal(await brut('/index.html', 'DELETE'), 405);
+});
+
+// A folder beside the site whose name begins as the site's is outside it all the same, as is a
+// file of the site that is a link to it.
+test('rien d\'un dossier voisin au nom qui commence comme celui du site', async () => {
+  const parent = mkdtempSync(join(tmpdir(), 'zerodovez-voisin-'));
+  const [dedans, voisin] = ['site', 'site-secret'].map((nom) => join(parent, nom));
+  mkdirSync(dedans);
+  mkdirSync(voisin);
+  writeFileSync(join(dedans, 'index.html'), 'accueil\n');
+  writeFileSync(join(voisin, 'x.txt'), 'secret\n');
+  symlinkSync(join(voisin, 'x.txt'), join(dedans, 'lien.txt'));
+  const autre = await lancerServeur({ site: dedans });
+  try {
+    const options = { port: autre.port };
+    assert.equal((await brutComplet('/index.html', {}, options)).statut, 200, 'le site est servi');
+    for (const chemin of ['/../site-secret/x.txt', '/..%2fsite-secret/x.txt', '/%2e%2e/site-secret/x.txt', '/lien.txt']) {
+      const r = await brutComplet(chemin, {}, options);
+      assert.equal(r.statut, 404, chemin);
+      assert.ok(!r.corps.toString().includes('secret'), chemin);
+    }
+  } finally {
+    await autre.arreter();
+    rmSync(parent, { recursive: true, force: true });
+  }
 });
 
 test('un fichier présent mais illisible : 500 en texte court, et le serveur sert la requête suivante', async () => {

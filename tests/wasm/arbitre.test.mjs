@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { constructionWeb } from './outils.mjs';
+import { campDeLaDecision, constructionWeb } from './outils.mjs';
 
 let arbitre;
 const module_ = {};  // the module's own object, where its memory is read
@@ -41,6 +41,8 @@ function jouer(tours) {
 }
 
 const PARTIE = '>7 10R>8 5>1 9>5 7>3 1R>4 2R>2 8R>0 3>9 4>6 6';
+// Piece 0 given first, and every piece given in turn.
+const PARTIE_DEPUIS_0 = '>0 1>1 2>2 3>3 4>4 5>5 6>6 7>7 8>8 9>9 10';
 
 describe('a whole game', () => {
   test('both sides play in turn to the end, the result told by colour', () => {
@@ -62,6 +64,40 @@ describe('a whole game', () => {
     assert.equal(e.cases.slice(16, 20), 'NNNB');  // piece 3 (BNNN) upside down in column 5
     const f = arbitre.etat('zerodovez 1 deux : >3 5R');
     assert.deepEqual([f.camp, f.quoi, f.pieceAPlacer], [1, 'donner', -1]);
+  });
+
+  // A gift of piece 0 is a gift like any other: the turn passes after it as after the others.
+  test('each decision is the side the turn says, a gift of piece 0 included', () => {
+    for (const partie of [PARTIE, PARTIE_DEPUIS_0]) {
+      let ligne = arbitre.nouvelle();
+      for (const [n, d] of decisions(partie).entries()) {
+        const camp = campDeLaDecision(n);
+        const quoi = `${ligne} ${JSON.stringify(d)}`;
+        assert.equal(arbitre.etat(ligne).camp, camp, quoi);
+        const autre = arbitre.jouer(ligne, 1 - camp, d);
+        assert.deepEqual([autre.refus, autre.raison], [arbitre.REFUS.CAMP, "ce n'est pas à ce camp de jouer"], quoi);
+        const r = arbitre.jouer(ligne, camp, d);
+        assert.equal(r.refus, 0, quoi);
+        ligne = r.ligne;
+      }
+      assert.equal(ligne, `zerodovez 1 deux : ${partie}`);
+    }
+  });
+
+  // Between two people every decision is a point to go back to: after a gift as after a placement.
+  test('undo takes back one decision at every point of a game, never two', () => {
+    for (const partie of [PARTIE, PARTIE_DEPUIS_0]) {
+      const lignes = [arbitre.nouvelle()];
+      for (const d of decisions(partie)) {
+        const avant = lignes.at(-1);
+        lignes.push(arbitre.jouer(avant, arbitre.etat(avant).camp, d).ligne);
+      }
+      for (let n = 1; n < lignes.length; n++) {
+        const r = arbitre.annuler(lignes[n]);
+        assert.deepEqual([r.refus, r.ligne], [0, lignes[n - 1]], lignes[n]);
+        assert.equal(arbitre.etat(r.ligne).nbDecisions, n - 1);
+      }
+    }
   });
 
   test('undo takes back the latest decision alone, down to the start', () => {

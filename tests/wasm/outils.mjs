@@ -25,3 +25,8 @@ export function signatureAttendue() {
   const m = readFileSync(join(racine, 'README.md'), 'utf8').match(/^Signature du bench : (\d+)/m);
   return m ? Number(m[1]) : NaN;
 }
+
+// Between two people white gives first; whoever is given a piece places it, then gives: the
+// decisions go white, black, black, white, white... whatever the pieces' numbers. The rule as the
+// tests know it, apart from the referee that applies it.
+export const campDeLaDecision = (n) => Math.floor((n + 1) / 2) % 2;
