@@ -45,8 +45,24 @@ function compresse(fichier, etiquette) {
   return corps;
 }
 
+// What a browser may do with the site's pages: its own scripts and the engine's module only
+// (compiled from the site's own file), nothing framed, loaded or sent elsewhere. The site's
+// styles are written into its pages (one request fewer), hence inline styles. The page's
+// addresses carry a game's room after the "#", which no referrer would hold; none is sent.
+const SECURITE = {
+  'Content-Security-Policy': ["default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'",
+    "style-src 'self' 'unsafe-inline'", "connect-src 'self'", "worker-src 'self'", "object-src 'none'",
+    "base-uri 'none'", "form-action 'none'", "frame-ancestors 'none'"].join('; '),
+  'X-Content-Type-Options': 'nosniff',
+  'X-Frame-Options': 'DENY',
+  'Referrer-Policy': 'no-referrer',
+  'Cross-Origin-Opener-Policy': 'same-origin',
+  'Cross-Origin-Resource-Policy': 'same-origin',
+  'Permissions-Policy': 'camera=(), microphone=(), geolocation=(), payment=(), usb=()',
+};
+
 function repondreErreur(res, statut, texte) {
-  res.writeHead(statut, { 'Content-Type': 'text/plain; charset=utf-8' });
+  res.writeHead(statut, { 'Content-Type': 'text/plain; charset=utf-8', ...SECURITE });
   res.end(`${texte}\n`);
 }
 
@@ -103,8 +119,8 @@ export async function servirFichier(site, req, res, chemin) {
     'Last-Modified': fichier.date.toUTCString(),
     ETag: etiquette,
     'Cache-Control': 'no-cache',  // the service worker keeps the site; it must see new versions
-    'X-Content-Type-Options': 'nosniff',
     Vary: 'Accept-Encoding',
+    ...SECURITE,
   };
   // The browser asks again for what it holds (no-cache): a file unchanged is not sent twice,
   // as when the page and the engine's thread both import one.

@@ -197,3 +197,35 @@ test('un fichier présent mais illisible : 500 en texte court, et le serveur ser
     rmSync(dossier, { recursive: true, force: true });
   }
 });
+
+/** The policy's directives by name: { 'script-src': ["'self'", …], … }. */
+const directives = (politique) => Object.fromEntries(politique.split(';').map((d) => d.trim().split(/\s+/))
+  .filter(([nom]) => nom).map(([nom, ...valeurs]) => [nom, valeurs]));
+
+// What a security scanner reads on every answer of the site: only the site's own scripts (and
+// the engine's module compiled from its own file), never framed, no referrer, no sniffing.
+test('chaque réponse du site porte ses règles de sécurité', async () => {
+  const wasm = fichiersDuSite().find((f) => f.endsWith('.wasm'));
+  const premiere = await brutComplet('/index.html', {});
+  const cas = [
+    ['/', {}, 200],
+    ['/index.html', { 'Accept-Encoding': 'gzip' }, 200],
+    ['/partie/page.js', {}, 200],
+    [`/${adresse(wasm)}`, { 'Accept-Encoding': 'gzip' }, 200],
+    ['/index.html', { 'If-None-Match': premiere.entetes.etag }, 304],
+    ['/inconnu.html', {}, 404],
+  ];
+  for (const [chemin, entetes, statut] of cas) {
+    const r = await brutComplet(chemin, entetes);
+    assert.equal(r.statut, statut, chemin);
+    const politique = directives(r.entetes['content-security-policy'] ?? '');
+    assert.deepEqual(politique['script-src'], ["'self'", "'wasm-unsafe-eval'"], chemin);
+    assert.deepEqual(politique['default-src'], ["'self'"], chemin);
+    assert.deepEqual(politique['frame-ancestors'], ["'none'"], chemin);
+    assert.deepEqual(politique['object-src'], ["'none'"], chemin);
+    assert.ok(!Object.values(politique).flat().includes("'unsafe-eval'"), chemin);
+    assert.equal(r.entetes['x-frame-options'], 'DENY', chemin);
+    assert.equal(r.entetes['x-content-type-options'], 'nosniff', chemin);
+    assert.equal(r.entetes['referrer-policy'], 'no-referrer', chemin);
+  }
+});
