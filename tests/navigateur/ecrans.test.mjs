@@ -4,7 +4,7 @@
 // bar and the margins changing nothing in any state.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { C, attendre, attendreCalme, lireJeu, ouvrirPage, siteEtNavigateur } from './outils.mjs';
+import { C, attendre, attendreCalme, lireJeu, ouvrirPage, poserAuDoigt, siteEtNavigateur } from './outils.mjs';
 
 const { ETAT } = C;
 const doigt = (l, h) => ({ viewport: { width: l, height: h }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
@@ -100,7 +100,8 @@ for (const [nom, options, { partie, agrandir }] of ECRANS) {
         if (jeu.etat === ETAT.FIN || (!partie && tour === 2)) break;
         if (jeu.etat === ETAT.PLACER) {
           const colonne = [...Array(10).keys()].filter((c) => jeu.cases[4 * c] === '.').at(-1);
-          await agir(page.locator(`#plateau [data-index="${colonne}"]`));
+          if (toucher) await poserAuDoigt(page, colonne, 0.25);
+          else await page.locator(`#plateau [data-index="${colonne}"]`).click();
           await attendreCalme(page);
           assert.notEqual((await lireJeu(page)).cases[4 * colonne], '.', `placed in column ${colonne + 1}`);
         } else {

@@ -191,6 +191,30 @@ export function attendreCalme(page, delai) {
   return attendre(page, () => !window.zerodovez.occupe(), null, 'la page attend encore le moteur', delai);
 }
 
+/**
+ * axe-core's violations on the page as it stands, one line each (the rule, then where), the page
+ * given the checker the accessibility engineers run (node_modules/axe-core).
+ */
+export async function violationsAxe(page) {
+  if (!await page.evaluate(() => typeof window.axe === 'object'))
+    await page.addScriptTag({ path: join(racine, 'node_modules', 'axe-core', 'axe.min.js') });
+  return page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((v) => `${v.id} : ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+}
+
+/**
+ * A placement by a finger: a first tap on the column's half shows it, a second on the same spot
+ * places it; `y` the share of the column's height tapped (upper half: as written).
+ */
+export async function poserAuDoigt(page, colonne, y) {
+  const cellule = page.locator(`#plateau [data-index="${colonne}"]`);
+  const r = await cellule.boundingBox();
+  const position = { x: r.width / 2, y: r.height * y };
+  await cellule.tap({ position });
+  await attendre(page, () => window.zerodovez.vue.apercu?.aConfirmer === true, null, 'la pièce montrée avant d\'être posée');
+  await cellule.tap({ position });
+}
+
 /** The game as the engine last answered it, as the page draws it. */
 export function lireJeu(page) {
   return page.evaluate(() => window.zerodovez.jeu);

@@ -229,8 +229,11 @@ describe('sur un téléphone', () => {
         const c = coin[0] ? vides.at(-1) : vides[0];
         const retournee = [...MOTIFS[p]].reverse().join('');
         const boite = await boiteDe(`#plateau [data-index="${c}"]`);
-        if (retournee === MOTIFS[p]) await page.touchscreen.tap(boite.x + boite.width / 2, boite.y + boite.height / 4);
-        else await toucher(boite, coin);
+        // Two taps: the first shows the piece, the second places it.
+        for (const _ of [1, 2]) {
+          if (retournee === MOTIFS[p]) await page.touchscreen.tap(boite.x + boite.width / 2, boite.y + boite.height / 4);
+          else await toucher(boite, coin);
+        }
         await attendre(page, (e) => e.includes(window.zerodovez.jeu.etat) && !window.zerodovez.occupe(),
           [ETAT.DONNER, ETAT.FIN], 'la pièce posée');
         if (retournee === MOTIFS[p]) continue;
