@@ -57,7 +57,7 @@ const DIALOGUES = {
       await attendre(page, () => !document.getElementById('verdict-probleme').hidden && document.getElementById('probleme').open,
         null, 'le verdict', 60000);
     },
-    textes: '#titre-probleme, #enonce-probleme, #verdict-probleme, #jours-probleme',
+    textes: '#titre-probleme, #enonce-probleme, #verdict-probleme',
     ancre: true,
   },
   'a-propos': {

@@ -83,7 +83,7 @@ export function creerMiseEnPage({ vue, jeu, placer }) {
     if (l > h) {
       const largeur = Math.round(Math.min(LARGEUR_ANCRE_MAX, Math.max(LARGEUR_ANCRE_MIN, l * PART_ANCRE_PAYSAGE)));
       document.body.style.paddingRight = `${largeur}px`;
-      Object.assign(s, { left: 'auto', right: '0px', top: '0px', bottom: '0px', width: `${largeur}px` });
+      Object.assign(s, { left: 'auto', right: '0px', top: '0px', bottom: '0px', width: `${largeur}px`, height: `${h}px` });
       return { l: l - largeur, h };
     }
     Object.assign(s, { left: '0px', right: '0px', top: 'auto', bottom: '0px', width: `${l}px`, height: 'auto' });
