@@ -74,3 +74,38 @@ test('hors ligne : la page de la règle, gardée dès la première visite du jeu
   assert.deepEqual(erreurs, []);
   await contexte.close();
 });
+
+test('la page de la règle tient en largeur sur un téléphone, sans défiler de côté', async () => {
+  const serveur = await servirEnComptant();
+  try {
+    for (const largeur of [320, 360, 390]) {
+      const contexte = await navigateur.newContext({ viewport: { width: largeur, height: 700 }, isMobile: true, hasTouch: true });
+      const { page, erreurs } = await ouvrir(contexte, new URL(REGLE, serveur.url).href);
+      const large = await page.evaluate(() => document.documentElement.scrollWidth);
+      assert.ok(large <= largeur, `${large} px de large sur ${largeur}`);
+      // The pieces' table whole: piece 9's column inside the screen.
+      const derniere = await page.getByRole('img', { name: /^pièce 9/ }).boundingBox();
+      assert.ok(derniere.x + derniere.width <= largeur, JSON.stringify(derniere));
+      assert.deepEqual(erreurs, []);
+      await contexte.close();
+    }
+  } finally {
+    serveur.arreter();
+  }
+});
+
+test('« Revenir au jeu » ferme l\'onglet de la règle ouvert par le jeu, qui reste seul', async () => {
+  const serveur = await servirEnComptant();
+  try {
+    const contexte = await navigateur.newContext();
+    const jeu = await contexte.newPage();
+    await jeu.goto(serveur.url);
+    const [regle] = await Promise.all([contexte.waitForEvent('page'), jeu.evaluate((f) => { window.open(f, '_blank'); }, REGLE)]);
+    await regle.waitForLoadState();
+    await Promise.all([regle.waitForEvent('close'), regle.getByRole('link', { name: 'Revenir au jeu' }).click()]);
+    assert.deepEqual(contexte.pages(), [jeu], 'un seul jeu, celui qui était là');
+    await contexte.close();
+  } finally {
+    serveur.arreter();
+  }
+});
