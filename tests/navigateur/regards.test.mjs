@@ -11,7 +11,7 @@ const env = siteEtNavigateur();
 const doigt = (l, h) => ({ viewport: { width: l, height: h }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
 
 // Each number's box, read from the canvas: its dark pixels, as a pattern. The pieces' stand
-// right of their arrows' place, the columns' under their cells.
+// over the pool, the columns' under the board, each centred on its piece or column.
 const numeros = (page) => page.evaluate((G) => {
   const d = window.zerodovez.disposition;
   const toile = document.getElementById('client');
@@ -25,11 +25,50 @@ const numeros = (page) => page.evaluate((G) => {
     return motif;
   };
   return {
-    pieces: [...Array(10).keys()].map((q) => lire(d.reserve, q, G.HAUT_FLECHE_SOUS + 2, G.DECALAGE_FLECHE + G.FLECHE + 1, 12)),
-    colonnes: [...Array(10).keys()].map((c) => lire(d.plateau, c, G.BAS_PLATEAU + G.PIERRE + 3, 6, 28)),
+    pieces: [...Array(10).keys()].map((q) => lire(d.reserve, q, G.HAUT_RESERVE - 13, G.PIERRE / 2 - 8, 16)),
+    colonnes: [...Array(10).keys()].map((c) => lire(d.plateau, c, G.BAS_PLATEAU + G.PIERRE + 3, 5, 28)),
   };
 }, G);
 const pixelsSombres = (motif) => (motif.match(/#/g) ?? []).length;
+
+// The middle of each number drawn over the pool, in the window's units, read from the canvas:
+// the runs of columns of pixels with ink across the pool's box (outside the canvas, at a
+// phone's edge, would read as ink).
+const centresDesNumeros = (page) => page.evaluate((G) => {
+  const p = window.zerodovez.disposition.reserve;
+  const toile = document.getElementById('client');
+  const dpr = toile.width / window.zerodovez.disposition.largeur;
+  const versToile = (x, y) => [Math.round((p.x + p.k * (x - p.src.x)) * dpr), Math.round((p.y + p.k * (y - p.src.y)) * dpr)];
+  const [x0, y0] = versToile(p.src.x, G.HAUT_RESERVE - 14);
+  const [x1, y1] = versToile(G.GAUCHE + 10 * G.PAS, G.HAUT_RESERVE - 1);
+  const { data } = toile.getContext('2d').getImageData(x0, y0, x1 - x0, y1 - y0);
+  const encre = (x) => [...Array(y1 - y0).keys()].some((y) => {
+    const i = 4 * (y * (x1 - x0) + x);
+    return data[i] + data[i + 1] + data[i + 2] < 400;
+  });
+  const centres = [];
+  let debut = -1;
+  for (let x = 0; x <= x1 - x0; ++x) {
+    const e = x < x1 - x0 && encre(x);
+    if (e && debut < 0) debut = x;
+    // Two digits of "10" are one number: a gap of a pixel or two does not part them.
+    if (!e && debut >= 0 && !(x + 2 < x1 - x0 && (encre(x + 1) || encre(x + 2)))) {
+      centres.push(p.src.x + ((x0 + (debut + x - 1) / 2) / dpr - p.x) / p.k);
+      debut = -1;
+    }
+  }
+  return centres;
+}, G);
+
+// Each number over the pool stands over the middle of its piece, within a tenth of a place.
+async function verifierAlignes(page) {
+  const centres = await centresDesNumeros(page);
+  assert.equal(centres.length, 10, `dix numéros : ${centres}`);
+  centres.forEach((x, q) => {
+    const milieu = G.GAUCHE + G.PAS * q + G.PIERRE / 2;
+    assert.ok(Math.abs(x - milieu) <= G.PAS / 10, `numéro ${q} à ${x.toFixed(1)}, sa pièce au milieu ${milieu}`);
+  });
+}
 function verifierNumeros({ pieces, colonnes }) {
   for (const liste of [pieces, colonnes]) {
     for (const m of liste) assert.ok(pixelsSombres(m) > 5, 'un numéro dessiné');
@@ -137,25 +176,24 @@ describe('au bureau', () => {
     assert.equal((await lireJeu(page)).cases, cases, 'rien de joué');
   });
 
-  test('les numéros : absents à taille réelle, mis par le menu et gardés ; toujours là une fois agrandi', async () => {
+  test('les numéros : là par défaut à taille réelle, au-dessus de leurs pièces, ôtés par le menu et gardés ; toujours là une fois agrandi', async () => {
     const { page } = t;
     const item = page.locator('#numeros');
     const basculer = async (options) => {
       await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
       await item.click(options);
     };
-    // Without them, nothing dark right of the arrows' place (the columns' would be over the credit bar).
+    // Without them, nothing dark over the pool (the columns' would be over the credit bar).
     const absents = async () => assert.deepEqual((await numeros(page)).pieces.map(pixelsSombres), Array(10).fill(0), 'aucun numéro');
+    verifierNumeros(await numeros(page));
+    await verifierAlignes(page);
+    assert.equal(await item.getAttribute('aria-checked'), 'true');
+    await basculer();
     await absents();
     assert.equal(await item.getAttribute('aria-checked'), 'false');
-    await basculer();
-    verifierNumeros(await numeros(page));
-    assert.equal(await item.getAttribute('aria-checked'), 'true');
     await page.reload();
     await attendre(page, () => window.zerodovez !== undefined, null, 'la page se recharge');
     await attendreCalme(page);
-    verifierNumeros(await numeros(page));
-    await basculer();
     await absents();
     await page.click('#agrandir');
     verifierNumeros(await numeros(page));
@@ -164,7 +202,39 @@ describe('au bureau', () => {
     verifierNumeros(await numeros(page));
     await page.click('#agrandir');
     await absents();
+    await basculer();
+    verifierNumeros(await numeros(page));
   });
+
+  // The first visit's size, by the screen: at the threshold's two sides, each kept through a
+  // visit, the numbers taken off (the window smaller) and the other size chosen.
+  for (const [l, h, agrandie] of [[1280, 800, true], [1280, 720, false]]) {
+    test(`${l} × ${h} : la première visite ouvre la fenêtre ${agrandie ? 'agrandie' : 'à sa taille'}, et la garde`, async () => {
+      const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, { viewport: { width: l, height: h } });
+      const taille = async (attendue, quand) => {
+        assert.equal(await page.textContent('#agrandir'), attendue ? 'Taille réelle' : 'Agrandir', quand);
+        const largeur = await page.evaluate(() => window.zerodovez.disposition.largeur);
+        assert.ok(attendue ? largeur > G.LARGEUR_CLIENT : largeur === G.LARGEUR_CLIENT, `${quand} : ${largeur} px`);
+      };
+      const recharger = async () => {
+        await page.reload();
+        await attendre(page, () => window.zerodovez !== undefined, null, 'la page se recharge');
+        await attendreCalme(page);
+      };
+      await taille(agrandie, 'à l\'ouverture');
+      if (!agrandie) {
+        await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
+        await page.click('#numeros');
+      }
+      await recharger();
+      await taille(agrandie, 'à la visite suivante');
+      await page.click('#agrandir');
+      await recharger();
+      await taille(!agrandie, 'l\'autre taille choisie');
+      assert.deepEqual(erreurs, []);
+      await contexte.close();
+    });
+  }
 
   test('les statistiques comptent une partie nulle comme nulle', async () => {
     const { page } = t;
@@ -195,9 +265,10 @@ describe('sur un téléphone', () => {
   }
 
   for (const [l, h] of [[360, 740], [740, 360]]) {
-    test(`${l} × ${h} : les numéros des pièces et des colonnes, dessinés`, async () => {
+    test(`${l} × ${h} : les numéros des pièces et des colonnes, dessinés, chacun sur sa pièce`, async () => {
       const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, doigt(l, h));
       verifierNumeros(await numeros(page));
+      await verifierAlignes(page);
       assert.deepEqual(erreurs, []);
       await contexte.close();
     });
@@ -230,7 +301,7 @@ describe('sur un téléphone', () => {
         const retournee = [...MOTIFS[p]].reverse().join('');
         const boite = await boiteDe(`#plateau [data-index="${c}"]`);
         // Two taps: the first shows the piece, the second places it.
-        for (const _ of [1, 2]) {
+        for (let fois = 0; fois < 2; ++fois) {
           if (retournee === MOTIFS[p]) await page.touchscreen.tap(boite.x + boite.width / 2, boite.y + boite.height / 4);
           else await toucher(boite, coin);
         }

@@ -52,7 +52,9 @@ export function creerMiseEnPage({ vue, jeu, placer }) {
   }
 
   // The layout for `l` × `h` of screen; at the first visit, a screen that would show the window
-  // at least AGRANDI_D_OFFICE times larger opens it fitted.
+  // at least AGRANDI_D_OFFICE times larger opens it fitted, and the size it opened at is kept as
+  // the player's (else the numbers taken off, the window smaller, would enlarge it at the next
+  // visit). A phone's layout decides nothing.
   function disposerPour(textes, l, h, avecAncre) {
     document.body.classList.remove('compact');
     const compact = doigt.matches || !fenetreTient(g, textes, l, h - barreMenus.offsetHeight, numeros);
@@ -61,6 +63,7 @@ export function creerMiseEnPage({ vue, jeu, placer }) {
     if (agrandi === null) {
       const fenetre = disposer(g, textes, l, hJeu, { compact: false, agrandi: false, numeros });
       agrandi = !compact && Math.min(l / fenetre.largeur, hJeu / fenetre.hauteur) >= AGRANDI_D_OFFICE;
+      if (!compact) garderAgrandi(agrandi);
     }
     return disposer(g, textes, l, hJeu, { compact, agrandi, numeros, ancre: avecAncre });
   }
