@@ -102,6 +102,28 @@ describe('le stockage', () => {
 describe('le fil du moteur', () => {
   const t = pageParTest(env);
 
+  // A thread slow to take a choice: a piece tapped, then « Donner la pièce » at once, gives that
+  // piece, not the one chosen before.
+  test('un fil lent : la pièce choisie juste avant « Donner la pièce » est celle donnée', { timeout: 30000 }, async () => {
+    const { page } = t;
+    await page.evaluate(() => {
+      const envoyer = Worker.prototype.postMessage;
+      window.lacherChoix = [];
+      Worker.prototype.postMessage = function poster(message, ...reste) {
+        if (message?.appel === 'choisirPiece') window.lacherChoix.push(() => envoyer.call(this, message, ...reste));
+        else envoyer.call(this, message, ...reste);
+      };
+    });
+    const avant = await lireJeu(page);
+    assert.notEqual(avant.pieceChoisie, 3);
+    await page.locator('#reserve [data-index="3"]').click();
+    await page.locator('#donner').click();
+    await page.evaluate(() => window.lacherChoix.forEach((lacher) => lacher()));
+    await attendreEtat(page, ETAT.PLACER);
+    const apres = await lireJeu(page);
+    assert.match(apres.ligne.slice(avant.ligne.length), /^ ?>3 /, `${avant.ligne} → ${apres.ligne}`);
+  });
+
   // The thread dies with a piece chosen, as it is given: the fresh thread takes the game up and
   // plays the gift, which the machine answers.
   for (const [quoi, tuer] of [

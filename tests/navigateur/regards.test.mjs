@@ -76,16 +76,19 @@ function verifierNumeros({ pieces, colonnes }) {
   }
 }
 
-// Each cell of column c from the bottom, as the canvas shows it: dark where a black stone
-// shows, even faded.
-async function colonneVue(page, c) {
-  const vu = [];
-  for (let r = 0; r < 4; ++r) {
-    const [R, V, B] = await pixel(page, G.GAUCHE + G.PAS * c + 9, G.BAS_PLATEAU - G.PIERRE * r + 19);
-    vu.push(R + V + B < 550 ? 'N' : 'B');
-  }
-  return vu.join('');
-}
+// Each cell of column c from the bottom, as the canvas shows it in the layout in force: dark
+// where a black stone shows, even faded.
+const colonneVue = (page, c) => page.evaluate(([G, c]) => {
+  const p = window.zerodovez.disposition.plateau;
+  const toile = document.getElementById('client');
+  const dpr = toile.width / window.zerodovez.disposition.largeur;
+  const g = toile.getContext('2d');
+  return [0, 1, 2, 3].map((r) => {
+    const x = p.x + p.k * (G.GAUCHE + G.PAS * c + 9 - p.src.x), y = p.y + p.k * (G.BAS_PLATEAU - G.PIERRE * r + 19 - p.src.y);
+    const [R, V, B] = g.getImageData(Math.floor(x * dpr), Math.floor(y * dpr), 1, 1).data;
+    return R + V + B < 550 ? 'N' : 'B';
+  }).join('');
+}, [G, c]);
 
 describe('au bureau', () => {
   const t = pageParTest(env);
@@ -122,6 +125,41 @@ describe('au bureau', () => {
     await cliquer(page, ...POINTS.bouton);
     await attendreEtat(page, ETAT.PLACER);
     assert.equal((await lireToile(page)).cases, (await lireJeu(page)).cases);
+  });
+
+  // A review's position is drawn as it was: its own sentence, not the game's "Veuillez placer…",
+  // and the machine's latest move underlined only where it was played; its step buttons drawn
+  // pictures, not glyphs a system's fonts may lack.
+  test('la revue : la phrase de la position, le trait du dernier coup de la machine à sa seule place, les boutons dessinés', async () => {
+    const { page } = t;
+    await cliquer(page, ...POINTS.bouton);
+    await attendreEtat(page, ETAT.PLACER);
+    await attendre(page, () => window.zerodovez.vue.colonneClignotee < 0, null, 'le clignotement fini');
+    const c = (await lireJeu(page)).derniereColonneMachine;
+    assert.ok(c >= 0);
+    const trait = async () => {
+      const [r, v, b] = await pixel(page, G.GAUCHE + G.PAS * c + G.PIERRE / 2, G.BAS_PLATEAU + G.PIERRE + 2);
+      return !(r === v && v === b);
+    };
+    assert.ok(await trait(), 'le dernier coup souligné');
+    await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
+    await page.click('#revoir');
+    await attendre(page, () => document.getElementById('revue').open && document.querySelectorAll('#revue-tours li').length > 0,
+      null, 'la revue');
+    await attendreCalme(page);
+    for (const bouton of await page.locator('#revue .boutons button[aria-label]').all()) {
+      assert.equal((await bouton.textContent()).trim(), '', 'aucun caractère pour icône');
+      const dessin = await bouton.locator('svg').boundingBox();
+      assert.ok(dessin.width >= 12 && dessin.height >= 12, JSON.stringify(dessin));
+    }
+    for (const [id, debut, souligne] of [['revue-debut', true, false], ['revue-fin', false, true]]) {
+      await page.click(`#${id}`);
+      await attendre(page, (d) => document.getElementById('revue-etat').textContent.startsWith('Revue : position 0') === d, debut, id);
+      await attendreCalme(page);
+      assert.match(await page.textContent('#phrase'), /^Revue : position \d+ sur \d+/, id);
+      assert.equal(await trait(), souligne, `${id} : le trait`);
+    }
+    await page.click('#revue-fermer');
   });
 
   test('la flèche montre la pièce que « Donner la pièce » donnerait, avant tout choix', async () => {
@@ -273,6 +311,33 @@ describe('sur un téléphone', () => {
       await contexte.close();
     });
   }
+
+  // By touch, a first tap shows the piece in place, whole, as it will stand (as written from the
+  // column's upper half, upside down from its lower half), and plays nothing; a second on the
+  // same half places it so.
+  test('360 × 740 : un premier toucher montre la pièce comme elle sera posée, sans la poser ; le second la pose', async () => {
+    const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, doigt(360, 740));
+    await page.locator('#donner').tap();
+    await attendreEtat(page, ETAT.PLACER);
+    const { pieceAPlacer: p, cases } = await lireJeu(page);
+    const c = cases.indexOf('.') >> 2;
+    const cellule = page.locator(`#plateau [data-index="${c}"]`);
+    const r = await cellule.boundingBox();
+    const moitie = (y) => ({ position: { x: r.width / 2, y: r.height * y } });
+    assert.equal(await colonneVue(page, c), 'BBBB', 'rien avant');
+    for (const [y, motif] of [[0.25, MOTIFS[p]], [0.75, [...MOTIFS[p]].reverse().join('')]]) {
+      await cellule.tap(moitie(y));
+      await attendreCalme(page);
+      assert.equal(await colonneVue(page, c), motif, `pièce ${p}, touchée à ${y} de la colonne`);
+      assert.equal((await lireJeu(page)).cases, cases, 'rien de joué');
+      assert.match(await page.textContent('#phrase'), /^Touchez encore la même moitié/);
+    }
+    await cellule.tap(moitie(0.75));
+    await attendre(page, (e) => e.includes(window.zerodovez.jeu.etat) && !window.zerodovez.occupe(), [ETAT.DONNER, ETAT.FIN], 'la pièce posée');
+    assert.equal((await lireJeu(page)).cases.slice(4 * c, 4 * c + 4), [...MOTIFS[p]].reverse().join(''));
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
 
   test('des touches au bord des cibles : pièce, haut et bas de colonne', async () => {
     const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, doigt(360, 740));

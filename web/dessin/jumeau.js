@@ -138,6 +138,11 @@ export function creerJumeau(actions, lireJeu) {
 
   const dans = (g) => g.element.contains(document.activeElement);
   let compact = false;
+  // The sentence as the canvas shows it: a review's position's own, or what a finger's first
+  // tap asks next.
+  const direPhrase = (jeu, vue) => {
+    document.getElementById('phrase').textContent = phraseMontree(vue.revue ?? jeu, compact, vue);
+  };
   return {
     reserve, plateau, bouton, lien,
 
@@ -186,10 +191,12 @@ export function creerJumeau(actions, lireJeu) {
         return jeu.sieges[couleur] === SIEGE.ICI ? ' (vous)' : ' (adversaire)';
       };
       const score = (couleur) => `${CAMPS[couleur]}${qui(couleur)} : ${jeu.chaines[couleur].taille}`;
-      document.getElementById('phrase').textContent = phraseMontree(jeu, compact, vue);
+      direPhrase(jeu, vue);
       document.getElementById('scores').textContent = majuscule(`${score(BLANC)}, ${score(NOIR)}`);
       document.getElementById('attente').textContent = vue.attente ? `La machine réfléchit depuis ${texteAttente(vue.attente)}` : '';
     },
+
+    direPhrase,
 
     /** Tells, politely, what the machine did. */
     annoncer(texte) {

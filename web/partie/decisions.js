@@ -18,11 +18,11 @@ function duHaut(piece, retournee) {
  * @param {Object} page  what the page lends: etat ({jeu}), vue, demander(appel, ...args) (the
  *   engine's answer drawn), decider(appel, args) (a decision the engine applies and runs the game
  *   on from: tour.js), aMoi() (this side's turn), enLigne() (the game online: en-ligne.js),
- *   repeindre(), annoncer(texte) (the live region)
+ *   repeindre(), annoncer(texte) (the live region), direPhrase() (the twin's sentence said again)
  * @returns {Object}  the twin's actions: choisir(q), donner(), placer(c, retournee),
  *   toucher(c, retournee), focus(grille|null, index), apercu({colonne, retournee}|null)
  */
-export function creerDecisions({ etat, vue, demander, decider, aMoi, enLigne, repeindre, annoncer }) {
+export function creerDecisions({ etat, vue, demander, decider, aMoi, enLigne, repeindre, annoncer, direPhrase }) {
   const montrerApercu = () => {
     vue.apercu = vue.apercuSouris ?? vue.apercuDoigt ?? vue.apercuClavier;
     repeindre();
@@ -36,15 +36,21 @@ export function creerDecisions({ etat, vue, demander, decider, aMoi, enLigne, re
     else await decider('placerCamp', [jeu.attente.camp, colonne, retournee]);
   }
 
+  let choix = Promise.resolve();  // the piece chosen last, until the engine has taken it
+
   return {
     async choisir(piece) {
-      if (etat.jeu?.etat !== ETAT.DONNER || !aMoi() || await demander('choisirPiece', piece) !== REFUS.AUCUN) return;
+      if (etat.jeu?.etat !== ETAT.DONNER || !aMoi()) return;
+      choix = demander('choisirPiece', piece);
+      if (await choix !== REFUS.AUCUN) return;
       vue.flecheVisible = true;
       repeindre();
     },
     // A decision here goes to the engine, which applies it and runs the game on (a second press is
-    // refused: nothing runs twice).
+    // refused: nothing runs twice). A piece chosen just before is the one given, whatever the
+    // engine's pace.
     async donner() {
+      await choix;
       const jeu = etat.jeu;
       if (jeu?.etat !== ETAT.DONNER || !aMoi()) return;
       if (enLigne().actif()) enLigne().donner(jeu.pieceChoisie);
@@ -62,6 +68,7 @@ export function creerDecisions({ etat, vue, demander, decider, aMoi, enLigne, re
       vue.apercuDoigt = { colonne, retournee, aConfirmer: true, ligne: jeu.ligne };
       vue.apercuSouris = null;
       montrerApercu();
+      direPhrase();
       annoncer(`Pièce ${jeu.pieceAPlacer} en colonne ${colonne + 1}, ${retournee ? "à l'envers" : "à l'endroit"}, `
         + `de haut en bas ${duHaut(jeu.pieceAPlacer, retournee)}. ${PHRASE_A_CONFIRMER}`);
     },

@@ -90,6 +90,7 @@ const tour = creerTour({
 const jumeau = creerJumeau(creerDecisions({
   etat, vue, demander, repeindre, decider: tour.decider, aMoi: tour.aMoi, enLigne: () => enLigne,
   annoncer: (texte) => jumeau.annoncer(texte),
+  direPhrase: () => jumeau.direPhrase(etat.jeu, vue),
 }), () => etat.jeu);
 
 // Resolves once no machine's turn is under way.
@@ -105,6 +106,7 @@ const partieMenu = creerPartieMenu({
   montrerPosition(position) {
     vue.revue = position;
     repeindre();
+    jumeau.direPhrase(etat.jeu, vue);
     analyse.suivre();
   },
   probleme: () => probleme?.actif() ?? false,
