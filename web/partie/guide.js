@@ -10,6 +10,7 @@ import { versToile } from '../dessin/disposition.js';
 import { guideAMontrer, guideVu } from './stockage.js';
 
 const ECART = 12;  // between the box and the window, or the screen's edge
+const POIDS_CIBLE = 100;  // a target's pixel covered, against one of the frame
 
 // The area two boxes share.
 const commun = (a, b) => Math.max(0, Math.min(a.right, b.right) - Math.max(a.left, b.left))
@@ -83,16 +84,19 @@ export function creerGuide(page) {
     Object.assign(cadre.style, { left: `${x0}px`, top: `${y0}px`, width: `${x1 - x0 - 6}px`, height: `${y1 - y0 - 6}px` });
     cadre.hidden = false;
     const fenetre = document.getElementById('fenetre').getBoundingClientRect();
-    const l = boite.offsetWidth, h = boite.offsetHeight;
+    const { width: l, height: h } = boite.getBoundingClientRect();
     const largeur = document.documentElement.clientWidth, hauteur = document.documentElement.clientHeight;
     const aGarder = [cadre, ...(ETAPES[etape].garder ?? []).map((s) => document.querySelector(s))]
       .filter((e) => e?.checkVisibility()).map((e) => e.getBoundingClientRect());
-    const xs = [(largeur - l) / 2, ECART, largeur - l - ECART], ys = [hauteur - h - ECART, ECART];
+    // Along the edges at a gap from them, else flush with them where the gap would cover.
+    const xs = [(largeur - l) / 2, ECART, largeur - l - ECART], ys = [hauteur - h - ECART, ECART, hauteur - h, 0];
     const places = [
       ...(fenetre.right + ECART + l <= largeur ? [[fenetre.right + ECART, Math.min(Math.max(ECART, aGarder[0].top), hauteur - h - ECART)]] : []),
       ...ys.flatMap((y) => xs.map((x) => [x, y])),
     ].map(([x, y]) => [Math.max(0, x), Math.max(0, y)]);
-    const couvert = ([x, y]) => aGarder.reduce((somme, b) => somme + commun(b, { left: x, top: y, right: x + l, bottom: y + h }), 0);
+    // A target the step asks for counts far more than its frame: a finger must reach it.
+    const couvert = ([x, y]) => aGarder.reduce((somme, b, i) => somme
+      + (i === 0 ? 1 : POIDS_CIBLE) * commun(b, { left: x, top: y, right: x + l, bottom: y + h }), 0);
     const [x, y] = places.reduce((mieux, p) => (couvert(p) < couvert(mieux) ? p : mieux));
     Object.assign(boite.style, { left: `${x}px`, top: `${y}px` });
   }
