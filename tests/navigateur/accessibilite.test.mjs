@@ -2,25 +2,24 @@
 // the start, a game under way, each dialog, the dark look, a phone, and over the rules page. No
 // violation is allowed: a new one fails here, named with where it is.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { C, attendre, attendreCalme, attendreEtat, lancerNavigateur, ouvrirPage, servirAvecServeur, violationsAxe } from './outils.mjs';
+import { test } from 'node:test';
+import { C, attendre, attendreCalme, attendreEtat, ouvrirPage, serveurDeJeuEtNavigateur, violationsAxe } from './outils.mjs';
 
 const { ETAT } = C;
-const env = {};
-before(async () => {
-  env.serveur = await servirAvecServeur();
-  env.navigateur = await lancerNavigateur();
-});
-after(async () => {
-  await env.navigateur.close();
-  await env.serveur.arreter();
-});
+const env = serveurDeJeuEtNavigateur();
 
 const ouvert = (page, id) => attendre(page, (i) => document.getElementById(i).open, id, `la boîte ${id}`, 60000);
 const partie = (page) => page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
 async function fermer(page) {
   await page.keyboard.press('Escape');
   await attendre(page, () => !document.querySelector('dialog[open]'), null, 'la boîte fermée');
+}
+// The open dialog closed, then the dialog `id` opened by the menu "Partie"'s `item`.
+async function parPartie(page, item, id) {
+  await fermer(page);
+  await partie(page);
+  await page.click(item);
+  await ouvert(page, id);
 }
 
 // Each state, reached from the one before, on the same page.
@@ -48,12 +47,7 @@ const ETATS = [
     await page.click('#a-propos-menu');
     await ouvert(page, 'a-propos');
   }],
-  ['les statistiques', async (page) => {
-    await fermer(page);
-    await partie(page);
-    await page.click('#statistiques-menu');
-    await ouvert(page, 'statistiques');
-  }],
+  ['les statistiques', (page) => parPartie(page, '#statistiques-menu', 'statistiques')],
   ['l\'invitation', async (page) => {
     await fermer(page);
     await attendre(page, () => document.getElementById('inviter').getAttribute('aria-disabled') === 'false', null, 'le serveur');
@@ -62,12 +56,7 @@ const ETATS = [
     await page.click('#inviter');
     await ouvert(page, 'invitation');
   }],
-  ['le guide', async (page) => {
-    await fermer(page);
-    await partie(page);
-    await page.click('#apprendre');
-    await ouvert(page, 'guide');
-  }],
+  ['le guide', (page) => parPartie(page, '#apprendre', 'guide')],
 ];
 
 test('la page du jeu, dans chaque état, au bureau', { timeout: 300000 }, async () => {

@@ -1,23 +1,15 @@
 // Every dialog whole on a phone: on each screen of the table (the smallest phone, two common
 // ones, one held sideways), each dialog a player opens shows its main text and its buttons
-// inside the screen without scrolling, every target a finger's size (44 px), and the dialogs that
-// show the board under them (the review, the problem) cover neither pool nor board.
+// inside the screen without scrolling, its text 14 px or more, every target a finger's size
+// (44 px), and the dialogs that show the board under them (the review, the problem) cover
+// neither pool nor board.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { C, attendre, attendreCalme, attendreEtat, lancerNavigateur, lireJeu, ouvrirPage, poserAuDoigt,
-  servirAvecServeur } from './outils.mjs';
+import { describe, test } from 'node:test';
+import { C, attendre, attendreCalme, attendreEtat, lireJeu, ouvrirPage, poserAuDoigt, serveurDeJeuEtNavigateur } from './outils.mjs';
 
 const { ETAT, NB_COLONNES } = C;
 const doigt = (l, h) => ({ viewport: { width: l, height: h }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
-const env = {};
-before(async () => {
-  env.serveur = await servirAvecServeur();
-  env.navigateur = await lancerNavigateur();
-});
-after(async () => {
-  await env.navigateur.close();
-  await env.serveur.arreter();
-});
+const env = serveurDeJeuEtNavigateur();
 
 const menu = async (page, tete, item) => {
   await page.locator('#menus > .menu > [role=menuitem], #menus > [role=menuitem]').filter({ hasText: tete }).tap();
@@ -88,7 +80,8 @@ const DIALOGUES = {
 const mesurer = (page, textes) => page.evaluate((textes) => {
   const boite = document.querySelector('dialog[open]');
   const vus = (s, racine = document) => [...racine.querySelectorAll(s)].filter((e) => e.checkVisibility())
-    .map((e) => ({ nom: e.id || e.textContent.trim().slice(0, 40), balise: e.tagName, ...e.getBoundingClientRect().toJSON() }));
+    .map((e) => ({ nom: e.id || e.textContent.trim().slice(0, 40), balise: e.tagName, taille: parseFloat(getComputedStyle(e).fontSize),
+      ...e.getBoundingClientRect().toJSON() }));
   return {
     textes: vus(textes),
     cibles: vus('button, a[href], input:not([type=radio]), label', boite),
@@ -111,7 +104,10 @@ for (const [l, h] of [[320, 568], [360, 740], [390, 844], [740, 360]]) {
         const m = await mesurer(page, textes);
         const tient = dedans(l, h);
         assert.ok(m.textes.length > 0, 'un texte');
-        for (const b of [...m.textes, ...m.cibles]) assert.ok(tient(b), `${b.nom} hors de l'écran : ${JSON.stringify(b)}`);
+        for (const b of [...m.textes, ...m.cibles]) {
+          assert.ok(tient(b), `${b.nom} hors de l'écran : ${JSON.stringify(b)}`);
+          assert.ok(b.taille >= 14, `${b.nom} : un texte de ${b.taille} px`);
+        }
         for (const b of m.cibles) assert.ok(b.height >= 44 && (b.width >= 44 || /^(A|LABEL)$/.test(b.balise)), `${b.nom} : ${b.width} × ${b.height}`);
         assert.ok(!m.defile, 'la boîte ne défile pas');
         if (ancre) {

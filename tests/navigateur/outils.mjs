@@ -140,22 +140,26 @@ export function marquerGuideVu() {
   }
 }
 
-/**
- * For the tests of a file (or a suite): the site (or another folder) served and one browser,
- * ready in `env.serveur` and `env.navigateur` once the tests run.
- */
-export function siteEtNavigateur(dossier = site) {
+// For the tests of a file (or a suite): what `servir()` serves and one browser, ready in
+// `env.serveur` and `env.navigateur` once the tests run.
+function servirEtNaviguer(servir) {
   const env = {};
   before(async () => {
-    env.serveur = await servirEnComptant(dossier);
+    env.serveur = await servir();
     env.navigateur = await lancerNavigateur();
   });
   after(async () => {
     await env.navigateur.close();
-    env.serveur.arreter();
+    await env.serveur.arreter();
   });
   return env;
 }
+
+/** The site (or another folder) served as files, and one browser, for the tests of a file. */
+export const siteEtNavigateur = (dossier = site) => servirEtNaviguer(() => servirEnComptant(dossier));
+
+/** The site served by the game server (invitations answered), and one browser, for the tests of a file. */
+export const serveurDeJeuEtNavigateur = () => servirEtNaviguer(() => servirAvecServeur());
 
 /**
  * A fresh page for every test of the file, in `t.page` (with `t.contexte`), and the test
