@@ -11,7 +11,7 @@
 import { suivreTeinte, teinte } from './apparence.js';
 import { images, peindre } from '../dessin/dessin.js';
 import { disposer, fenetreTient } from '../dessin/disposition.js';
-import { garderAgrandi, garderNumeros, lireAgrandi, lireNumeros } from './stockage.js';
+import { garderAgrandi, garderNumeros, lireAgrandi, lireNumeros, retenirAgrandi } from './stockage.js';
 
 const AGRANDI_D_OFFICE = 1.4;
 const ECART_ANCRE = 12;
@@ -63,7 +63,7 @@ export function creerMiseEnPage({ vue, jeu, placer }) {
     if (agrandi === null) {
       const fenetre = disposer(g, textes, l, hJeu, { compact: false, agrandi: false, numeros });
       agrandi = !compact && Math.min(l / fenetre.largeur, hJeu / fenetre.hauteur) >= AGRANDI_D_OFFICE;
-      if (!compact) garderAgrandi(agrandi);
+      if (!compact) retenirAgrandi(agrandi);
     }
     return disposer(g, textes, l, hJeu, { compact, agrandi, numeros, ancre: avecAncre });
   }

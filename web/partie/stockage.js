@@ -23,7 +23,7 @@ const DATE = /^\d{4}-\d{2}-\d{2}$/u;
 export const ISSUES = ['gagnees', 'nulles', 'perdues'];
 const MAX_PARTIES = 1e9;  // more games than anyone plays: a count above it is damage
 
-let nonGarde = () => {};
+let nonGarde = null;  // told once; a write refused before it listens is told by the next
 let dejaDit = false;
 /**
  * `f(pourquoi)` is told, the first time, that storage refuses what is written (the game is then
@@ -55,8 +55,8 @@ const essayerEcrire = (cle, texte) => ecrireOuPourquoi(cle, texte) === null;
 function ecrireTexte(cle, texte) {
   // Storage full or refused: the game goes on, unkept, and the player is told once.
   const pourquoi = ecrireOuPourquoi(cle, texte);
-  if (pourquoi === null) return;
-  if (!dejaDit) nonGarde(pourquoi);
+  if (pourquoi === null || dejaDit || !nonGarde) return;
+  nonGarde(pourquoi);
   dejaDit = true;
 }
 
@@ -100,7 +100,13 @@ export function lireAgrandi() {
   const choix = lireTexte(CLE_AGRANDI);
   return choix === 'oui' || choix === 'non' ? choix === 'oui' : null;
 }
-export const garderAgrandi = (oui) => ecrireTexte(CLE_AGRANDI, oui ? 'oui' : 'non');
+const texteAgrandi = (oui) => (oui ? 'oui' : 'non');
+export const garderAgrandi = (oui) => ecrireTexte(CLE_AGRANDI, texteAgrandi(oui));
+/**
+ * The size a first visit opened at, kept as the player's where storage allows, silently: storage
+ * refused is told by the game's own writes, of the game then under way.
+ */
+export const retenirAgrandi = (oui) => essayerEcrire(CLE_AGRANDI, texteAgrandi(oui));
 
 /**
  * Whether the pieces' and columns' numbers are drawn at the window's actual size too: yes unless
