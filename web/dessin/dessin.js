@@ -175,7 +175,7 @@ export function disposerCredits(g, credit, lien, largeur, taille) {
 // The numbers the hints and the machine's sentences name, each centred on its piece or column:
 // the pieces' (0 to 9) over the pool, in the gap under the top bar; the columns' (1 to 10) under
 // the board.
-export const HAUT_NUMEROS_PIECES = G.HAUT_RESERVE - 13;
+export const HAUT_NUMEROS_PIECES = G.HAUT_RESERVE - 11;  // a line of 11 px ending where the stones begin
 export const HAUT_NUMEROS_COLONNES = G.BAS_PLATEAU + S + 3;
 function numeros(g, t, y, premier) {
   for (let i = 0; i < NB_PIECES; ++i)

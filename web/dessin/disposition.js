@@ -9,7 +9,7 @@
 //   side in landscape. Text is at least 14 px there, the give button 44 px high. A dialog docked
 //   beside the game (the review, the problem) takes its room from the screen first, and the
 //   middle keeps one line of the sentence then, without the button.
-import { disposerCredits } from './dessin.js';
+import { HAUT_NUMEROS_PIECES, disposerCredits } from './dessin.js';
 import { LIBELLE_BOUTON, POLICE } from './geometrie.js';
 import { GEOMETRIE as G, HAUTEUR, NB_PIECES } from '../moteur/constantes.js';
 
@@ -20,9 +20,11 @@ const RESERVE = { x: G.GAUCHE - MARGE, y: G.HAUT_RESERVE - MARGE, l: NB_PIECES *
   h: G.HAUT_FLECHE_SOUS + G.FLECHE - G.HAUT_RESERVE + 2 * MARGE };
 const PLATEAU = { x: G.GAUCHE - MARGE, y: G.HAUT_PLATEAU - MARGE, l: NB_PIECES * G.PAS + 2 * MARGE,
   h: HAUTEUR * G.PIERRE + 2 * MARGE };
-// The numbers' line: the pieces' over the pool, the columns' under the board.
+// The numbers' line: the pieces' over the pool, in the pool's own margin as far as it goes (a
+// phone held sideways fits the pool's height: each unit taken costs the pieces' width), the
+// columns' under the board.
 const NUMEROS = 14;
-const RESERVE_N = { ...RESERVE, y: RESERVE.y - NUMEROS, h: RESERVE.h + NUMEROS };
+const RESERVE_N = { ...RESERVE, y: HAUT_NUMEROS_PIECES, h: RESERVE.h + RESERVE.y - HAUT_NUMEROS_PIECES };
 const PLATEAU_N = { ...PLATEAU, h: PLATEAU.h + NUMEROS };
 const TEXTE_COMPACT = 16;
 const CREDITS_COMPACT = 14;
