@@ -32,14 +32,14 @@ const numeros = (page) => page.evaluate((G) => {
 const pixelsSombres = (motif) => (motif.match(/#/g) ?? []).length;
 
 // The middle of each number drawn over the pool, in the window's units, read from the canvas:
-// the runs of columns of pixels with ink across the pool's box (outside the canvas, at a
-// phone's edge, would read as ink).
+// the runs of columns of pixels with ink across the pool's box, over its stones (outside the
+// box, the top bar or the canvas's edge would read as ink).
 const centresDesNumeros = (page) => page.evaluate((G) => {
   const p = window.zerodovez.disposition.reserve;
   const toile = document.getElementById('client');
   const dpr = toile.width / window.zerodovez.disposition.largeur;
   const versToile = (x, y) => [Math.round((p.x + p.k * (x - p.src.x)) * dpr), Math.round((p.y + p.k * (y - p.src.y)) * dpr)];
-  const [x0, y0] = versToile(p.src.x, G.HAUT_RESERVE - 14);
+  const [x0, y0] = versToile(p.src.x, p.src.y);
   const [x1, y1] = versToile(G.GAUCHE + 10 * G.PAS, G.HAUT_RESERVE - 1);
   const { data } = toile.getContext('2d').getImageData(x0, y0, x1 - x0, y1 - y0);
   const encre = (x) => [...Array(y1 - y0).keys()].some((y) => {
