@@ -181,7 +181,8 @@ TEST(RegleHtml, ReperesEtLiens)
     EXPECT_LT(entete, principal);
     EXPECT_LT(principal, html.find("<h1>"));
     const std::string banniere = html.substr(entete, principal - entete);
-    EXPECT_NE(banniere.find("<a href=\"./\">Revenir au jeu</a>"), std::string::npos);
+    // Its id is what the site's script takes the player back to the game's own tab by.
+    EXPECT_NE(banniere.find("<a href=\"./\" id=\"revenir-au-jeu\">Revenir au jeu</a>"), std::string::npos);
     const std::smatch m = [&] {
         std::smatch r;
         std::regex_search(banniere, r, std::regex(R"re(<a href="([^"]+)" download="([^"]+)">)re"));

@@ -152,6 +152,8 @@ constexpr const char* STYLE =
     "table{border-collapse:collapse;margin:1em 0}"
     "th,td{border:1px solid light-dark(#888,#aaa);padding:.2em .4em;text-align:center}"
     "svg{display:inline-block;vertical-align:middle}"
+    // A phone of 320 pixels reads every table whole, without scrolling sideways.
+    "@media (max-width:30em){body{padding:.5em}th,td{padding:.2em 1px}}"
     "circle{stroke:light-dark(#555,#bbb);stroke-width:1.5}circle.blanc{fill:#fff}"
     "circle.noir{fill:light-dark(#111,#000)}circle.vide{fill:none}";
 
@@ -177,10 +179,11 @@ struct Options {
     std::string icone;     // the site's icon, or empty
 };
 
-// The page's banner: the way back to the game and the printable rules.
+// The page's banner: the way back to the game (which the site's script turns into closing this
+// tab when the game opened it) and the printable rules.
 void entete(const Options& options, std::ostream& html)
 {
-    html << "<header>\n<nav aria-label=\"Liens\">\n<a href=\"./\">Revenir au jeu</a>\n";
+    html << "<header>\n<nav aria-label=\"Liens\">\n<a href=\"./\" id=\"revenir-au-jeu\">Revenir au jeu</a>\n";
     if (!options.document.empty())
         html << "<a href=\"" << adresse(options.document) << "\" download=\"" << echapper(options.document)
              << "\">Télécharger la règle (PDF)</a>\n";

@@ -99,6 +99,9 @@ test("les marques suivent la partie et la revue, égales aux valeurs du moteur, 
   assert.equal(await page.getAttribute('#analyse', 'aria-checked'), 'true');
   await verifier(page, 'le premier don', avant);
   assert.deepEqual(await position(page), avant, "l'analyse ne joue pas");
+  // The badges' legend, said as they first show: what their numbers count, and for whom.
+  assert.equal(await page.locator('#avis:not([hidden])').textContent(),
+    'Analyse : écart final en cases pour les blancs (+2 gagnant, 0 nul, \u22121 perdant).');
 
   // A game taken up from the address: the machine answers, then the player places.
   await page.evaluate((l) => { location.hash = `#partie=${encodeURIComponent(l)}`; }, 'zerodovez 1 humain facile : >2 10R>5 1>4 2>9 9>6');

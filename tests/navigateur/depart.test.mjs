@@ -39,7 +39,8 @@ for (const ratio of [1, 2]) {
         const t = document.getElementById('client');
         return [t.width, t.height, t.getBoundingClientRect().width];
       });
-      assert.deepEqual(taille, [459 * ratio, 490 * ratio, 459]);
+      // The window's 490 px, and the line of the columns' numbers, drawn by default.
+      assert.deepEqual(taille, [459 * ratio, (490 + 14) * ratio, 459]);
     });
 
     test('la réserve montre les dix pièces, premier caractère en haut', async () => {

@@ -4,7 +4,7 @@
 // the review judges every turn of a whole game, and the statistics count nothing.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { C, attendre, attendreCalme, lireJeu, lireToile, ouvrirPage, pageParTest, siteEtNavigateur } from './outils.mjs';
+import { C, attendre, attendreCalme, lireJeu, lireToile, ouvrirPage, pageParTest, poserAuDoigt, siteEtNavigateur } from './outils.mjs';
 
 const { ATTENTE, ETAT, MOTIFS } = C;
 const env = siteEtNavigateur();
@@ -88,11 +88,7 @@ test('une partie entière à deux, au doigt, sur un téléphone', { timeout: 900
       await attendreCalme(page);
       await page.locator('#donner').tap();
     },
-    async placer(colonne, retournee) {
-      const cellule = page.locator(`#plateau [data-index="${colonne}"]`);
-      const r = await cellule.boundingBox();
-      await cellule.tap({ position: { x: r.width / 2, y: retournee ? r.height * 0.8 : r.height * 0.2 } });
-    },
+    placer: (colonne, retournee) => poserAuDoigt(page, colonne, retournee ? 0.8 : 0.2),
   }, false);
   assert.equal(await page.evaluate(() => localStorage.getItem('zerodovez-statistiques')), null, 'nothing counted');
   // "Rejouer" starts another game between two people.

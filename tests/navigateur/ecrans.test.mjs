@@ -4,7 +4,7 @@
 // bar and the margins changing nothing in any state.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { C, attendre, attendreCalme, lireJeu, ouvrirPage, siteEtNavigateur } from './outils.mjs';
+import { C, attendre, attendreCalme, lireJeu, ouvrirPage, poserAuDoigt, siteEtNavigateur } from './outils.mjs';
 
 const { ETAT } = C;
 const doigt = (l, h) => ({ viewport: { width: l, height: h }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
@@ -12,7 +12,7 @@ const ECRANS = [
   ['téléphone 360 × 740', doigt(360, 740), { partie: true }],
   ['téléphone 740 × 360', doigt(740, 360), { partie: true }],
   ['tablette 768 × 1024', doigt(768, 1024), {}],
-  ['bureau 1920 × 1080', { viewport: { width: 1920, height: 1080 } }, {}],
+  ['bureau 1920 × 1080, ramené à sa taille', { viewport: { width: 1920, height: 1080 } }, {}],
   ['bureau 1920 × 1080 agrandi', { viewport: { width: 1920, height: 1080 } }, { agrandir: true }],
 ];
 const env = siteEtNavigateur();
@@ -52,9 +52,10 @@ for (const [nom, options, { partie, agrandir }] of ECRANS) {
     test('tout tient sans défiler, chaque cible à sa taille, les textes lisibles', async () => {
       const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, options);
       const toucher = options.hasTouch === true;
-      if (agrandir) {
-        await page.click('#agrandir');
-        assert.equal(await page.textContent('#agrandir'), 'Taille réelle');
+      // A first visit on a large screen opens the window fitted; the player may bring it to its actual size.
+      if (!toucher) {
+        assert.equal(await page.textContent('#agrandir'), 'Taille réelle', 'opened fitted');
+        if (!agrandir) await page.click('#agrandir');
       }
       const { l, h } = { l: options.viewport.width, h: options.viewport.height };
       const defilement = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
@@ -62,7 +63,8 @@ for (const [nom, options, { partie, agrandir }] of ECRANS) {
       const toile = await page.locator('#client').boundingBox();
       if (toucher) assert.ok(toile.height + toile.y >= h - 1 && toile.width >= l - 1, 'the game fills the screen');
       if (agrandir) assert.ok(toile.height >= h - 60, `enlarged to the window's height: ${toile.height}`);
-      if (!toucher && !agrandir) assert.deepEqual([toile.width, toile.height], [459, 490], 'the window at its actual size');
+      // The window's 490 px and the line of the columns' numbers, drawn by default.
+      if (!toucher && !agrandir) assert.deepEqual([toile.width, toile.height], [459, 504], 'the window at its actual size');
 
       // Menus open, to measure their items too.
       await page.click('#menus .menu > [role=menuitem]');
@@ -84,7 +86,7 @@ for (const [nom, options, { partie, agrandir }] of ECRANS) {
       }
       if (agrandir) {
         await page.click('#agrandir');
-        assert.deepEqual(Object.values(await page.locator('#client').boundingBox()).slice(2), [459, 490], 'back to actual size');
+        assert.deepEqual(Object.values(await page.locator('#client').boundingBox()).slice(2), [459, 504], 'back to actual size');
       }
       assert.deepEqual(erreurs, []);
       await contexte.close();
@@ -100,7 +102,8 @@ for (const [nom, options, { partie, agrandir }] of ECRANS) {
         if (jeu.etat === ETAT.FIN || (!partie && tour === 2)) break;
         if (jeu.etat === ETAT.PLACER) {
           const colonne = [...Array(10).keys()].filter((c) => jeu.cases[4 * c] === '.').at(-1);
-          await agir(page.locator(`#plateau [data-index="${colonne}"]`));
+          if (toucher) await poserAuDoigt(page, colonne, 0.25);
+          else await page.locator(`#plateau [data-index="${colonne}"]`).click();
           await attendreCalme(page);
           assert.notEqual((await lireJeu(page)).cases[4 * colonne], '.', `placed in column ${colonne + 1}`);
         } else {

@@ -111,6 +111,32 @@ describe('le guide de la première partie', () => {
     await contexte.close();
   });
 
+  // On phones, held both ways: each step's box within the screen; the first leaves « Donner la
+  // pièce » in sight, which it asks for; the last frames the counters whole (not a line under
+  // them), in sight.
+  for (const [l, h] of [[320, 568], [360, 740], [740, 360]]) {
+    test(`${l} × ${h} : chaque étape dans l'écran, « Donner la pièce » et les compteurs en vue`, async () => {
+      const { page, erreurs, contexte } = await premiereVisite({ viewport: { width: l, height: h }, hasTouch: true, isMobile: true });
+      const croise = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+      for (let n = 1; n <= NB_ETAPES; ++n) {
+        const m = await page.evaluate(() => Object.fromEntries(['guide', 'guide-cadre', 'donner', 'client']
+          .map((id) => [id, document.getElementById(id).getBoundingClientRect().toJSON()])));
+        const b = m.guide;
+        assert.ok(b.left >= 0 && b.top >= 0 && b.right <= l && b.bottom <= h, `étape ${n} : ${JSON.stringify(b)}`);
+        if (n === 1) assert.ok(!croise(b, m.donner), `« Donner la pièce » couvert : ${JSON.stringify([b, m.donner])}`);
+        if (n === NB_ETAPES) {
+          const c = m['guide-cadre'];
+          assert.ok(c.height >= 20 && c.top >= m.client.top - 1, `le cadre des compteurs : ${JSON.stringify(c)}`);
+          assert.ok(!croise(b, c), `les compteurs couverts : ${JSON.stringify([b, c])}`);
+        }
+        await page.locator('#guide-suivant').tap();
+      }
+      assert.equal(await page.locator('#guide').isVisible(), false);
+      assert.deepEqual(erreurs, []);
+      await contexte.close();
+    });
+  }
+
   test('pas sur une partie ouverte par l\'adresse, mais à la visite suivante', async () => {
     const ligne = encodeURIComponent('zerodovez 1 humain fort : >3');
     const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, `${env.serveur.url}#partie=${ligne}`, { guide: true });

@@ -90,10 +90,13 @@ describe('crédits longs, avec un contact', () => {
 
   test('le nom de l\'auteur, sur une ligne à lui, ouvre le même lien', async () => {
     const { hauteur, credits } = await t.page.evaluate(() => window.zerodovez.disposition);
-    assert.equal(hauteur, 490 + 13, 'the credit bar takes a second line');
+    // The window's 490 px with the line of the columns' numbers (drawn by default), and the
+    // credit bar's second line.
+    const fenetre = 490 + 14;
+    assert.equal(hauteur, fenetre + 13, 'the credit bar takes a second line');
     assert.equal(await t.page.evaluate(() => document.getElementById('client').height / devicePixelRatio), hauteur);
     const { lien } = credits.barre;
-    assert.deepEqual([lien.x, credits.y + lien.y], [8, 490 + 13 - 36 + 17]);
+    assert.deepEqual([lien.x, credits.y + lien.y], [8, fenetre + 13 - 36 + 17]);
     await cliquer(t.page, lien.x + 5, credits.y + lien.y + 6);
     await t.page.waitForFunction(() => window.__ouverts.length > 0);
     assert.deepEqual(await ouverts(t.page), [{ adresse: LIEN, cible: '_self' }]);

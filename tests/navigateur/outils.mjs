@@ -140,22 +140,26 @@ export function marquerGuideVu() {
   }
 }
 
-/**
- * For the tests of a file (or a suite): the site (or another folder) served and one browser,
- * ready in `env.serveur` and `env.navigateur` once the tests run.
- */
-export function siteEtNavigateur(dossier = site) {
+// For the tests of a file (or a suite): what `servir()` serves and one browser, ready in
+// `env.serveur` and `env.navigateur` once the tests run.
+function servirEtNaviguer(servir) {
   const env = {};
   before(async () => {
-    env.serveur = await servirEnComptant(dossier);
+    env.serveur = await servir();
     env.navigateur = await lancerNavigateur();
   });
   after(async () => {
     await env.navigateur.close();
-    env.serveur.arreter();
+    await env.serveur.arreter();
   });
   return env;
 }
+
+/** The site (or another folder) served as files, and one browser, for the tests of a file. */
+export const siteEtNavigateur = (dossier = site) => servirEtNaviguer(() => servirEnComptant(dossier));
+
+/** The site served by the game server (invitations answered), and one browser, for the tests of a file. */
+export const serveurDeJeuEtNavigateur = () => servirEtNaviguer(() => servirAvecServeur());
 
 /**
  * A fresh page for every test of the file, in `t.page` (with `t.contexte`), and the test
@@ -189,6 +193,30 @@ export async function attendre(page, condition, argument, quoi, delai = 15000) {
 /** Waits until the page no longer waits for the engine (its answers drawn, the machine's turn over). */
 export function attendreCalme(page, delai) {
   return attendre(page, () => !window.zerodovez.occupe(), null, 'la page attend encore le moteur', delai);
+}
+
+/**
+ * axe-core's violations on the page as it stands, one line each (the rule, then where), the page
+ * given the checker the accessibility engineers run (node_modules/axe-core).
+ */
+export async function violationsAxe(page) {
+  if (!await page.evaluate(() => typeof window.axe === 'object'))
+    await page.addScriptTag({ path: join(racine, 'node_modules', 'axe-core', 'axe.min.js') });
+  return page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((v) => `${v.id} : ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+}
+
+/**
+ * A placement by a finger: a first tap on the column's half shows it, a second on the same spot
+ * places it; `y` the share of the column's height tapped (upper half: as written).
+ */
+export async function poserAuDoigt(page, colonne, y) {
+  const cellule = page.locator(`#plateau [data-index="${colonne}"]`);
+  const r = await cellule.boundingBox();
+  const position = { x: r.width / 2, y: r.height * y };
+  await cellule.tap({ position });
+  await attendre(page, () => window.zerodovez.vue.apercu?.aConfirmer === true, null, 'la pièce montrée avant d\'être posée');
+  await cellule.tap({ position });
 }
 
 /** The game as the engine last answered it, as the page draws it. */

@@ -4,7 +4,7 @@
 // with no uncaught error and no wait without end.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { C, attendre, attendreCalme, attendreEtat, lireJeu, ouvrirPage, pageParTest, siteEtNavigateur } from './outils.mjs';
+import { C, attendre, attendreCalme, attendreEtat, lireJeu, nouvellePartie, ouvrirPage, pageParTest, siteEtNavigateur } from './outils.mjs';
 
 const { ETAT } = C;
 const env = siteEtNavigateur();
@@ -56,23 +56,34 @@ describe('le stockage', () => {
   const PLEIN = () => {
     Storage.prototype.setItem = () => { throw new DOMException('plein', 'QuotaExceededError'); };
   };
-  for (const [quoi, script] of [['refusé', REFUSE], ['plein', PLEIN]]) {
-    test(`${quoi} : la partie joue, un avis dit qu'elle ne sera pas gardée, « Agrandir » et les numéros aussi`, { timeout: 60000 }, async () => {
+  for (const [quoi, script, pourquoi] of [['refusé', REFUSE, /^Le navigateur ne garde rien pour ce site/], ['plein', PLEIN, /^La mémoire du navigateur pour ce site est pleine/]]) {
+    test(`${quoi} : la partie joue, un avis dit qu'elle ne sera pas gardée, et pourquoi, « Agrandir » et les numéros aussi`, { timeout: 60000 }, async () => {
       const { page, erreurs } = await ouvrirPage(env.navigateur, env.serveur.url);
       await page.context().addInitScript(script);
       await page.reload();
       await attendre(page, () => window.zerodovez !== undefined, null, 'la page se charge');
       await attendre(page, () => /cette partie ne sera pas gardée\.$/.test(document.getElementById('avis').textContent)
         && !document.getElementById('avis').hidden, null, 'l\'avis');
+      assert.match(await avis(page), pourquoi);
       await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
       await page.click('#numeros');
-      assert.equal(await page.getAttribute('#numeros', 'aria-checked'), 'true');
+      assert.equal(await page.getAttribute('#numeros', 'aria-checked'), 'false', 'numbers off, as they were on');
       await page.click('#agrandir');
       await joue(page);
       assert.deepEqual(erreurs, []);
       await page.context().close();
     });
   }
+
+  test('plein : le guide de la première visite ne se montre pas, sa fin ne pouvant être gardée', async () => {
+    const contexte = await env.navigateur.newContext();
+    await contexte.addInitScript(PLEIN);
+    const page = await contexte.newPage();
+    await page.goto(env.serveur.url);
+    await attendre(page, () => window.zerodovez !== undefined, null, 'la page se charge');
+    assert.equal(await page.evaluate(() => document.getElementById('guide').open), false);
+    await contexte.close();
+  });
 
   test('des statistiques hors des entiers sont remises à zéro, avec un avis', async () => {
     const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url);
@@ -91,7 +102,30 @@ describe('le stockage', () => {
 describe('le fil du moteur', () => {
   const t = pageParTest(env);
 
-  // The thread dies with a piece chosen: the give is lost, the game and the piece are not.
+  // A thread slow to take a choice: a piece tapped, then « Donner la pièce » at once, gives that
+  // piece, not the one chosen before.
+  test('un fil lent : la pièce choisie juste avant « Donner la pièce » est celle donnée', { timeout: 30000 }, async () => {
+    const { page } = t;
+    await page.evaluate(() => {
+      const envoyer = Worker.prototype.postMessage;
+      window.lacherChoix = [];
+      Worker.prototype.postMessage = function poster(message, ...reste) {
+        if (message?.appel === 'choisirPiece') window.lacherChoix.push(() => envoyer.call(this, message, ...reste));
+        else envoyer.call(this, message, ...reste);
+      };
+    });
+    const avant = await lireJeu(page);
+    assert.notEqual(avant.pieceChoisie, 3);
+    await page.locator('#reserve [data-index="3"]').click();
+    await page.locator('#donner').click();
+    await page.evaluate(() => window.lacherChoix.forEach((lacher) => lacher()));
+    await attendreEtat(page, ETAT.PLACER);
+    const apres = await lireJeu(page);
+    assert.match(apres.ligne.slice(avant.ligne.length), /^ ?>3 /, `${avant.ligne} → ${apres.ligne}`);
+  });
+
+  // The thread dies with a piece chosen, as it is given: the fresh thread takes the game up and
+  // plays the gift, which the machine answers.
   for (const [quoi, tuer] of [
     ['fermé de l\'intérieur', () => { setTimeout(() => self.close(), 0); }],
     ['un appel qui lève une erreur', () => { JSON.parse = function panne() { throw new Error('panne voulue'); }; }],
@@ -106,14 +140,35 @@ describe('le fil du moteur', () => {
       const avant = await lireJeu(page);
       await filDuMoteur(page).evaluate(tuer);
       await page.locator('#donner').click();
-      await attendre(page, () => /relancé/.test(document.getElementById('avis').textContent), null, 'l\'avis de reprise', 20000);
-      await attendreCalme(page);
+      await attendre(page, () => /votre décision est jouée\.$/.test(document.getElementById('avis').textContent), null,
+        'l\'avis de reprise', 20000);
+      await attendreEtat(page, ETAT.PLACER);
       const apres = await lireJeu(page);
-      assert.equal(apres.ligne, avant.ligne);
-      assert.equal(apres.pieceChoisie, avant.pieceChoisie);
-      await joue(page);
+      assert.ok(apres.ligne.startsWith(`${avant.ligne}>${avant.pieceChoisie}`), `${avant.ligne} → ${apres.ligne}`);
+      assert.equal(apres.nbDecisions, avant.nbDecisions + 2, 'le don joué, et la réponse de la machine');
+      assert.ok(await page.locator('#avis').isVisible(), 'l\'avis se voit');
     });
   }
+
+  test('le fil meurt deux fois sur la même décision : elle est rendue au joueur, qui est prévenu', { timeout: 60000 }, async () => {
+    const { page } = t;
+    // Every thread from now on ends, silent, when it is sent a gift.
+    await page.evaluate(() => {
+      const envoyer = Worker.prototype.postMessage;
+      Worker.prototype.postMessage = function poster(message, ...reste) {
+        if (message?.appel === 'donner') this.terminate();
+        else envoyer.call(this, message, ...reste);
+      };
+    });
+    const avant = await lireJeu(page);
+    await page.locator('#donner').click();
+    await attendre(page, () => /deux fois sur votre dernière décision : jouez-la de nouveau\.$/.test(document.getElementById('avis').textContent),
+      null, 'l\'avis', 30000);
+    await attendreCalme(page);
+    const apres = await lireJeu(page);
+    assert.equal(apres.ligne, avant.ligne);
+    assert.equal(apres.etat, ETAT.DONNER, 'au joueur de donner');
+  });
 
   test('un appel hors de la liste : refusé par le fil, qui est remplacé', { timeout: 30000 }, async () => {
     const { page } = t;
@@ -128,6 +183,45 @@ describe('le fil du moteur', () => {
 
 describe('ce qui n\'est pas une partie', () => {
   const t = pageParTest(env);
+
+  // A line of 900,000 characters, and one whose only token is 3,000 digits: the notice quotes
+  // them cut, with their length, on two lines at most, the pool playable under it; it stays
+  // until a new game, which it does not outlive, nor does the notice of a restarted thread.
+  for (const [quoi, ligne] of [
+    ['900 000 caractères', `zerodovez 1 humain fort : >3 ${'5R'.repeat(450000)}`],
+    ['un nombre de 3 000 chiffres', `zerodovez 1 humain fort : >${'9'.repeat(3000)}`],
+  ]) {
+    test(`une longue ligne refusée (${quoi}) : un avis court, la réserve jouable, parti avec « Nouvelle partie »`, { timeout: 60000 }, async () => {
+      const { page } = t;
+      await ouvrirAdresse(page, ligne);
+      const texte = await avis(page);
+      assert.match(texte, /^Partie de l'adresse refusée : .*\(\d[\d\u202f ]* caractères\)/u);
+      assert.ok(texte.length <= 180, texte);
+      const boite = await page.locator('#avis').boundingBox();
+      const ligneDeTexte = await page.locator('#avis').evaluate((e) => parseFloat(getComputedStyle(e).lineHeight) || 13);
+      assert.ok(boite.height <= 2 * ligneDeTexte + 6, `l'avis fait ${boite.height} px`);
+      // Every piece of the pool is under no notice, and plays.
+      for (const cellule of await page.locator('#reserve [role=gridcell]:not([hidden])').all()) {
+        const r = await cellule.boundingBox();
+        assert.ok(r.y + r.height <= boite.y || r.y >= boite.y + boite.height, 'la réserve hors de l\'avis');
+      }
+      await page.locator('#reserve [data-index="4"]').click();
+      assert.equal((await lireJeu(page)).pieceChoisie, 4);
+      await nouvellePartie(page, 'humain');
+      await attendreCalme(page);
+      assert.ok(await page.locator('#avis').isHidden(), 'l\'avis parti avec la nouvelle partie');
+    });
+  }
+
+  test('l\'avis d\'un fil relancé ne survit pas à « Nouvelle partie »', { timeout: 60000 }, async () => {
+    const { page } = t;
+    await page.evaluate(() => { window.zerodovez.moteur.appeler('record'); });
+    await attendre(page, () => /relancé/.test(document.getElementById('avis').textContent), null, 'l\'avis de reprise');
+    await attendreCalme(page);
+    await nouvellePartie(page, 'humain');
+    await attendreCalme(page);
+    assert.ok(await page.locator('#avis').isHidden());
+  });
 
   test('une ligne avec un NUL est refusée, avec la raison, et la partie en cours reste', async () => {
     const { page } = t;

@@ -1,7 +1,7 @@
 // "Partie" › "Problème du jour" through the page, the page's clock set to chosen days: the
 // problem of the date on the board with its goal, one failed and two solved (the solutions and
 // the goals asked here of the same engine under node), the days solved and the streak after a
-// reload, the game under way taken up again on leaving; storage refused: the problem still
+// reload, a day answered said so and its later answer not counted, the game under way taken up again on leaving; storage refused: the problem still
 // plays, with one notice.
 import assert from 'node:assert/strict';
 import { before, test } from 'node:test';
@@ -83,10 +83,15 @@ test('un problème échoué, deux résolus, la série après un rechargement, et
     await attendreCalme(page);
     assert.equal((await lireJeu(page)).ligne, partie, `${date} : la partie reprise`);
     if (juste) continue;
-    // Solved later the same day, a day keeps its first result.
+    // Solved later the same day, a day keeps its first result, and says so, after a reload too.
+    await page.reload();
+    await attendre(page, () => window.zerodovez !== undefined, null, 'la page se recharge');
+    await attendreCalme(page);
     await ouvrirProbleme(page);
+    assert.equal(await page.textContent('#jouer-probleme'), 'Rejouer, sans compter');
+    assert.match(await page.textContent('#jours-probleme'), /Déjà répondu ce jour : manqué ; une autre réponse ne compte plus\.$/);
     const encore = await repondre(page, p.solution);
-    assert.match(encore, /Bravo : c'est la solution\./);
+    assert.match(encore, /Bravo : c'est la solution\. Ce jour reste manqué : seule la première réponse compte\./);
     assert.ok(encore.includes(lu), `${date}, une seconde fois : ${encore}`);
     await page.click('#quitter-probleme');
     await attendreCalme(page);

@@ -11,7 +11,7 @@ const env = siteEtNavigateur();
 const doigt = (l, h) => ({ viewport: { width: l, height: h }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
 
 // Each number's box, read from the canvas: its dark pixels, as a pattern. The pieces' stand
-// right of their arrows' place, the columns' under their cells.
+// over the pool, the columns' under the board, each centred on its piece or column.
 const numeros = (page) => page.evaluate((G) => {
   const d = window.zerodovez.disposition;
   const toile = document.getElementById('client');
@@ -25,11 +25,50 @@ const numeros = (page) => page.evaluate((G) => {
     return motif;
   };
   return {
-    pieces: [...Array(10).keys()].map((q) => lire(d.reserve, q, G.HAUT_FLECHE_SOUS + 2, G.DECALAGE_FLECHE + G.FLECHE + 1, 12)),
-    colonnes: [...Array(10).keys()].map((c) => lire(d.plateau, c, G.BAS_PLATEAU + G.PIERRE + 3, 6, 28)),
+    pieces: [...Array(10).keys()].map((q) => lire(d.reserve, q, G.HAUT_RESERVE - 13, G.PIERRE / 2 - 8, 16)),
+    colonnes: [...Array(10).keys()].map((c) => lire(d.plateau, c, G.BAS_PLATEAU + G.PIERRE + 3, 5, 28)),
   };
 }, G);
 const pixelsSombres = (motif) => (motif.match(/#/g) ?? []).length;
+
+// The middle of each number drawn over the pool, in the window's units, read from the canvas:
+// the runs of columns of pixels with ink across the pool's box, over its stones (outside the
+// box, the top bar or the canvas's edge would read as ink).
+const centresDesNumeros = (page) => page.evaluate((G) => {
+  const p = window.zerodovez.disposition.reserve;
+  const toile = document.getElementById('client');
+  const dpr = toile.width / window.zerodovez.disposition.largeur;
+  const versToile = (x, y) => [Math.round((p.x + p.k * (x - p.src.x)) * dpr), Math.round((p.y + p.k * (y - p.src.y)) * dpr)];
+  const [x0, y0] = versToile(p.src.x, p.src.y);
+  const [x1, y1] = versToile(G.GAUCHE + 10 * G.PAS, G.HAUT_RESERVE - 1);
+  const { data } = toile.getContext('2d').getImageData(x0, y0, x1 - x0, y1 - y0);
+  const encre = (x) => [...Array(y1 - y0).keys()].some((y) => {
+    const i = 4 * (y * (x1 - x0) + x);
+    return data[i] + data[i + 1] + data[i + 2] < 400;
+  });
+  const centres = [];
+  let debut = -1;
+  for (let x = 0; x <= x1 - x0; ++x) {
+    const e = x < x1 - x0 && encre(x);
+    if (e && debut < 0) debut = x;
+    // Two digits of "10" are one number: a gap of a pixel or two does not part them.
+    if (!e && debut >= 0 && !(x + 2 < x1 - x0 && (encre(x + 1) || encre(x + 2)))) {
+      centres.push(p.src.x + ((x0 + (debut + x - 1) / 2) / dpr - p.x) / p.k);
+      debut = -1;
+    }
+  }
+  return centres;
+}, G);
+
+// Each number over the pool stands over the middle of its piece, within a tenth of a place.
+async function verifierAlignes(page) {
+  const centres = await centresDesNumeros(page);
+  assert.equal(centres.length, 10, `dix numéros : ${centres}`);
+  centres.forEach((x, q) => {
+    const milieu = G.GAUCHE + G.PAS * q + G.PIERRE / 2;
+    assert.ok(Math.abs(x - milieu) <= G.PAS / 10, `numéro ${q} à ${x.toFixed(1)}, sa pièce au milieu ${milieu}`);
+  });
+}
 function verifierNumeros({ pieces, colonnes }) {
   for (const liste of [pieces, colonnes]) {
     for (const m of liste) assert.ok(pixelsSombres(m) > 5, 'un numéro dessiné');
@@ -37,16 +76,19 @@ function verifierNumeros({ pieces, colonnes }) {
   }
 }
 
-// Each cell of column c from the bottom, as the canvas shows it: dark where a black stone
-// shows, even faded.
-async function colonneVue(page, c) {
-  const vu = [];
-  for (let r = 0; r < 4; ++r) {
-    const [R, V, B] = await pixel(page, G.GAUCHE + G.PAS * c + 9, G.BAS_PLATEAU - G.PIERRE * r + 19);
-    vu.push(R + V + B < 550 ? 'N' : 'B');
-  }
-  return vu.join('');
-}
+// Each cell of column c from the bottom, as the canvas shows it in the layout in force: dark
+// where a black stone shows, even faded.
+const colonneVue = (page, c) => page.evaluate(([G, c]) => {
+  const p = window.zerodovez.disposition.plateau;
+  const toile = document.getElementById('client');
+  const dpr = toile.width / window.zerodovez.disposition.largeur;
+  const g = toile.getContext('2d');
+  return [0, 1, 2, 3].map((r) => {
+    const x = p.x + p.k * (G.GAUCHE + G.PAS * c + 9 - p.src.x), y = p.y + p.k * (G.BAS_PLATEAU - G.PIERRE * r + 19 - p.src.y);
+    const [R, V, B] = g.getImageData(Math.floor(x * dpr), Math.floor(y * dpr), 1, 1).data;
+    return R + V + B < 550 ? 'N' : 'B';
+  }).join('');
+}, [G, c]);
 
 describe('au bureau', () => {
   const t = pageParTest(env);
@@ -83,6 +125,41 @@ describe('au bureau', () => {
     await cliquer(page, ...POINTS.bouton);
     await attendreEtat(page, ETAT.PLACER);
     assert.equal((await lireToile(page)).cases, (await lireJeu(page)).cases);
+  });
+
+  // A review's position is drawn as it was: its own sentence, not the game's "Veuillez placer…",
+  // and the machine's latest move underlined only where it was played; its step buttons drawn
+  // pictures, not glyphs a system's fonts may lack.
+  test('la revue : la phrase de la position, le trait du dernier coup de la machine à sa seule place, les boutons dessinés', async () => {
+    const { page } = t;
+    await cliquer(page, ...POINTS.bouton);
+    await attendreEtat(page, ETAT.PLACER);
+    await attendre(page, () => window.zerodovez.vue.colonneClignotee < 0, null, 'le clignotement fini');
+    const c = (await lireJeu(page)).derniereColonneMachine;
+    assert.ok(c >= 0);
+    const trait = async () => {
+      const [r, v, b] = await pixel(page, G.GAUCHE + G.PAS * c + G.PIERRE / 2, G.BAS_PLATEAU + G.PIERRE + 2);
+      return !(r === v && v === b);
+    };
+    assert.ok(await trait(), 'le dernier coup souligné');
+    await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
+    await page.click('#revoir');
+    await attendre(page, () => document.getElementById('revue').open && document.querySelectorAll('#revue-tours li').length > 0,
+      null, 'la revue');
+    await attendreCalme(page);
+    for (const bouton of await page.locator('#revue .boutons button[aria-label]').all()) {
+      assert.equal((await bouton.textContent()).trim(), '', 'aucun caractère pour icône');
+      const dessin = await bouton.locator('svg').boundingBox();
+      assert.ok(dessin.width >= 12 && dessin.height >= 12, JSON.stringify(dessin));
+    }
+    for (const [id, debut, souligne] of [['revue-debut', true, false], ['revue-fin', false, true]]) {
+      await page.click(`#${id}`);
+      await attendre(page, (d) => document.getElementById('revue-etat').textContent.startsWith('Revue : position 0') === d, debut, id);
+      await attendreCalme(page);
+      assert.match(await page.textContent('#phrase'), /^Revue : position \d+ sur \d+/, id);
+      assert.equal(await trait(), souligne, `${id} : le trait`);
+    }
+    await page.click('#revue-fermer');
   });
 
   test('la flèche montre la pièce que « Donner la pièce » donnerait, avant tout choix', async () => {
@@ -137,25 +214,24 @@ describe('au bureau', () => {
     assert.equal((await lireJeu(page)).cases, cases, 'rien de joué');
   });
 
-  test('les numéros : absents à taille réelle, mis par le menu et gardés ; toujours là une fois agrandi', async () => {
+  test('les numéros : là par défaut à taille réelle, au-dessus de leurs pièces, ôtés par le menu et gardés ; toujours là une fois agrandi', async () => {
     const { page } = t;
     const item = page.locator('#numeros');
     const basculer = async (options) => {
       await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
       await item.click(options);
     };
-    // Without them, nothing dark right of the arrows' place (the columns' would be over the credit bar).
+    // Without them, nothing dark over the pool (the columns' would be over the credit bar).
     const absents = async () => assert.deepEqual((await numeros(page)).pieces.map(pixelsSombres), Array(10).fill(0), 'aucun numéro');
+    verifierNumeros(await numeros(page));
+    await verifierAlignes(page);
+    assert.equal(await item.getAttribute('aria-checked'), 'true');
+    await basculer();
     await absents();
     assert.equal(await item.getAttribute('aria-checked'), 'false');
-    await basculer();
-    verifierNumeros(await numeros(page));
-    assert.equal(await item.getAttribute('aria-checked'), 'true');
     await page.reload();
     await attendre(page, () => window.zerodovez !== undefined, null, 'la page se recharge');
     await attendreCalme(page);
-    verifierNumeros(await numeros(page));
-    await basculer();
     await absents();
     await page.click('#agrandir');
     verifierNumeros(await numeros(page));
@@ -164,7 +240,39 @@ describe('au bureau', () => {
     verifierNumeros(await numeros(page));
     await page.click('#agrandir');
     await absents();
+    await basculer();
+    verifierNumeros(await numeros(page));
   });
+
+  // The first visit's size, by the screen: at the threshold's two sides, each kept through a
+  // visit, the numbers taken off (the window smaller) and the other size chosen.
+  for (const [l, h, agrandie] of [[1280, 800, true], [1280, 720, false]]) {
+    test(`${l} × ${h} : la première visite ouvre la fenêtre ${agrandie ? 'agrandie' : 'à sa taille'}, et la garde`, async () => {
+      const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, { viewport: { width: l, height: h } });
+      const taille = async (attendue, quand) => {
+        assert.equal(await page.textContent('#agrandir'), attendue ? 'Taille réelle' : 'Agrandir', quand);
+        const largeur = await page.evaluate(() => window.zerodovez.disposition.largeur);
+        assert.ok(attendue ? largeur > G.LARGEUR_CLIENT : largeur === G.LARGEUR_CLIENT, `${quand} : ${largeur} px`);
+      };
+      const recharger = async () => {
+        await page.reload();
+        await attendre(page, () => window.zerodovez !== undefined, null, 'la page se recharge');
+        await attendreCalme(page);
+      };
+      await taille(agrandie, 'à l\'ouverture');
+      if (!agrandie) {
+        await page.click('#menus > .menu > [role=menuitem]:text-is("Partie")');
+        await page.click('#numeros');
+      }
+      await recharger();
+      await taille(agrandie, 'à la visite suivante');
+      await page.click('#agrandir');
+      await recharger();
+      await taille(!agrandie, 'l\'autre taille choisie');
+      assert.deepEqual(erreurs, []);
+      await contexte.close();
+    });
+  }
 
   test('les statistiques comptent une partie nulle comme nulle', async () => {
     const { page } = t;
@@ -195,13 +303,41 @@ describe('sur un téléphone', () => {
   }
 
   for (const [l, h] of [[360, 740], [740, 360]]) {
-    test(`${l} × ${h} : les numéros des pièces et des colonnes, dessinés`, async () => {
+    test(`${l} × ${h} : les numéros des pièces et des colonnes, dessinés, chacun sur sa pièce`, async () => {
       const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, doigt(l, h));
       verifierNumeros(await numeros(page));
+      await verifierAlignes(page);
       assert.deepEqual(erreurs, []);
       await contexte.close();
     });
   }
+
+  // By touch, a first tap shows the piece in place, whole, as it will stand (as written from the
+  // column's upper half, upside down from its lower half), and plays nothing; a second on the
+  // same half places it so.
+  test('360 × 740 : un premier toucher montre la pièce comme elle sera posée, sans la poser ; le second la pose', async () => {
+    const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, doigt(360, 740));
+    await page.locator('#donner').tap();
+    await attendreEtat(page, ETAT.PLACER);
+    const { pieceAPlacer: p, cases } = await lireJeu(page);
+    const c = cases.indexOf('.') >> 2;
+    const cellule = page.locator(`#plateau [data-index="${c}"]`);
+    const r = await cellule.boundingBox();
+    const moitie = (y) => ({ position: { x: r.width / 2, y: r.height * y } });
+    assert.equal(await colonneVue(page, c), 'BBBB', 'rien avant');
+    for (const [y, motif] of [[0.25, MOTIFS[p]], [0.75, [...MOTIFS[p]].reverse().join('')]]) {
+      await cellule.tap(moitie(y));
+      await attendreCalme(page);
+      assert.equal(await colonneVue(page, c), motif, `pièce ${p}, touchée à ${y} de la colonne`);
+      assert.equal((await lireJeu(page)).cases, cases, 'rien de joué');
+      assert.match(await page.textContent('#phrase'), /^Touchez encore la même moitié/);
+    }
+    await cellule.tap(moitie(0.75));
+    await attendre(page, (e) => e.includes(window.zerodovez.jeu.etat) && !window.zerodovez.occupe(), [ETAT.DONNER, ETAT.FIN], 'la pièce posée');
+    assert.equal((await lireJeu(page)).cases.slice(4 * c, 4 * c + 4), [...MOTIFS[p]].reverse().join(''));
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
 
   test('des touches au bord des cibles : pièce, haut et bas de colonne', async () => {
     const { page, erreurs, contexte } = await ouvrirPage(env.navigateur, env.serveur.url, doigt(360, 740));
@@ -229,8 +365,11 @@ describe('sur un téléphone', () => {
         const c = coin[0] ? vides.at(-1) : vides[0];
         const retournee = [...MOTIFS[p]].reverse().join('');
         const boite = await boiteDe(`#plateau [data-index="${c}"]`);
-        if (retournee === MOTIFS[p]) await page.touchscreen.tap(boite.x + boite.width / 2, boite.y + boite.height / 4);
-        else await toucher(boite, coin);
+        // Two taps: the first shows the piece, the second places it.
+        for (let fois = 0; fois < 2; ++fois) {
+          if (retournee === MOTIFS[p]) await page.touchscreen.tap(boite.x + boite.width / 2, boite.y + boite.height / 4);
+          else await toucher(boite, coin);
+        }
         await attendre(page, (e) => e.includes(window.zerodovez.jeu.etat) && !window.zerodovez.occupe(),
           [ETAT.DONNER, ETAT.FIN], 'la pièce posée');
         if (retournee === MOTIFS[p]) continue;

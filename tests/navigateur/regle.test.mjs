@@ -11,6 +11,16 @@ before(async () => {
 });
 after(() => navigateur.close());
 
+// The site served for the test's while, stopped whatever happens.
+async function avecSite(faire) {
+  const serveur = await servirEnComptant();
+  try {
+    await faire(serveur);
+  } finally {
+    serveur.arreter();
+  }
+}
+
 // A page of the context at `adresse`, its console and page errors recorded.
 async function ouvrir(contexte, adresse) {
   const page = await contexte.newPage();
@@ -45,20 +55,15 @@ function verifierRegle(lu) {
   assert.ok(lu.images.length > 0 && lu.images.every((nom) => /^(pièce \d|Plateau)/.test(nom)), lu.images.join(' | '));
 }
 
-test('la page de la règle : lisible, et son lien mène au jeu', async () => {
-  const serveur = await servirEnComptant();
-  try {
-    const contexte = await navigateur.newContext();
-    const { page, erreurs } = await ouvrir(contexte, new URL(REGLE, serveur.url).href);
-    verifierRegle(await lireRegle(page));
-    const retour = await page.getByRole('link', { name: 'Revenir au jeu' }).getAttribute('href');
-    assert.equal(new URL(retour, page.url()).href, serveur.url);
-    assert.deepEqual(erreurs, []);
-    await contexte.close();
-  } finally {
-    serveur.arreter();
-  }
-});
+test('la page de la règle : lisible, et son lien mène au jeu', () => avecSite(async (serveur) => {
+  const contexte = await navigateur.newContext();
+  const { page, erreurs } = await ouvrir(contexte, new URL(REGLE, serveur.url).href);
+  verifierRegle(await lireRegle(page));
+  const retour = await page.getByRole('link', { name: 'Revenir au jeu' }).getAttribute('href');
+  assert.equal(new URL(retour, page.url()).href, serveur.url);
+  assert.deepEqual(erreurs, []);
+  await contexte.close();
+}));
 
 test('hors ligne : la page de la règle, gardée dès la première visite du jeu, s\'ouvre sans réseau', async () => {
   const serveur = await servirEnComptant();
@@ -74,3 +79,28 @@ test('hors ligne : la page de la règle, gardée dès la première visite du jeu
   assert.deepEqual(erreurs, []);
   await contexte.close();
 });
+
+test('la page de la règle tient en largeur sur un téléphone, sans défiler de côté', () => avecSite(async (serveur) => {
+  for (const largeur of [320, 360, 390]) {
+    const contexte = await navigateur.newContext({ viewport: { width: largeur, height: 700 }, isMobile: true, hasTouch: true });
+    const { page, erreurs } = await ouvrir(contexte, new URL(REGLE, serveur.url).href);
+    const large = await page.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(large <= largeur, `${large} px de large sur ${largeur}`);
+    // The pieces' table whole: piece 9's column inside the screen.
+    const derniere = await page.getByRole('img', { name: /^pièce 9/ }).boundingBox();
+    assert.ok(derniere.x + derniere.width <= largeur, JSON.stringify(derniere));
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  }
+}));
+
+test('« Revenir au jeu » ferme l\'onglet de la règle ouvert par le jeu, qui reste seul', () => avecSite(async (serveur) => {
+  const contexte = await navigateur.newContext();
+  const jeu = await contexte.newPage();
+  await jeu.goto(serveur.url);
+  const [regle] = await Promise.all([contexte.waitForEvent('page'), jeu.evaluate((f) => { window.open(f, '_blank'); }, REGLE)]);
+  await regle.waitForLoadState();
+  await Promise.all([regle.waitForEvent('close'), regle.getByRole('link', { name: 'Revenir au jeu' }).click()]);
+  assert.deepEqual(contexte.pages(), [jeu], 'un seul jeu, celui qui était là');
+  await contexte.close();
+}));

@@ -172,16 +172,19 @@ export function disposerCredits(g, credit, lien, largeur, taille) {
   return { hauteur: y + interligne + G.BAS_CREDITS, taille, lignes, lien: { x: aLaSuite ? finCredit : marge, y, l, h: interligne } };
 }
 
-// The numbers the hint and the review name: each piece's (0 to 9) in its arrow's row, right of
-// the arrow; each column's (1 to 10) under the board.
-function numeros(g, t, y, premier, dx) {
+// The numbers the hints and the machine's sentences name, each centred on its piece or column:
+// the pieces' (0 to 9) over the pool, in the gap under the top bar; the columns' (1 to 10) under
+// the board.
+export const HAUT_NUMEROS_PIECES = G.HAUT_RESERVE - 11;  // a line of 11 px ending where the stones begin
+export const HAUT_NUMEROS_COLONNES = G.BAS_PLATEAU + S + 3;
+function numeros(g, t, y, premier) {
   for (let i = 0; i < NB_PIECES; ++i)
-    texte(g, String(i + premier), G.GAUCHE + G.PAS * i + dx, y, { align: 'center', couleur: t.numeros });
+    texte(g, String(i + premier), G.GAUCHE + G.PAS * i + S / 2, y, { align: 'center', couleur: t.numeros });
 }
 
 function peindreReserve(g, im, jeu, vue, avecNumeros) {
   const t = im.teinte;
-  if (avecNumeros) numeros(g, t, G.HAUT_FLECHE_SOUS + 2, 0, G.DECALAGE_FLECHE + G.FLECHE + 7);
+  if (avecNumeros) numeros(g, t, HAUT_NUMEROS_PIECES, 0);
   // A played piece leaves its slot empty.
   for (let q = 0; q < NB_PIECES; ++q) {
     if (!jeu.disponibles[q]) continue;
@@ -200,22 +203,24 @@ function peindreReserve(g, im, jeu, vue, avecNumeros) {
   peindreMarquesReserve(g, analyseDe(vue, jeu));
 }
 
-// The piece to place drawn faded and smaller, where the pointer, the keyboard or a finger held
-// shows, as it would stand there: as written, its first cell at the bottom; upside down, at the
-// top. Nothing while another decides.
+// The piece to place drawn faded, where the pointer, the keyboard or a finger shows, as it would
+// stand there: as written, its first cell at the bottom; upside down, at the top. Smaller under
+// a pointer passing by; whole, in a frame, once a first tap chose it and waits for the second
+// (vue.apercu.aConfirmer). Nothing while another decides.
 const TAILLE_APERCU = 0.6;
 function apercu(g, im, jeu, vue) {
   const a = vue.apercu;
   if (!a || vue.inactif || jeu.etat !== ETAT.PLACER || jeu.pieceAPlacer < 0 || jeu.cases[HAUTEUR * a.colonne] !== '.') return;
   const motif = MOTIFS[jeu.pieceAPlacer];
-  const d = S * TAILLE_APERCU;
-  g.globalAlpha = 0.5;
+  const d = S * (a.aConfirmer ? 1 : TAILLE_APERCU);
+  g.globalAlpha = a.aConfirmer ? 0.7 : 0.5;
   for (let r = 0; r < HAUTEUR; ++r) {
     const { x, y } = geometrie.cellule(a.colonne, r);
     const image = motif[a.retournee ? HAUTEUR - 1 - r : r] === 'N' ? im.noire : im.blanche;
     g.drawImage(image.image, x + (S - d) / 2, y + (S - d) / 2, d, d);
   }
   g.globalAlpha = 1;
+  if (a.aConfirmer) focus(g, geometrie.zoneColonne(a.colonne), im.teinte.focus);
 }
 
 // The hint's column, framed, with a ring about the arrow that places its way up; the machine's
@@ -239,7 +244,7 @@ function marques(g, t, jeu, vue) {
 
 function peindrePlateau(g, im, jeu, vue, avecNumeros) {
   const t = im.teinte;
-  if (avecNumeros) numeros(g, t, G.BAS_PLATEAU + S + 3, 1, G.PAS / 2);
+  if (avecNumeros) numeros(g, t, HAUT_NUMEROS_COLONNES, 1);
   // Outlines of empty cells, and both arrows of every empty column while placing.
   for (let i = 0; i < NB_COLONNES * HAUTEUR; ++i) {
     const c = Math.floor(i / HAUTEUR), r = i % HAUTEUR;
@@ -282,11 +287,15 @@ function bouton(g, t, libelle, enfonce, { x, y, l, h }, taille) {
   texte(g, libelle, x + l / 2, y + (h - taille) / 2, { align: 'center', taille, couleur: t.texte });
 }
 
+/** What a finger does once a first tap shows where the piece would go. */
+export const PHRASE_A_CONFIRMER = 'Touchez encore la même moitié pour poser la pièce ainsi, ailleurs pour changer.';
+
 /**
  * The sentence as shown: where the layout draws no arrows under the board (phones, tablets, small
- * windows), it says what to touch instead.
+ * windows), it says what to touch instead; once a tap shows a placement, how to make it.
  */
-export const phraseMontree = (jeu, compact) => (compact ? jeu.phraseSansFleches : jeu.phrase);
+export const phraseMontree = (jeu, compact, vue = {}) => (vue.apercu?.aConfirmer && !vue.revue && jeu.etat === ETAT.PLACER
+  ? PHRASE_A_CONFIRMER : compact ? jeu.phraseSansFleches : jeu.phrase);
 
 /** How long the machine has been thinking, and what it last reported. */
 export const texteAttente = ({ secondes, avancement }) => `${secondes} s${avancement?.texte ? ` – ${avancement.texte}` : ''}`;
@@ -297,9 +306,9 @@ function peindreMilieu(g, im, jeu, vue, m) {
   const t = im.teinte;
   const { x, y, largeur, taille, interligne, lignesMax } = m.phrase;
   g.font = police({ taille });
-  couper(g, phraseMontree(jeu, m.compact), largeur).slice(0, lignesMax)
+  couper(g, phraseMontree(jeu, m.compact, vue), largeur).slice(0, lignesMax)
     .forEach((ligne, i) => texte(g, ligne, x, y + i * interligne, { align: 'center', taille, couleur: t.texte }));
-  if (jeu.etat === ETAT.DONNER && !vue.inactif) bouton(g, t, LIBELLE_BOUTON, vue.boutonEnfonce, m.bouton, m.tailleBouton);
+  if (jeu.etat === ETAT.DONNER && !vue.inactif && !m.ancre) bouton(g, t, LIBELLE_BOUTON, vue.boutonEnfonce, m.bouton, m.tailleBouton);
   if (jeu.etat !== ETAT.REFLEXION) return;
   poser(g, im.puce, m.puce.x, m.puce.y);
   if (!vue.attente) return;

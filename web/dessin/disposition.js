@@ -6,8 +6,10 @@
 //   takes them, and the window grows by their line.
 // - On phones and tablets (and windows too small for the window), the game fills the screen:
 //   stacked in portrait, the spare height shared between the parts; pool and board side by
-//   side in landscape. Text is at least 14 px there, the give button 44 px high.
-import { disposerCredits } from './dessin.js';
+//   side in landscape. Text is at least 14 px there, the give button 44 px high. A dialog docked
+//   beside the game (the review, the problem) takes its room from the screen first, and the
+//   middle keeps one line of the sentence then, without the button.
+import { HAUT_NUMEROS_PIECES, disposerCredits } from './dessin.js';
 import { LIBELLE_BOUTON, POLICE } from './geometrie.js';
 import { GEOMETRIE as G, HAUTEUR, NB_PIECES } from '../moteur/constantes.js';
 
@@ -18,9 +20,11 @@ const RESERVE = { x: G.GAUCHE - MARGE, y: G.HAUT_RESERVE - MARGE, l: NB_PIECES *
   h: G.HAUT_FLECHE_SOUS + G.FLECHE - G.HAUT_RESERVE + 2 * MARGE };
 const PLATEAU = { x: G.GAUCHE - MARGE, y: G.HAUT_PLATEAU - MARGE, l: NB_PIECES * G.PAS + 2 * MARGE,
   h: HAUTEUR * G.PIERRE + 2 * MARGE };
-// Where the layout has room, the columns' numbers under the board (the pieces' stand beside
-// their arrows, in the pool's own box).
+// The numbers' line: the pieces' over the pool, in the pool's own margin as far as it goes (a
+// phone held sideways fits the pool's height: each unit taken costs the pieces' width), the
+// columns' under the board.
 const NUMEROS = 14;
+const RESERVE_N = { ...RESERVE, y: HAUT_NUMEROS_PIECES, h: RESERVE.h + RESERVE.y - HAUT_NUMEROS_PIECES };
 const PLATEAU_N = { ...PLATEAU, h: PLATEAU.h + NUMEROS };
 const TEXTE_COMPACT = 16;
 const CREDITS_COMPACT = 14;
@@ -41,7 +45,7 @@ function disposerFenetre(g, textes, z, numeros) {
   return {
     compact: false, numeros, largeur: LARGEUR * z, hauteur: hauteur * z,
     haut: enPlace({ x: 0, y: 0, l: LARGEUR, h: HAUT }),
-    reserve: enPlace(RESERVE),
+    reserve: enPlace(numeros ? RESERVE_N : RESERVE),
     plateau: enPlace(plateau),
     milieu: {
       ...enPlace({ x: 0, y: RESERVE.y + RESERVE.h, l: LARGEUR, h: PLATEAU.y - RESERVE.y - RESERVE.h }),
@@ -55,14 +59,16 @@ function disposerFenetre(g, textes, z, numeros) {
 }
 
 // The middle part for a finger, in CSS pixels, `largeur` wide: the sentence on up to
-// `lignesMax` lines, the button under it, the thinking icon in the button's place.
-function milieuCompact(g, largeur, lignesMax) {
+// `lignesMax` lines, the button under it, the thinking icon in the button's place; beside a
+// docked dialog, which holds the page, one line and no button.
+function milieuCompact(g, largeur, lignesMax, ancre) {
   g.font = `${TEXTE_COMPACT}px ${POLICE}`;
   const interligne = Math.round(TEXTE_COMPACT * 1.25);
   const lBouton = Math.max(CIBLE, Math.ceil(g.measureText(LIBELLE_BOUTON).width) + 32);
+  if (ancre) lignesMax = 1;
   const yBouton = 6 + lignesMax * interligne + 6;
   return {
-    src: { x: 0, y: 0, l: largeur, h: yBouton + CIBLE + 6 },
+    src: { x: 0, y: 0, l: largeur, h: ancre ? yBouton : yBouton + CIBLE + 6 }, ancre,
     phrase: { x: largeur / 2, y: 6, largeur: largeur - 16, taille: TEXTE_COMPACT, interligne, lignesMax },
     bouton: { x: (largeur - lBouton) / 2, y: yBouton, l: lBouton, h: CIBLE }, tailleBouton: TEXTE_COMPACT,
     puce: { x: largeur / 2 - 16, y: yBouton + 6 }, attente: { x: largeur / 2 + 24, y: yBouton + 6 },
@@ -70,21 +76,21 @@ function milieuCompact(g, largeur, lignesMax) {
 }
 
 /** Portrait: top bar, pool, middle, board, credits, one above the other, gaps sharing the rest. */
-function disposerPortrait(g, textes, l, h) {
+function disposerPortrait(g, textes, l, h, ancre) {
   const kb = l / LARGEUR;
   const barre = disposerCredits(g, textes.credit, textes.lien, l, CREDITS_COMPACT);
-  const milieu = milieuCompact(g, l, 3);
+  const milieu = milieuCompact(g, l, 3, ancre);
   const fixe = HAUT * kb + milieu.src.h + barre.hauteur;
-  const kj = Math.min(l / RESERVE.l, (h - fixe) / (RESERVE.h + PLATEAU_N.h));
-  const ecart = Math.max(0, (h - fixe - kj * (RESERVE.h + PLATEAU_N.h)) / 4);
-  const x = (l - kj * RESERVE.l) / 2;
+  const kj = Math.min(l / RESERVE_N.l, (h - fixe) / (RESERVE_N.h + PLATEAU_N.h));
+  const ecart = Math.max(0, (h - fixe - kj * (RESERVE_N.h + PLATEAU_N.h)) / 4);
+  const x = (l - kj * RESERVE_N.l) / 2;
   const yReserve = HAUT * kb + ecart;
-  const yMilieu = yReserve + kj * RESERVE.h + ecart;
+  const yMilieu = yReserve + kj * RESERVE_N.h + ecart;
   const yPlateau = yMilieu + milieu.src.h + ecart;
   return {
     compact: true, numeros: true, largeur: l, hauteur: h,
     haut: place({ x: 0, y: 0, l: LARGEUR, h: HAUT }, 0, 0, kb),
-    reserve: place(RESERVE, x, yReserve, kj),
+    reserve: place(RESERVE_N, x, yReserve, kj),
     milieu: { ...milieu, ...place(milieu.src, 0, yMilieu, 1) },
     plateau: place(PLATEAU_N, x, yPlateau, kj),
     credits: { ...place({ x: 0, y: 0, l, h: barre.hauteur }, 0, h - barre.hauteur, 1), barre },
@@ -92,19 +98,19 @@ function disposerPortrait(g, textes, l, h) {
 }
 
 /** Landscape: the top bar, pool and board side by side, the middle and the credits under them. */
-function disposerPaysage(g, textes, l, h) {
+function disposerPaysage(g, textes, l, h, ancre) {
   const kb = BANDE_PAYSAGE;
   const barre = disposerCredits(g, textes.credit, textes.lien, l, CREDITS_COMPACT);
-  const milieu = milieuCompact(g, l, 2);
+  const milieu = milieuCompact(g, l, 2, ancre);
   const libre = h - HAUT * kb - milieu.src.h - barre.hauteur;
-  const kj = Math.min((l / 2 - MARGE) / RESERVE.l, libre / Math.max(RESERVE.h, PLATEAU_N.h));
-  const ecart = (l - 2 * kj * RESERVE.l) / 3;
-  const yJeu = HAUT * kb + Math.max(0, (libre - kj * RESERVE.h) / 2);
+  const kj = Math.min((l / 2 - MARGE) / RESERVE_N.l, libre / Math.max(RESERVE_N.h, PLATEAU_N.h));
+  const ecart = (l - 2 * kj * RESERVE_N.l) / 3;
+  const yJeu = HAUT * kb + Math.max(0, (libre - kj * RESERVE_N.h) / 2);
   return {
     compact: true, numeros: true, largeur: l, hauteur: h,
     haut: place({ x: 0, y: 0, l: l / kb, h: HAUT }, 0, 0, kb),
-    reserve: place(RESERVE, ecart, yJeu, kj),
-    plateau: place(PLATEAU_N, 2 * ecart + kj * RESERVE.l, yJeu + kj * (RESERVE.h - PLATEAU_N.h), kj),
+    reserve: place(RESERVE_N, ecart, yJeu, kj),
+    plateau: place(PLATEAU_N, 2 * ecart + kj * RESERVE_N.l, yJeu + kj * (RESERVE_N.h - PLATEAU_N.h), kj),
     milieu: { ...milieu, ...place(milieu.src, 0, h - barre.hauteur - milieu.src.h, 1) },
     credits: { ...place({ x: 0, y: 0, l, h: barre.hauteur }, 0, h - barre.hauteur, 1), barre },
   };
@@ -114,12 +120,13 @@ function disposerPaysage(g, textes, l, h) {
  * The layout for a canvas that may take `l` × `h` CSS pixels.
  * @param {CanvasRenderingContext2D} g  to measure texts
  * @param {{credit: string, lien: string}} textes  the credit bar's texts
- * @param {{compact: boolean, agrandi: boolean, numeros: boolean}} mode  compact: a finger, or a
- *   screen smaller than the window; agrandi: the window fitted to the browser's; numeros: the
- *   numbers at actual size too (every other layout has them)
+ * @param {{compact: boolean, agrandi: boolean, numeros: boolean, ancre: boolean}} mode  compact: a
+ *   finger, or a screen smaller than the window; agrandi: the window fitted to the browser's;
+ *   numeros: the numbers at actual size too (every other layout has them); ancre: a dialog docked
+ *   beside the game takes the page's input
  */
-export function disposer(g, textes, l, h, { compact, agrandi, numeros }) {
-  if (compact) return l >= h ? disposerPaysage(g, textes, l, h) : disposerPortrait(g, textes, l, h);
+export function disposer(g, textes, l, h, { compact, agrandi, numeros, ancre = false }) {
+  if (compact) return l >= h ? disposerPaysage(g, textes, l, h, ancre) : disposerPortrait(g, textes, l, h, ancre);
   const fenetre = disposerFenetre(g, textes, 1, numeros || agrandi);
   return agrandi ? disposerFenetre(g, textes, Math.min(l / fenetre.largeur, h / fenetre.hauteur), true) : fenetre;
 }

@@ -71,6 +71,7 @@ function grille(id, n, ouvertes, agir) {
 /**
  * Builds the twin over the page's elements.
  * @param {Object} actions  what the player's acts ask: choisir(q), donner(), placer(c, retournee),
+ *   toucher(c, retournee) (a finger's tap on a column's half), apercu(a) (the pointer's half),
  *   and focus(grille|null, index) when the keyboard's place changes (to draw it)
  * @param {() => import('../moteur/zerodovez.js').Instantane} lireJeu  the game as last drawn
  */
@@ -100,11 +101,17 @@ export function creerJumeau(actions, lireJeu) {
     const cellule = e.target.closest('[role=gridcell]');
     if (cellule) actions.choisir(Number(cellule.dataset.index));
   });
+  // A finger's tap first shows how the piece would stand, a second on the same half places it:
+  // a touch has no hover to show it before.
+  let auDoigt = false;
+  plateau.element.addEventListener('pointerdown', (e) => { auDoigt = e.pointerType === 'touch'; });
   plateau.element.addEventListener('click', (e) => {
     const cellule = e.target.closest('[role=gridcell]');
     if (!cellule) return;
     const r = cellule.getBoundingClientRect();
-    actions.placer(Number(cellule.dataset.index), e.clientY >= r.top + r.height / 2);
+    const agir = auDoigt ? actions.toucher : actions.placer;
+    auDoigt = false;
+    agir(Number(cellule.dataset.index), e.clientY >= r.top + r.height / 2);
   });
   bouton.addEventListener('click', () => actions.donner());
 
@@ -131,6 +138,11 @@ export function creerJumeau(actions, lireJeu) {
 
   const dans = (g) => g.element.contains(document.activeElement);
   let compact = false;
+  // The sentence as the canvas shows it: a review's position's own, or what a finger's first
+  // tap asks next.
+  const direPhrase = (jeu, vue) => {
+    document.getElementById('phrase').textContent = phraseMontree(vue.revue ?? jeu, compact, vue);
+  };
   return {
     reserve, plateau, bouton, lien,
 
@@ -179,10 +191,12 @@ export function creerJumeau(actions, lireJeu) {
         return jeu.sieges[couleur] === SIEGE.ICI ? ' (vous)' : ' (adversaire)';
       };
       const score = (couleur) => `${CAMPS[couleur]}${qui(couleur)} : ${jeu.chaines[couleur].taille}`;
-      document.getElementById('phrase').textContent = phraseMontree(jeu, compact);
+      direPhrase(jeu, vue);
       document.getElementById('scores').textContent = majuscule(`${score(BLANC)}, ${score(NOIR)}`);
       document.getElementById('attente').textContent = vue.attente ? `La machine réfléchit depuis ${texteAttente(vue.attente)}` : '';
     },
+
+    direPhrase,
 
     /** Tells, politely, what the machine did. */
     annoncer(texte) {

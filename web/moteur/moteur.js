@@ -18,7 +18,7 @@ export const APPELS = Object.freeze(['choisirNiveau', 'choisirProfondeur', 'nouv
 // answers at once.
 const LONGS = new Set(['conseil', 'revoir', 'analyserLigne', 'enonceProbleme', 'jugerProbleme']);
 const SILENCE_LONG_MS = 10 * 60 * 1000;
-const SILENCE_COURT_MS = 8000;
+const SILENCE_COURT_MS = 3000;  // a player's decision waits no longer for a dead thread
 const CHARGEMENT_MS = 90 * 1000;  // a slow phone on a slow network
 const VEILLE_MS = 500;
 

@@ -44,9 +44,13 @@ export function preparerAPropos() {
   peindreTitre(teinte());
   suivreTeinte(peindreTitre);
 
-  // The box, as wide as its longest line needs.
+  // The box, as wide as its longest line needs; on a phone, as the screen allows (page.css).
   return function montrerAPropos() {
     boite.showModal();
+    if (document.body.classList.contains('compact')) {
+      boite.style.width = '';
+      return;
+    }
     const largeurs = [...boite.querySelectorAll('.ligne')].map((ligne) => {
       const contenu = document.createRange();
       contenu.selectNodeContents(ligne);

@@ -1,6 +1,8 @@
 // What cannot go on, said: an engine that cannot load, and a thread that died, whose game a
 // fresh thread takes up as it was left (the engine's resume: the line, the level, the piece
-// chosen), or, when that cannot be, a new game offered.
+// chosen), or, when that cannot be, a new game offered. The player's decision that the dead
+// thread never answered is played again on the fresh one; one that the fresh thread dies on too
+// is given back to the player, who is told to play it again.
 
 const ECHEC_CHARGEMENT = "Le moteur du jeu n'a pas pu se charger : vérifiez la connexion, puis réessayez.";
 
@@ -29,6 +31,7 @@ export function alerter(texte, bouton, agir, raison) {
  */
 export function creerReprise({ etat, appels, tour, enLigne, aviser }) {
   let enReprise = false;
+  let rejouee = null;  // the decision played again on the fresh thread, until it is answered
 
   async function reprendreApresPanne(raison) {
     if (enReprise || !etat.jeu) {
@@ -41,6 +44,11 @@ export function creerReprise({ etat, appels, tour, enLigne, aviser }) {
     }
     enReprise = true;
     const avant = etat.jeu;
+    // A decision asked on the game as drawn (not a game taken up), which the thread never answered.
+    const suspendue = tour.enSuspens();
+    const aRejouer = suspendue?.appel !== 'reprendre' && suspendue?.ligne === avant.ligne ? suspendue : null;
+    const dejaRejouee = aRejouer && rejouee?.appel === aRejouer.appel && rejouee.ligne === aRejouer.ligne;
+    rejouee = null;
     // Online, this side's seat is taken again.
     const reprise = { niveau: avant.niveau, pieceChoisie: avant.pieceChoisie,
       ...(enLigne().actif() ? { camp: enLigne().camp() } : {}) };
@@ -50,8 +58,17 @@ export function creerReprise({ etat, appels, tour, enLigne, aviser }) {
       console.warn(`Zerodovez : ${raison}`);
       aviser('Le moteur du jeu s\'est arrêté : il a été relancé, et la partie reprend où elle en était.');
     });
-    if (refus) reprendreApresPanne(refus);
-    else enReprise = false;
+    if (refus) {
+      reprendreApresPanne(refus);
+      return;
+    }
+    enReprise = false;
+    if (dejaRejouee) aviser("Le moteur du jeu s'est arrêté deux fois sur votre dernière décision : jouez-la de nouveau.");
+    if (!aRejouer || dejaRejouee) return;
+    rejouee = aRejouer;
+    await tour.decider(aRejouer.appel, aRejouer.args);
+    rejouee = null;
+    aviser("Le moteur du jeu s'est arrêté : il a été relancé, la partie a repris où elle en était et votre décision est jouée.");
   }
 
   return ({ chargement, raison }) => (chargement ? alerter(ECHEC_CHARGEMENT, 'Réessayer', () => location.reload(), raison)

@@ -3,12 +3,17 @@
 // position), never played. The values are the engine's, asked of an engine thread of the
 // analysis's own: early in a game an analysis can be a second or more of solving, which the
 // game's moves must neither wait for nor be cut short by; a position left before its analysis is answered
-// ends that thread's work (a fresh thread takes the next), so that no stale answer is drawn.
+// ends that thread's work (a fresh thread takes the next), so that no stale answer is drawn. The
+// badges' legend is said in the notice line when the marks first show, and again whenever they
+// speak for the other side.
 import { ETAT } from '../moteur/constantes.js';
 import { phraseAnalyse } from '../dessin/marques.js';
 import { lancerMoteur } from '../moteur/moteur.js';
 
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second, as the hint's
+
+/** What the badges say, and for whom: "Analyse : écart final en cases pour les blancs (+2 gagnant, 0 nul, −1 perdant)." */
+export const legende = (nomCamp) => `Analyse : écart final en cases pour les ${nomCamp} (+2 gagnant, 0 nul, \u22121 perdant).`;
 
 /**
  * @param {Object} page  jeu() the game as drawn, vue (whose `revue` is a review's position and
@@ -23,6 +28,7 @@ export function creerAnalyse(page) {
   let avancement = null;
   let minuteur = null;
   let attenteMontree = false;
+  let campDit = null;  // the side whose badges the legend last spoke for
 
   // The position drawn: the game's line and how many of its decisions lead there; none while
   // the machine thinks, whose marks would be gone before they were read.
@@ -75,7 +81,8 @@ export function creerAnalyse(page) {
       return;
     }
     marquer({ ...resultat, ligne: p.ligne, n: p.n });
-    if (attenteMontree) page.aviser(`Analyse pour les ${resultat.nomCamp} : prête.`);
+    if (attenteMontree || campDit !== resultat.nomCamp) page.aviser(legende(resultat.nomCamp));
+    campDit = resultat.nomCamp;
     attenteMontree = false;
   }
 
@@ -94,6 +101,7 @@ export function creerAnalyse(page) {
   function basculer() {
     active = !active;
     element?.setAttribute('aria-checked', String(active));
+    campDit = null;
     if (!active) {
       finirAttente();
       demandee = null;

@@ -10,18 +10,25 @@ import { versToile } from '../dessin/disposition.js';
 import { guideAMontrer, guideVu } from './stockage.js';
 
 const ECART = 12;  // between the box and the window, or the screen's edge
+const POIDS_CIBLE = 100;  // a target's pixel covered, against one of the frame
+
+// The area two boxes share.
+const commun = (a, b) => Math.max(0, Math.min(a.right, b.right) - Math.max(a.left, b.left))
+  * Math.max(0, Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top));
 
 // The first empty column of the game, where a piece would go.
 const colonneLibre = (jeu) => [...Array(NB_COLONNES).keys()].find((c) => jeu?.cases[HAUTEUR * c] === '.') ?? 0;
 
-// Each step: its title, its text, and the part of the game framed, from the game and the layout:
-// the layout's part and a zone in its units.
+// Each step: its title, its text, the part of the game framed, from the game and the layout (the
+// layout's part and a zone in its units), and what else the box must leave in sight (`garder`:
+// the targets the step asks for).
 const ETAPES = [
   {
     titre: 'Donner une pièce',
     texte: "Celui qui commence joue les blancs et donne d'abord une pièce : choisissez-la dans la réserve, puis "
       + "« Donner la pièce ». C'est l'adversaire qui la posera.",
     cadre: () => ['reserve', { x: G.GAUCHE, y: G.HAUT_RESERVE, l: G.PAS * NB_PIECES, h: G.HAUT_FLECHE_SOUS + G.FLECHE - G.HAUT_RESERVE }],
+    garder: ['#donner'],
   },
   {
     titre: 'Où elle va',
@@ -31,9 +38,10 @@ const ETAPES = [
   },
   {
     titre: "À l'endroit ou à l'envers",
-    texte: "Par le haut d'une colonne (sa flèche du haut), la pièce se pose à l'endroit : elle y entre tête en bas "
-      + "par rapport à son dessin dans la réserve. Par le bas (sa flèche du bas), à l'envers : elle garde l'allure de "
-      + 'son dessin. Avant de la poser, vous la voyez en transparence là où elle irait.',
+    texte: "Une colonne vide se joue par sa moitié haute (la pièce à l'endroit) ou par sa moitié basse (à "
+      + "l'envers). À l'endroit, la case du haut de la pièce dans la réserve va au fond de la colonne ; à l'envers, "
+      + "la pièce reste comme dans la réserve. Avant de poser, vous la voyez en transparence telle qu'elle sera : "
+      + 'à la souris en passant, au doigt par un premier toucher, le second la posant.',
     cadre: (jeu) => ['plateau', geometrie.zoneColonne(colonneLibre(jeu))],
   },
   {
@@ -63,28 +71,34 @@ export function creerGuide(page) {
   let etape = 0;
   let focusAvant = null;
 
-  // The frame over its part of the canvas; the box beside the window where there is room, else
-  // at the screen's edge away from the frame.
+  // The frame over its part of the canvas, whole within it; the box beside the window where
+  // there is room, else at the place along the screen's edges that covers least of the frame and
+  // of the targets the step asks for (nothing of them, where the screen allows).
   function placer() {
     if (!boite.open) return;
     const d = page.disposition();
     const [partie, zone] = ETAPES[etape].cadre(page.jeu(), d);
     const r = versToile(d[partie], zone);
-    Object.assign(cadre.style, { left: `${r.x - 4}px`, top: `${r.y - 4}px`, width: `${r.l + 2}px`, height: `${r.h + 2}px` });
+    const x0 = Math.max(0, r.x - 4), y0 = Math.max(0, r.y - 4);
+    const x1 = Math.min(d.largeur, r.x + r.l + 4), y1 = Math.min(d.hauteur, r.y + r.h + 4);
+    Object.assign(cadre.style, { left: `${x0}px`, top: `${y0}px`, width: `${x1 - x0 - 6}px`, height: `${y1 - y0 - 6}px` });
     cadre.hidden = false;
     const fenetre = document.getElementById('fenetre').getBoundingClientRect();
-    const vu = cadre.getBoundingClientRect();
-    const l = boite.offsetWidth, h = boite.offsetHeight;
+    const { width: l, height: h } = boite.getBoundingClientRect();
     const largeur = document.documentElement.clientWidth, hauteur = document.documentElement.clientHeight;
-    let x, y;
-    if (fenetre.right + ECART + l <= largeur) {
-      x = fenetre.right + ECART;
-      y = Math.min(Math.max(ECART, vu.top), hauteur - h - ECART);
-    } else {
-      x = (largeur - l) / 2;
-      y = vu.top + vu.height / 2 < hauteur / 2 ? hauteur - h - ECART : ECART;
-    }
-    Object.assign(boite.style, { left: `${Math.max(0, x)}px`, top: `${Math.max(0, y)}px` });
+    const aGarder = [cadre, ...(ETAPES[etape].garder ?? []).map((s) => document.querySelector(s))]
+      .filter((e) => e?.checkVisibility()).map((e) => e.getBoundingClientRect());
+    // Along the edges at a gap from them, else flush with them where the gap would cover.
+    const xs = [(largeur - l) / 2, ECART, largeur - l - ECART], ys = [hauteur - h - ECART, ECART, hauteur - h, 0];
+    const places = [
+      ...(fenetre.right + ECART + l <= largeur ? [[fenetre.right + ECART, Math.min(Math.max(ECART, aGarder[0].top), hauteur - h - ECART)]] : []),
+      ...ys.flatMap((y) => xs.map((x) => [x, y])),
+    ].map(([x, y]) => [Math.max(0, x), Math.max(0, y)]);
+    // A target the step asks for counts far more than its frame: a finger must reach it.
+    const couvert = ([x, y]) => aGarder.reduce((somme, b, i) => somme
+      + (i === 0 ? 1 : POIDS_CIBLE) * commun(b, { left: x, top: y, right: x + l, bottom: y + h }), 0);
+    const [x, y] = places.reduce((mieux, p) => (couvert(p) < couvert(mieux) ? p : mieux));
+    Object.assign(boite.style, { left: `${x}px`, top: `${y}px` });
   }
 
   function montrer(n) {

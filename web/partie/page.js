@@ -42,8 +42,8 @@ const vue = {
   colonneClignotee: -1, couleurClignotement: ROUGE,
   boutonEnfonce: false,
   focus: null,    // the keyboard's place in pool or board, when the keyboard put it there
-  apercu: null,   // {colonne, retournee}: the placement shown before it is made (pointer first, then keyboard)
-  apercuSouris: null, apercuClavier: null,
+  apercu: null,   // {colonne, retournee}: the placement shown before it is made (pointer, finger, then keyboard)
+  apercuSouris: null, apercuDoigt: null, apercuClavier: null,
   attente: null,  // {secondes, avancement} once the machine has thought for a second
   credit: `Version ${version}, programmé par ${credits.programmeur}, idée de`,
   // The author's name is a link only when the build names a contact.
@@ -89,6 +89,8 @@ const tour = creerTour({
 });
 const jumeau = creerJumeau(creerDecisions({
   etat, vue, demander, repeindre, decider: tour.decider, aMoi: tour.aMoi, enLigne: () => enLigne,
+  annoncer: (texte) => jumeau.annoncer(texte),
+  direPhrase: () => jumeau.direPhrase(etat.jeu, vue),
 }), () => etat.jeu);
 
 // Resolves once no machine's turn is under way.
@@ -100,9 +102,11 @@ const partieMenu = creerPartieMenu({
   nouvellePartie: tour.nouvellePartie, placerIcones: tour.placerIcones,
   enLigne: () => enLigne,
   libre,
+  ancrer: mise.ancrer,
   montrerPosition(position) {
     vue.revue = position;
     repeindre();
+    jumeau.direPhrase(etat.jeu, vue);
     analyse.suivre();
   },
   probleme: () => probleme?.actif() ?? false,
@@ -116,6 +120,7 @@ async function ouvrirProbleme() {
   probleme ??= creerProbleme({
     demander, jeu: () => etat.jeu, nouvellePartie: tour.nouvellePartie, enLigne: () => enLigne, libre,
     aviser: partieMenu.aviser, attendreLongtemps: partieMenu.attendreLongtemps, reprendre: partieMenu.reprendre,
+    ancrer: mise.ancrer,
     mettreDeCote() {
       enLigne.quitter();
       tour.abandonnerTour();

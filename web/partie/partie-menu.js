@@ -8,6 +8,21 @@ import { creerRevue, texteCoup } from './revue.js';
 import * as stockage from './stockage.js';
 
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second
+// A notice is a line or two: a word longer than this (a bad line's token) is quoted cut, with
+// its length, and the whole notice never passes the second bound.
+const MOT_MAX = 32;
+const AVIS_MAX = 180;
+const NON_GARDE = {
+  refuse: 'Le navigateur ne garde rien pour ce site : cette partie ne sera pas gardée.',
+  plein: 'La mémoire du navigateur pour ce site est pleine : cette partie ne sera pas gardée.',
+};
+
+/** A notice's text as shown: each overlong word cut, with its length, and the whole bounded. */
+export function texteAvis(texte) {
+  const court = texte.replace(new RegExp(`\\S{${MOT_MAX + 1},}`, 'gu'),
+    (mot) => `${[...mot].slice(0, MOT_MAX / 2).join('')}… (${[...mot].length.toLocaleString('fr-FR')} caractères)`);
+  return [...court].length <= AVIS_MAX ? court : `${[...court].slice(0, AVIS_MAX - 1).join('')}…`;
+}
 const JOUABLE = [ETAT.DONNER, ETAT.PLACER];
 const INVITE_REVANCHE = 'Une revanche, couleurs échangées ? Bouton « Revanche ».';
 
@@ -16,7 +31,8 @@ const INVITE_REVANCHE = 'Une revanche, couleurs échangées ? Bouton « Revanche
  *   decider(appel, args, auDebutDuJeu) (what the engine applies and runs the game on from:
  *   tour.js), jeu() the game as drawn, vue, repeindre(), annoncer(texte) in the live region,
  *   nouvellePartie(premier) (premier 0, 1 or 'deux'), placerIcones(premier), libre() (resolves
- *   once no machine turn is under way), montrerPosition(jeu|null) (a review's position drawn instead) and
+ *   once no machine turn is under way), montrerPosition(jeu|null) (a review's position drawn instead),
+ *   ancrer(boite|null) (a dialog docked beside the game: mise-en-page.js) and
  *   enLigne() (the game online: en-ligne.js), whose games are neither kept here nor counted, and
  *   probleme() (whether a problem holds the board: its game is neither kept nor counted)
  */
@@ -28,11 +44,12 @@ export function creerPartieMenu(page) {
   let comptee = false;      // the result of the game on the board is counted
   let enChargement = false; // a game being read back is not counted as played here
   let ligneAvis = null;     // the notice stays until the game moves on
-  let texteAvis = '';     // and what it said, which the live region forgets with it
+  let dernierAvis = '';     // and what it said, which the live region forgets with it
   let avancement = null;    // what long work last reported, while a hint or a review is awaited
 
-  function aviser(texte) {
-    texteAvis = texte;
+  function aviser(texteEntier) {
+    const texte = texteAvis(texteEntier);
+    dernierAvis = texte;
     avis.textContent = texte;
     avis.hidden = false;
     ligneAvis = page.jeu()?.ligne;
@@ -42,7 +59,7 @@ export function creerPartieMenu(page) {
   // The notice and the hint's mark go with the game they spoke of, and from the live region;
   // the mark off the board at once, whatever withdraws the notice.
   function oublierAvis() {
-    if (!avis.hidden && document.getElementById('annonce').textContent === texteAvis) page.annoncer('');
+    if (!avis.hidden && document.getElementById('annonce').textContent === dernierAvis) page.annoncer('');
     avis.hidden = true;
     if (page.vue.conseil) {
       page.vue.conseil = null;
@@ -118,7 +135,7 @@ export function creerPartieMenu(page) {
   document.getElementById('fermer-statistiques').addEventListener('click', () => statistiques.close());
 
   const revue = creerRevue({ ...page, attendreLongtemps });
-  stockage.quandNonGarde(() => aviser('Le navigateur ne garde rien pour ce site : cette partie ne sera pas gardée.'));
+  stockage.quandNonGarde((pourquoi) => aviser(NON_GARDE[pourquoi]));
 
   // Online, undo is asked of the other player, and nothing is played again.
   const enLigne = () => page.enLigne().actif();
@@ -240,9 +257,13 @@ export function creerPartieMenu(page) {
       if (refusDeLAdresse) aviserAdresseRefusee(refusDeLAdresse);
     },
 
-    /** A new game: its result is still to be counted (a game taken back to its start is not new). */
+    /**
+     * A new game: its result is still to be counted (a game taken back to its start is not new),
+     * and nothing said of the game before outlives it.
+     */
     nouvellePartie() {
       comptee = false;
+      oublierAvis();
     },
 
     /** After each answer of the engine, before it is drawn: menus, marks, result, the game kept. */

@@ -2,8 +2,10 @@
 // that day, in the page's module: offline too) set up on the board as a game between two people
 // here, its goal said; the player's one decision (a gift, or a placement and its gift) judged
 // exactly by the engine, then the solution, what every other decision leads to at best and
-// best play after the solution; the days solved and the streak kept. The game under way is set
-// aside meanwhile (neither kept nor counted) and taken up again on leaving.
+// best play after the solution; the days solved and the streak kept. A day's first answer is its
+// result: a day already answered says so, and a later answer is judged but not counted. The game
+// under way is set aside meanwhile (neither kept nor counted) and taken up again on leaving. The
+// dialog is docked beside the board, its verdict and buttons always in sight.
 import { majuscule } from '../dessin/mots.js';
 import { texteCoup } from './revue.js';
 import * as stockage from './stockage.js';
@@ -40,7 +42,8 @@ const tour = (t) => texteCoup(t, t.piece);
  *   aviser(texte), attendreLongtemps(promesse, montrer) (a long solve's progress shown),
  *   libre() (resolves once no machine's turn is under way), mettreDeCote() (the game under way
  *   set aside: a machine's turn ended, online play left), enLigne() (en-ligne.js),
- *   reprendre(ligne) (a game's line taken up and run on: "" or why not), nouvellePartie(premier)
+ *   reprendre(ligne) (a game's line taken up and run on: "" or why not), nouvellePartie(premier),
+ *   ancrer(boite|null) (the dialog docked beside the game: mise-en-page.js)
  */
 export function creerProbleme(page) {
   const boite = document.getElementById('probleme');
@@ -48,24 +51,33 @@ export function creerProbleme(page) {
   const jugement = document.getElementById('jugement-probleme');
   const jours = document.getElementById('jours-probleme');
   const jouer = document.getElementById('jouer-probleme');
-  let probleme = null;  // {date, debut, ligne, but, ligneAvant, juge}: the problem on the board
+  const verdict = document.getElementById('verdict-probleme');
+  // {date, debut, ligne, but, ligneAvant, juge, dejaRepondu}: the problem on the board;
+  // dejaRepondu, the day's result when it was answered before this problem was set (else undefined)
+  let probleme = null;
   let enJugement = false;
   let refusDit = false;   // storage refused: said once
   const memoire = {};     // the days answered this visit that storage refused to keep
 
+  const joursRepondus = () => ({ ...stockage.lireProblemes(), ...memoire });
+  const resultat = (resolu) => (resolu ? 'résolu' : 'manqué');
+
   function montrerJours() {
-    const faits = { ...stockage.lireProblemes(), ...memoire };
+    const faits = joursRepondus();
     const resolus = Object.values(faits).filter((r) => r).length;
     const n = serie(faits, probleme.date);
-    jours.textContent = `Jours résolus : ${resolus} ; série : ${n} jour${n > 1 ? 's' : ''} de suite.`;
+    const deja = probleme.dejaRepondu === undefined ? ''
+      : ` Déjà répondu ce jour : ${resultat(probleme.dejaRepondu)} ; une autre réponse ne compte plus.`;
+    jours.textContent = `Jours résolus : ${resolus} ; série : ${n} jour${n > 1 ? 's' : ''} de suite.${deja}`;
   }
 
   function montrerBut() {
     enonce.textContent = `Problème du ${dateEnMots(probleme.date)} : ${probleme.but}.`;
-    jugement.hidden = !probleme.juge;
-    jouer.textContent = probleme.juge ? 'Voir la position' : 'Jouer';
+    jugement.hidden = verdict.hidden = !probleme.juge;
+    jouer.textContent = probleme.juge ? 'Voir la position' : probleme.dejaRepondu === undefined ? 'Jouer' : 'Rejouer, sans compter';
     montrerJours();
     if (!boite.open) boite.showModal();
+    page.ancrer(boite);
   }
 
   // The problem of the day on the board, the game under way set aside (online, the game kept
@@ -75,7 +87,7 @@ export function creerProbleme(page) {
     const date = dateDuJour();
     const ligneAvant = page.enLigne().actif() ? stockage.lirePartie()?.ligne ?? null : page.jeu().ligne;
     page.mettreDeCote();
-    const p = { date, debut: -1, ligneAvant, juge: false, but: '' };
+    const p = { date, debut: -1, ligneAvant, juge: false, but: '', dejaRepondu: joursRepondus()[date] };
     probleme = p;
     const [annee, mois, jour] = date.split('-').map(Number);
     const numero = await page.demander('problemeDuJour', annee, mois, jour);
@@ -106,8 +118,9 @@ export function creerProbleme(page) {
       if (!refusDit) page.aviser('Le navigateur ne garde rien pour ce site : les problèmes résolus ne seront pas gardés.');
       refusDit = true;
     }
-    document.getElementById('verdict-probleme').textContent = j.juste ? "Bravo : c'est la solution."
-      : `Ce n'est pas la solution : ${tour(j.reponse)} (${j.reponse.verdict}).`;
+    verdict.textContent = (j.juste ? "Bravo : c'est la solution."
+      : `Ce n'est pas la solution : ${tour(j.reponse)} (${j.reponse.verdict}).`)
+      + (p.dejaRepondu === undefined ? '' : ` Ce jour reste ${resultat(p.dejaRepondu)} : seule la première réponse compte.`);
     document.getElementById('solution-probleme').textContent = `Solution : ${tour(j.solution)} (${j.solution.verdict}) ;`
       + ` tout autre coup : au mieux ${j.autre.verdict}.`;
     document.getElementById('suite-probleme').replaceChildren(...j.suite.map((t) =>
@@ -125,6 +138,7 @@ export function creerProbleme(page) {
   }
 
   jouer.addEventListener('click', () => boite.close());
+  boite.addEventListener('close', () => page.ancrer(null));
   document.getElementById('quitter-probleme').addEventListener('click', quitter);
 
   return {

@@ -24,8 +24,9 @@ const apresLeTour = (t) => t.decision + (t.coup.colonne >= 0) + (t.coup.donnee >
 
 /**
  * @param {Object} page  demander(appel, ...args), jeu() the game as drawn, montrerPosition(jeu|null)
- *   to draw a position in the game's place (null: the game again), and attendreLongtemps(quoi,
- *   promesse), which shows the progress of a long wait
+ *   to draw a position in the game's place (null: the game again), attendreLongtemps(quoi,
+ *   promesse), which shows the progress of a long wait, and ancrer(boite|null), which docks the
+ *   dialog beside the game (mise-en-page.js)
  */
 export function creerRevue(page) {
   const boite = document.getElementById('revue');
@@ -40,7 +41,10 @@ export function creerRevue(page) {
     if (!boite.open) return;
     const phrase = `Revue : position ${n} sur ${total}${n === total ? ' (la partie telle qu\'elle est)' : ''}`;
     etat.textContent = phrase;
-    page.montrerPosition({ ...page.jeu(), ...position, nbDecisions: n, etat: ETAT.ACCUEIL, phrase });
+    // The position's own sentence, whatever the layout; the game's latest move is not its own.
+    const derniere = n === total ? page.jeu().derniereColonneMachine : -1;
+    page.montrerPosition({ ...page.jeu(), ...position, nbDecisions: n, etat: ETAT.ACCUEIL, phrase, phraseSansFleches: phrase,
+      derniereColonneMachine: derniere });
   }
 
   boite.addEventListener('keydown', (e) => {
@@ -52,7 +56,10 @@ export function creerRevue(page) {
   for (const [id, pas] of [['revue-debut', () => 0], ['revue-avant', () => n - 1], ['revue-apres', () => n + 1], ['revue-fin', () => total]])
     document.getElementById(id).addEventListener('click', () => aller(pas()));
   document.getElementById('revue-fermer').addEventListener('click', () => boite.close());
-  boite.addEventListener('close', () => page.montrerPosition(null));
+  boite.addEventListener('close', () => {
+    page.ancrer(null);
+    page.montrerPosition(null);
+  });
 
   return {
     /** Opens the review on the game as it stands, judged by the exact solver. */
@@ -61,6 +68,7 @@ export function creerRevue(page) {
       liste.replaceChildren();
       etat.textContent = 'Revue : calcul des verdicts…';
       boite.showModal();
+      page.ancrer(boite);
       const { tours, tournant } = await page.attendreLongtemps(page.demander('revoir'),
         (texte) => { etat.textContent = `Revue : calcul des verdicts ${texte}`; });
       if (!boite.open) return;
@@ -76,6 +84,7 @@ export function creerRevue(page) {
       }));
       if (!tours.length) liste.textContent = 'Vous n\'avez encore rien joué.';
       await aller(total);
+      page.ancrer(boite);  // measured again, whole
       boite.focus();
     },
   };

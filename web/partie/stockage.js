@@ -4,7 +4,8 @@
 // guided first game was seen, and the days whose problem was solved or failed. Each record is
 // JSON with its format's version, so that a record of another version, or damaged, is recognised
 // and set aside rather than misread, and what it holds is checked before use. Storage refused or
-// full never stops the game: whoever listens (quandNonGarde) is told once that nothing will be kept.
+// full never stops the game: whoever listens (quandNonGarde) is told once that nothing will be
+// kept, and why.
 import { NIVEAUX, NIVEAU_DEFAUT } from '../moteur/constantes.js';
 
 const VERSION = 1;
@@ -15,15 +16,19 @@ const CLE_AGRANDI = 'zerodovez-agrandi';  // the player's choice of size
 const CLE_NUMEROS = 'zerodovez-numeros';  // and of the numbers at the window's actual size
 const CLE_APPARENCE = 'zerodovez-apparence';  // light, dark or as the system says
 const CLE_GUIDE = 'zerodovez-guide';  // the guided first game done or skipped
+const GUIDE_EN_COURS = 'montre';  // shown, and neither done nor skipped yet
 const CLE_PROBLEMES = 'zerodovez-problemes';
 const REFUS = Symbol('refus');
 const DATE = /^\d{4}-\d{2}-\d{2}$/u;
 export const ISSUES = ['gagnees', 'nulles', 'perdues'];
 const MAX_PARTIES = 1e9;  // more games than anyone plays: a count above it is damage
 
-let nonGarde = () => {};
+let nonGarde = null;  // told once; a write refused before it listens is told by the next
 let dejaDit = false;
-/** `f` is told, the first time, that storage refuses what is written (the game is then not kept). */
+/**
+ * `f(pourquoi)` is told, the first time, that storage refuses what is written (the game is then
+ * not kept): 'plein' when it is full, 'refuse' when the browser keeps nothing for the site.
+ */
 export function quandNonGarde(f) {
   nonGarde = f;
 }
@@ -36,20 +41,22 @@ function lireTexte(cle, refus = null) {
   }
 }
 
-// False when storage refuses it (full, or refused by the browser).
-function essayerEcrire(cle, texte) {
+// Null once written; else why not: 'plein' (full) or 'refuse' (refused by the browser).
+function ecrireOuPourquoi(cle, texte) {
   try {
     localStorage.setItem(cle, texte);
-    return true;
-  } catch {
-    return false;
+    return null;
+  } catch (e) {
+    return e?.name === 'QuotaExceededError' ? 'plein' : 'refuse';
   }
 }
+const essayerEcrire = (cle, texte) => ecrireOuPourquoi(cle, texte) === null;
 
 function ecrireTexte(cle, texte) {
   // Storage full or refused: the game goes on, unkept, and the player is told once.
-  if (essayerEcrire(cle, texte)) return;
-  if (!dejaDit) nonGarde();
+  const pourquoi = ecrireOuPourquoi(cle, texte);
+  if (pourquoi === null || dejaDit || !nonGarde) return;
+  nonGarde(pourquoi);
   dejaDit = true;
 }
 
@@ -88,12 +95,25 @@ export function lirePartie() {
 }
 export const garderPartie = (ligne, comptee, { choisie, fleche }) => ecrire(CLE_PARTIE, { ligne, comptee, choisie, fleche });
 
-/** Whether the page is drawn larger than the window's own size. */
-export const lireAgrandi = () => lireTexte(CLE_AGRANDI) === 'oui';
-export const garderAgrandi = (oui) => ecrireTexte(CLE_AGRANDI, oui ? 'oui' : 'non');
+/** Whether the page is drawn larger than the window's own size: null while the player never chose. */
+export function lireAgrandi() {
+  const choix = lireTexte(CLE_AGRANDI);
+  return choix === 'oui' || choix === 'non' ? choix === 'oui' : null;
+}
+const texteAgrandi = (oui) => (oui ? 'oui' : 'non');
+export const garderAgrandi = (oui) => ecrireTexte(CLE_AGRANDI, texteAgrandi(oui));
+/**
+ * The size a first visit opened at, kept as the player's where storage allows, silently: storage
+ * refused is told by the game's own writes, of the game then under way.
+ */
+export const retenirAgrandi = (oui) => essayerEcrire(CLE_AGRANDI, texteAgrandi(oui));
 
-/** Whether the pieces' and columns' numbers are drawn at the window's actual size too. */
-export const lireNumeros = () => lireTexte(CLE_NUMEROS) === 'oui';
+/**
+ * Whether the pieces' and columns' numbers are drawn at the window's actual size too: yes unless
+ * the player turned them off, since the hints and the machine's sentences name pieces and
+ * columns by number.
+ */
+export const lireNumeros = () => lireTexte(CLE_NUMEROS) !== 'non';
 export const garderNumeros = (oui) => ecrireTexte(CLE_NUMEROS, oui ? 'oui' : 'non');
 
 /** The look chosen, as written ('clair', 'sombre', 'systeme'), or null: apparence.js checks it. */
@@ -102,9 +122,12 @@ export const garderApparence = (choix) => ecrireTexte(CLE_APPARENCE, choix);
 
 /**
  * Whether the guided first game is still to be shown: never once done or skipped, nor where
- * storage is refused (it would come back at every visit).
+ * storage is refused or full (its end could not be kept, and it would come back at every visit).
  */
-export const guideAMontrer = () => lireTexte(CLE_GUIDE, REFUS) === null;
+export function guideAMontrer() {
+  const lu = lireTexte(CLE_GUIDE, REFUS);
+  return (lu === null || lu === GUIDE_EN_COURS) && essayerEcrire(CLE_GUIDE, GUIDE_EN_COURS);
+}
 export const guideVu = () => ecrireTexte(CLE_GUIDE, 'vu');
 
 const compteJuste = (n) => n === undefined || (Number.isInteger(n) && n >= 0 && n <= MAX_PARTIES);

@@ -18,7 +18,7 @@ export const attendre = (ms) => new Promise((fin) => setTimeout(fin, ms));
  *   keeps), vue, appels (appels-moteur.js), repeindre(), annoncer(texte) in the live region,
  *   montrerJumeau() (the twin told the game), apresReponse(jeu) and partieNouvelle() (the
  *   "Partie" menu told: partie-menu.js), enLigne() (the game online: en-ligne.js)
- * @returns {{montrer, recevoir, decider, abandonnerTour, nouvellePartie, placerIcones, aMoi}}
+ * @returns {{montrer, recevoir, decider, enSuspens, abandonnerTour, nouvellePartie, placerIcones, aMoi}}
  */
 export function creerTour({ etat, vue, appels, repeindre, annoncer, montrerJumeau, apresReponse, partieNouvelle, enLigne }) {
   const mouvementReduit = matchMedia('(prefers-reduced-motion: reduce)');
@@ -26,6 +26,7 @@ export function creerTour({ etat, vue, appels, repeindre, annoncer, montrerJumea
   let nouvelles = Promise.resolve();
   let pieceDuTour = -1;  // the piece the machine places in the turn under way
   let auDebut = null;    // what the call under way does once its game is begun or taken up
+  let enSuspens = null;  // {appel, args, ligne}: the call under way and the game it was asked on
 
   // Online, this side acts only in its own turn, and its decisions go to the server, which
   // answers with the game as it now stands.
@@ -36,6 +37,11 @@ export function creerTour({ etat, vue, appels, repeindre, annoncer, montrerJumea
   function montrer(jeu) {
     const avant = etat.jeu;
     etat.jeu = jeu;
+    // A finger's first tap spoke of the position it was made on.
+    if (vue.apercuDoigt && jeu.ligne !== vue.apercuDoigt.ligne) {
+      vue.apercuDoigt = null;
+      vue.apercu = vue.apercuSouris ?? vue.apercuClavier;
+    }
     vue.sansMachine = jeu.deuxPersonnes;
     vue.inactif = enLigne().actif() && !aMoi();
     // Between two people each decision is told as it is played, here or by the other side.
@@ -111,7 +117,10 @@ export function creerTour({ etat, vue, appels, repeindre, annoncer, montrerJumea
     const partie = etat.numeroPartie;
     etat.tourEnCours = true;
     auDebut = auDebutDuJeu;
+    const demande = { appel, args, ligne: etat.jeu?.ligne };
+    enSuspens = demande;
     const { resultat, jeu } = await appels.moteur.appeler(appel, ...args);
+    if (enSuspens === demande) enSuspens = null;
     await nouvelles;
     if (partie === etat.numeroPartie) {
       montrer(jeu);
@@ -144,6 +153,8 @@ export function creerTour({ etat, vue, appels, repeindre, annoncer, montrerJumea
       nouvelles = nouvelles.then(() => etat.numeroPartie === partie && montrerNouvelle(nouvelle, partie));
     },
     decider,
+    /** The decision asked and not yet answered, with the game it was asked on ({appel, args, ligne}), or null. */
+    enSuspens: () => enSuspens,
     abandonnerTour,
     placerIcones,
     aMoi,
