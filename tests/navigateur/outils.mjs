@@ -200,8 +200,9 @@ export function attendreCalme(page, delai) {
  * given the checker the accessibility engineers run (node_modules/axe-core).
  */
 export async function violationsAxe(page) {
+  // Evaluated rather than added as a script tag: the site's policy refuses inline scripts.
   if (!await page.evaluate(() => typeof window.axe === 'object'))
-    await page.addScriptTag({ path: join(racine, 'node_modules', 'axe-core', 'axe.min.js') });
+    await page.evaluate(readFileSync(join(racine, 'node_modules', 'axe-core', 'axe.min.js'), 'utf8'));
   return page.evaluate(async () => (await window.axe.run(document)).violations
     .map((v) => `${v.id} : ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
 }
