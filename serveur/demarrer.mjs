@@ -5,10 +5,10 @@ import { Server } from '@colyseus/core';
 import { WebSocketTransport } from '@colyseus/ws-transport';
 import { RedisPresence } from '@colyseus/redis-presence';
 import { RedisDriver } from '@colyseus/redis-driver';
-import { sallePour, ATTENTE_PAR_DEFAUT } from './salle.mjs';
+import { sallePour } from './salle.mjs';
 import { servirFichier } from './statique.mjs';
 import { siteParDefaut } from './chemins.mjs';
-import { ADRESSE_ETAT, LIMITES, SALLE } from './protocole.mjs';
+import { ADRESSE_ETAT, LIMITES, POULS, SALLE } from './protocole.mjs';
 
 function repondre(site, req, res) {
   const chemin = (req.url ?? '/').split('?')[0];
@@ -50,20 +50,26 @@ function bornerRequetesDeSalle(serveurHttp) {
  * @param options.adressePublique  where clients reach this very process (host:port[/path]),
  *                            when several processes share the rooms
  * @param options.attente     seconds a seat waits for its player after a lost connection
+ * @param options.inactivite  seconds a player may leave his turn unplayed, without clocks
+ * @param options.basePendule the milliseconds each side has in a timed game instead of its
+ *                            control's (the tests' hook)
  * @returns { port, arreter(): Promise } (arreter tells every client and closes the rooms)
  */
 export async function demarrer({ port = 8000, adresse = '127.0.0.1', site = siteParDefaut,
-  redis = null, adressePublique, attente = ATTENTE_PAR_DEFAUT } = {}) {
+  redis = null, adressePublique, attente, inactivite, basePendule } = {}) {
   const siteReel = await realpath(site);
   const serveurHttp = http.createServer((req, res) => repondre(siteReel, req, res));
-  const transport = new WebSocketTransport({ server: serveurHttp, maxPayload: LIMITES.TRAME });
+  // The server's side of the heartbeat: a connection that answers no ping for two rounds is closed,
+  // and its seat held, within seconds.
+  const transport = new WebSocketTransport({ server: serveurHttp, maxPayload: LIMITES.TRAME,
+    pingInterval: POULS.PERIODE_MS, pingMaxRetries: 2 });
   const options = { transport, greet: false, gracefullyShutdown: false, publicAddress: adressePublique };
   if (redis) {
     options.presence = new RedisPresence(redis);
     options.driver = new RedisDriver(redis);
   }
   const jeu = new Server(options);
-  jeu.define(SALLE, sallePour(attente));
+  jeu.define(SALLE, sallePour({ attente, inactivite, basePendule }));
   bornerRequetesDeSalle(serveurHttp);
   await jeu.listen(port, adresse);
   return {

@@ -1,13 +1,17 @@
 // node serveur/principal.mjs [--port N] [--adresse A] [--site DOSSIER] [--redis URL]
 //                            [--adresse-publique HOTE:PORT[/CHEMIN]] [--attente SECONDES]
+//                            [--inactivite SECONDES]
 // Also from the environment: ZERODOVEZ_PORT, ZERODOVEZ_ADRESSE, ZERODOVEZ_SITE, ZERODOVEZ_REDIS,
 // ZERODOVEZ_ADRESSE_PUBLIQUE, ZERODOVEZ_ATTENTE (seconds a seat waits for a player whose connection
-// was lost). Prints the address once it listens; stops on SIGINT or SIGTERM, telling every player.
+// was lost), ZERODOVEZ_INACTIVITE (seconds a player may leave his turn unplayed in a game without
+// clocks). The tests' hook ZERODOVEZ_ESSAI_PENDULE_MS gives each side of a timed game that many
+// milliseconds, whatever its control. Prints the address once it listens; stops on SIGINT or
+// SIGTERM, telling every player.
 import { parseArgs } from 'node:util';
 import { demarrer } from './demarrer.mjs';
-import { ATTENTE_PAR_DEFAUT } from './salle.mjs';
+import { ATTENTE_PAR_DEFAUT, INACTIVITE_PAR_DEFAUT } from './salle.mjs';
 
-const ATTENTE_MAX = 24 * 3600;  // a seat held longer than a day is a seat lost
+const DUREE_MAX = 24 * 3600;  // a seat held, or a turn left, longer than a day is a game lost
 
 const env = process.env;
 let valeurs;
@@ -20,6 +24,7 @@ try {
       redis: { type: 'string', default: env.ZERODOVEZ_REDIS },
       'adresse-publique': { type: 'string', default: env.ZERODOVEZ_ADRESSE_PUBLIQUE },
       attente: { type: 'string', default: env.ZERODOVEZ_ATTENTE ?? String(ATTENTE_PAR_DEFAUT) },
+      inactivite: { type: 'string', default: env.ZERODOVEZ_INACTIVITE ?? String(INACTIVITE_PAR_DEFAUT) },
     },
   }));
 } catch (erreur) {
@@ -32,17 +37,24 @@ if (!Number.isInteger(port) || port < 0 || port > 65535) {
   process.exit(2);
 }
 // Whole seconds written in digits only: "1e3", "0x10" or " 5" are a typing slip, not a duration.
-const attente = /^[0-9]{1,6}$/.test(valeurs.attente) ? Number(valeurs.attente) : NaN;
-if (!(attente >= 1 && attente <= ATTENTE_MAX)) {
-  console.error(`Erreur : attente invalide « ${valeurs.attente} » (de 1 à ${ATTENTE_MAX} secondes).`);
-  process.exit(2);
+function secondes(nom) {
+  const n = /^[0-9]{1,6}$/.test(valeurs[nom]) ? Number(valeurs[nom]) : NaN;
+  if (!(n >= 1 && n <= DUREE_MAX)) {
+    console.error(`Erreur : ${nom} invalide « ${valeurs[nom]} » (de 1 à ${DUREE_MAX} secondes).`);
+    process.exit(2);
+  }
+  return n;
 }
+const attente = secondes('attente');
+const inactivite = secondes('inactivite');
+const essai = Number(env.ZERODOVEZ_ESSAI_PENDULE_MS);
+const basePendule = Number.isInteger(essai) && essai > 0 ? essai : undefined;
 
 let serveur;
 try {
   serveur = await demarrer({
     port, adresse: valeurs.adresse, site: valeurs.site, redis: valeurs.redis ?? null,
-    adressePublique: valeurs['adresse-publique'], attente,
+    adressePublique: valeurs['adresse-publique'], attente, inactivite, basePendule,
   });
 } catch (erreur) {
   console.error(`Erreur : le serveur ne démarre pas : ${erreur.message}`);
