@@ -3,7 +3,9 @@
 // position), never played. The values are the engine's, asked of an engine thread of the
 // analysis's own: early in a game an analysis can be a second or more of solving, which the
 // game's moves must neither wait for nor be cut short by; a position left before its analysis is answered
-// ends that thread's work (a fresh thread takes the next), so that no stale answer is drawn.
+// ends that thread's work (a fresh thread takes the next), so that no stale answer is drawn. During
+// an online game in play it marks nothing and cannot be turned on; turned on before, it comes back
+// on the finished game.
 import { ETAT } from '../moteur/constantes.js';
 import { phraseAnalyse } from '../dessin/marques.js';
 import { lancerMoteur } from '../moteur/moteur.js';
@@ -13,7 +15,8 @@ const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second, as
 /**
  * @param {Object} page  jeu() the game as drawn, vue (whose `revue` is a review's position and
  *   `analyse` the marks drawn), repeindre(), redire() (the twin says the game again), aviser(texte)
- *   (the notice line and the live region)
+ *   (the notice line and the live region), retenu() (an online game is in play) and direRetenu()
+ *   (says why the analysis waits for its end)
  */
 export function creerAnalyse(page) {
   const element = document.getElementById('analyse');
@@ -28,7 +31,7 @@ export function creerAnalyse(page) {
   // the machine thinks, whose marks would be gone before they were read.
   function position() {
     const jeu = page.vue.revue ?? page.jeu();
-    if (!jeu || (!page.vue.revue && jeu.etat === ETAT.REFLEXION)) return null;
+    if (!jeu || page.retenu() || (!page.vue.revue && jeu.etat === ETAT.REFLEXION)) return null;
     return { ligne: jeu.ligne, n: jeu.nbDecisions, cle: `${jeu.nbDecisions} ${jeu.ligne}` };
   }
 
@@ -92,6 +95,10 @@ export function creerAnalyse(page) {
   }
 
   function basculer() {
+    if (!active && page.retenu()) {
+      page.direRetenu();
+      return;
+    }
     active = !active;
     element?.setAttribute('aria-checked', String(active));
     if (!active) {
