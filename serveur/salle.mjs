@@ -275,8 +275,9 @@ export class SallePartie extends Room {
     const e = arbitre.etat(this.state.ligne);
     const camp = this.complet() && e.quoi !== 'fin' ? e.camp : -1;
     if (camp === this.tour.camp && decide < 0) return;
-    // A game nobody has played in starts afresh with whoever sits next.
-    if (camp < 0 && e.nbDecisions === 0) this.nouvelleManche();
+    // A game nobody has played in starts afresh with whoever sits next (one lost on time before its
+    // first decision keeps its clocks as they fell).
+    if (camp < 0 && e.nbDecisions === 0 && e.quoi !== 'fin') this.nouvelleManche();
     this.tour = { camp, depuis: t };
     this.pendule.suivre(camp, t, decide);
     this.programmerDrapeau(t);
