@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { createServer, connect } from 'node:net';
 import { after, before, test } from 'node:test';
 import {
-  C, attendre, attendreCalme, lancerNavigateur, lireJeu, lireToile, pixelsVerts, servirAvecServeur,
+  C, attendre, attendreCalme, lancerNavigateur, lireJeu, lireToile, marquerGuideVu, servirAvecServeur,
 } from './outils.mjs';
 
 const { ETAT } = C;
@@ -67,6 +67,8 @@ async function joueur(lien = '', serveurDeJeu = env.serveur, options = {}) {
   const voie = await passage(serveurDeJeu);
   const url = voie.url + (lien && new URL(lien).hash);
   const contexte = await env.navigateur.newContext(options);
+  // A player who has been here: no guided first game over the board and its keys.
+  await contexte.addInitScript(marquerGuideVu);
   const page = await contexte.newPage();
   const erreurs = [];
   page.on('console', (m) => { if (m.type() === 'error') erreurs.push(m.text()); });
@@ -298,7 +300,7 @@ async function copierLaPartie(page) {
   await attendre(page, () => !document.getElementById('avis').hidden, null, "l'avis de la copie");
 }
 
-test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis sa place libre", { timeout: 90000 }, async () => {
+test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis la victoire réclamée", { timeout: 90000 }, async () => {
   const ATTENTE = 8;  // seconds: long enough to read twice around a notice, short enough to see it end
   const serveur = await servirAvecServeur({ attente: ATTENTE });
   try {
@@ -330,18 +332,14 @@ test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis sa
       return d.map(([s]) => [s, duree(s)]);
     }, durees), durees);
 
-    // A hint on the host's board as the wait begins goes with the notice it came with.
-    const sansConseil = await pixelsVerts(hote.page);
-    await hote.page.getByRole('menuitem', { name: 'Partie', exact: true }).click();
-    await hote.page.click('#conseil');
-    await attendreAvis(hote.page, /^Conseil/, 'le conseil');
-    assert.ok(await pixelsVerts(hote.page) > sansConseil + 20, 'le conseil est encadré');
+    // A notice on the host's page as the wait begins goes with it: the hint refused during the game.
+    await hote.page.keyboard.press('h');
+    await attendreAvis(hote.page, /^Conseil : pas pendant une partie en ligne/, 'le conseil refusé');
 
     await ami.perdre();
     // Read twice, the second time once the count has gone down: the line stays where it is.
     const lus = [];
     for (const [j, motif] of pages) lus.push(await lireAbsence(j.page, motif));
-    assert.ok(await pixelsVerts(hote.page) <= sansConseil, "plus de cadre une fois l'attente commencée");
     // The notice shown as the wait began (the host's: the same absence in other words) gave way
     // to the line; one shown meanwhile stands above it, both whole on the screen, the line still.
     const COPIE = /^(Partie copiée|La partie \(à copier\)) : zerodovez 1 deux : >/;
@@ -368,7 +366,8 @@ test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis sa
       assert.deepEqual(boite, lus[i].boite);
     }
 
-    await attendreAvis(hote.page, /^Votre adversaire n'est pas revenu : sa place est libre\.$/, 'la place libre, dite');
+    // A game under way keeps his seat: the host may claim the win, from the menu.
+    await attendreAvis(hote.page, /^Votre adversaire n'est pas revenu : vous pouvez réclamer la victoire/, 'la victoire à réclamer, dite');
     for (const [j] of pages) {
       await attendre(j.page, () => document.getElementById('absence').hidden, null, "l'attente effacée");
       // Told once as it began, not at every second.
@@ -378,6 +377,14 @@ test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis sa
     // The spectator's notice outlives the line, in view.
     assert.equal(await spectateur.page.locator('#avis').isVisible(), true);
     assert.match(await spectateur.page.locator('#avis').textContent(), COPIE);
+    await hote.page.getByRole('menuitem', { name: 'Partie', exact: true }).click();
+    await attendre(hote.page, () => document.getElementById('reclamer').getAttribute('aria-disabled') === 'false', null,
+      '« Réclamer la victoire » offert');
+    await hote.page.click('#reclamer');
+    for (const [j, fin] of [[hote, 'Votre adversaire a perdu par forfait : vous avez gagné'],
+      [spectateur, 'Les noirs perdent par forfait : les blancs gagnent']]) {
+      await attendre(j.page, (f) => document.getElementById('texte-fin').textContent === f, fin, 'la victoire réclamée, dite');
+    }
     for (const j of [hote, spectateur]) await j.fermer();
     await ami.fermer((e) => /net::ERR_|WebSocket/.test(e));
   } finally {
@@ -427,13 +434,30 @@ test("annuler en ligne : seulement avec l'accord de l'autre", { timeout: 60000 }
   await ami.fermer();
 });
 
-test('le serveur arrêté en pleine partie : les deux avertis, une nouvelle partie à son retour', { timeout: 90000 }, async () => {
+// The room gone with the server that held it: once the server answers again, each page says so
+// in French alone, keeps the game in view but takes no move, forgets the room's address and offers
+// a new game.
+test('le serveur arrêté en pleine partie : les deux avertis, la partie figée, une nouvelle partie à son retour', { timeout: 90000 }, async () => {
   const { hote, ami } = await commencer(0);
-  await decider([hote, ami], 0);
+  const jeu = await decider([hote, ami], 0);
   await env.serveur.arreter();
   for (const j of [hote, ami]) await attendreAvis(j.page, /serveur de jeu ne répond plus/, 'le serveur parti, dit');
   env.serveur = await servirAvecServeur({ port: env.serveur.port });
-  for (const j of [hote, ami]) await attendreAvis(j.page, /partie en ligne est perdue/, 'la partie perdue, dite');
+  for (const j of [hote, ami]) {
+    await attendre(j.page, () => !document.getElementById('alerte').hidden, null, 'la partie perdue, dite');
+    const texte = await j.page.locator('#alerte').innerText();
+    assert.match(texte, /^Cette partie en ligne est perdue : le serveur de jeu ne la connaît plus/);
+    assert.doesNotMatch(texte, /\b(room|has been|disposed|locked|not found|error)\b/i);
+    assert.equal(await j.page.evaluate(() => location.hash), '');
+    assert.equal(await j.page.locator('#bouton-alerte').textContent(), 'Nouvelle partie');
+  }
+  // Black, whose turn it was, clicks the board: nothing is played, here or anywhere.
+  await ami.page.locator('#plateau [data-index="0"]').click({ position: { x: 5, y: 5 } });
+  await attendreCalme(ami.page);
+  assert.equal((await lireJeu(ami.page)).ligne, jeu.ligne);
+  await hote.page.click('#bouton-alerte');
+  await attendre(hote.page, () => window.zerodovez.jeu?.nbDecisions === 0 && !window.zerodovez.jeu.deuxPersonnes
+    && !window.zerodovez.occupe(), null, 'une partie ici');
   // Once it is back, a new game online.
   await hote.page.click('text=Fichier');
   await hote.page.click('text=Jouer en ligne');
