@@ -99,8 +99,9 @@ const noterAvis = (page) => page.evaluate(() => {
 const attendreNote = (page, motif, quoi) => attendre(page, (m) => window.__avis.some((t) => new RegExp(m).test(t)),
   motif.source, quoi);
 
-// The host opens a room, playing `camp`; the friend opens its link. Both see the same new game.
-async function commencer(camp, serveurDeJeu = env.serveur) {
+// The host opens a room, playing `camp`, with the time control named `pendule` (none unless given);
+// the friend opens its link. Both see the same new game.
+async function commencer(camp, serveurDeJeu = env.serveur, pendule = 'Sans pendule') {
   const hote = await joueur('', serveurDeJeu);
   await attendreCalme(hote.page);
   await hote.page.click('text=Fichier');
@@ -108,6 +109,7 @@ async function commencer(camp, serveurDeJeu = env.serveur) {
   assert.equal(await hote.page.getAttribute('#inviter', 'aria-disabled'), 'false');
   await hote.page.click('#inviter');
   await hote.page.check(`#invitation input[name=camp][value="${camp}"]`);
+  await hote.page.selectOption('#pendule', { label: pendule });
   await hote.page.click('#creer-salon');
   await attendre(hote.page, () => !document.getElementById('lien-salon').hidden, null, 'le lien de la partie');
   const lien = await hote.page.inputValue('#adresse-salon');
@@ -170,11 +172,19 @@ async function decider(joueurs, n) {
   return apres[0];
 }
 
-for (const camp of [0, 1]) {
-  test(`une partie entière en ligne, l'hôte ${camp ? 'noir' : 'blanc'}`, { timeout: 120000 }, async () => {
-    const { hote, ami } = await commencer(camp);
+// The host black plays with a clock: over the whole game, each page's count of it strays from the
+// server's, as measured at each heartbeat, by a tenth of a second at most.
+const ECART_MAX_MS = 100;
+for (const [camp, pendule] of [[0, 'Sans pendule'], [1, '10 min + 5 s']]) {
+  test(`une partie entière en ligne, l'hôte ${camp ? 'noir' : 'blanc'}, ${pendule}`, { timeout: 120000 }, async (t) => {
+    const { hote, ami } = await commencer(camp, env.serveur, pendule);
     let jeu = await lireJeu(hote.page);
     for (let n = 0; jeu.etat !== ETAT.FIN; ++n) jeu = await decider(camp ? [ami, hote] : [hote, ami], n);
+    for (const j of pendule === 'Sans pendule' ? [] : [hote, ami]) {
+      const ecart = await j.page.evaluate(() => window.zerodovez.ecartPendules());
+      assert.ok(ecart <= ECART_MAX_MS, `${ecart} ms`);
+      t.diagnostic(`écart des pendules sur la partie : ${ecart.toFixed(1)} ms`);
+    }
     // Each side is told the result from its own seat: the same score, won on one side and lost
     // on the other, or drawn on both.
     const phrases = [];
@@ -471,3 +481,191 @@ test('le serveur arrêté en pleine partie : les deux avertis, la partie figée,
   await hote.fermer(serveurArrete);
   await ami.fermer(serveurArrete);
 });
+
+// The board's ink over its cells, empty or not: the placement's arrows, where drawn, add to it.
+const encreDuPlateau = (page) => page.evaluate((G) => {
+  const toile = document.getElementById('client');
+  const k = toile.width / 459;
+  const { data } = toile.getContext('2d').getImageData(Math.floor(G.GAUCHE * k), Math.floor(G.HAUT_PLATEAU * k),
+    Math.floor(10 * G.PAS * k), Math.floor((G.BAS_PLATEAU + G.PIERRE - G.HAUT_PLATEAU) * k));
+  let n = 0;
+  for (let i = 0; i < data.length; i += 4) if (data[i] !== 239 || data[i + 1] !== 239 || data[i + 2] !== 239) ++n;
+  return n;
+}, C.GEOMETRIE);
+
+async function abandonner(page) {
+  await page.getByRole('menuitem', { name: 'Partie', exact: true }).click();
+  await page.click('#abandonner');
+  await attendre(page, () => document.getElementById('confirmer-abandon').open, null, "la confirmation de l'abandon");
+  await page.click('#confirmer-abandonner');
+}
+
+const attendreFin = (page, fin) => attendre(page, (f) => document.getElementById('texte-fin').textContent === f
+  && !document.getElementById('fin-partie').hidden, fin, `la fin « ${fin} »`);
+
+const AIDES = ['conseil', 'revoir', 'analyse', 'probleme-du-jour'];
+
+test("pas de moteur à la table pendant la partie, ni pour les joueurs ni pour le spectateur ; tout revient une fois l'abandon dit à tous",
+  { timeout: 90000 }, async () => {
+    const { hote, ami, lien } = await commencer(0);
+    await decider([hote, ami], 0);  // white gave: black places
+    const spectateur = await joueur(lien);
+    await attendre(spectateur.page, () => window.zerodovez.campEnLigne() === -1 && window.zerodovez.jeu?.nbDecisions === 1
+      && !window.zerodovez.occupe(), null, 'le spectateur voit la partie');
+    const tous = [hote, ami, spectateur];
+    for (const j of tous) {
+      await attendreCalme(j.page);
+      const encre = await encreDuPlateau(j.page);
+      for (const [touche, motif] of [['h', /^Conseil : pas pendant une partie en ligne/], ['a', /^Analyse : pas pendant une partie en ligne/]]) {
+        await j.page.keyboard.press(touche);
+        await attendreAvis(j.page, motif, `la touche ${touche} refusée`);
+      }
+      assert.equal(await encreDuPlateau(j.page), encre, 'rien de marqué sur le plateau');
+      assert.equal(await j.page.getAttribute('#analyse', 'aria-checked'), 'false');
+      for (const id of AIDES) {
+        assert.equal(await j.page.getAttribute(`#${id}`, 'aria-disabled'), 'true', id);
+        assert.equal(await j.page.locator(`#${id} .pourquoi`).textContent(), ' (pas pendant une partie en ligne)', id);
+      }
+    }
+    // The watcher's board shows no arrows, the players' do (the one not to play too); his twin
+    // names the colours alone, and who sits; the players see him counted.
+    assert.ok(await encreDuPlateau(spectateur.page) < await encreDuPlateau(hote.page), 'aucune flèche chez le spectateur');
+    assert.equal(await spectateur.page.locator('#scores').textContent(), 'Blancs : 0, noirs : 0');
+    assert.equal(await spectateur.page.locator('#places').textContent(),
+      'Vous regardez la partie. Blancs : un joueur ; noirs : un joueur. 1 spectateur.');
+    for (const j of [hote, ami]) {
+      await attendre(j.page, () => document.getElementById('spectateurs').textContent === '1 spectateur'
+        && !document.getElementById('pendules').hidden, null, 'le spectateur compté');
+    }
+
+    // Resigned, after a change of mind: the game goes on, then ends, told to each as he sits.
+    await hote.page.getByRole('menuitem', { name: 'Partie', exact: true }).click();
+    await hote.page.click('#abandonner');
+    await attendre(hote.page, () => document.getElementById('confirmer-abandon').open, null, "la confirmation de l'abandon");
+    await hote.page.click('#continuer-partie');
+    await attendreCalme(hote.page);
+    assert.equal((await lireJeu(ami.page)).nbDecisions, 1);
+    await abandonner(hote.page);
+    for (const [j, fin] of [[hote, 'Vous avez abandonné : votre adversaire a gagné'],
+      [ami, 'Votre adversaire a abandonné : vous avez gagné'], [spectateur, 'Les blancs abandonnent : les noirs gagnent']]) {
+      await attendreFin(j.page, fin);
+    }
+    // The finished game is open to the engine, for everyone: analysis, review ("Analyser la partie").
+    for (const j of tous) {
+      for (const id of ['revoir', 'analyse', 'probleme-du-jour']) assert.equal(await j.page.getAttribute(`#${id}`, 'aria-disabled'), 'false', id);
+      for (const id of AIDES) assert.equal(await j.page.locator(`#${id} .pourquoi`).textContent(), '', id);
+      await j.page.keyboard.press('a');
+      await attendre(j.page, () => document.getElementById('analyse').getAttribute('aria-checked') === 'true', null, "l'analyse ouverte");
+      await j.page.keyboard.press('a');
+    }
+    await ami.page.click('#analyser-partie');
+    await attendre(ami.page, () => document.getElementById('revue').open, null, 'la revue de la partie finie');
+    for (const j of tous) await j.fermer();
+  });
+
+test('une partie à la pendule perdue au temps : les pendules montrées et dites, le temps bas annoncé, la chute dite à tous',
+  { timeout: 90000 }, async () => {
+    const BASE = 11500;  // ms each side has, by the server's test hook: white's passes ten seconds
+    const serveur = await servirAvecServeur({ pendule: BASE });
+    try {
+      const { hote, ami, lien } = await commencer(0, serveur, '1 min + 1 s');
+      // The invitation keeps the control chosen, among those offered.
+      assert.deepEqual(await hote.page.locator('#pendule option').allTextContents(),
+        ['Sans pendule', '1 min + 1 s', '3 min + 2 s', '10 min + 5 s']);
+      assert.equal(await hote.page.locator('#pendule option:checked').textContent(), '1 min + 1 s');
+      await hote.page.evaluate(() => {
+        const annonce = document.getElementById('annonce');
+        window.__annonces = [];
+        new MutationObserver(() => window.__annonces.push(annonce.textContent))
+          .observe(annonce, { childList: true, characterData: true, subtree: true });
+      });
+      const spectateur = await joueur(lien, serveur);
+      for (const j of [hote, ami, spectateur]) {
+        await attendre(j.page, () => document.getElementById('pendule-blancs').hasAttribute('aria-current')
+          && !document.getElementById('pendule-blancs').hidden, null, 'la pendule des blancs qui tourne, marquée');
+        assert.equal(await j.page.locator('#pendule-noirs').textContent(), 'Noirs 00:11');
+        assert.equal(await j.page.locator('#pendule-noirs').getAttribute('aria-current'), null);
+      }
+      // Under ten seconds, tenths; said on demand (T) and, to the player whose time it is, as it runs low.
+      await attendre(hote.page, () => /^Blancs 00:0\d,\d$/.test(document.getElementById('pendule-blancs').textContent),
+        null, 'les dixièmes sous dix secondes');
+      await attendre(hote.page, () => window.__annonces.includes('Votre pendule : plus que 10 secondes.'), null, 'le temps bas annoncé');
+      assert.equal(await ami.page.evaluate(() => document.getElementById('annonce').textContent.includes('Votre pendule')), false,
+        "le temps bas annoncé au seul joueur dont c'est le temps");
+      await ami.page.keyboard.press('t');
+      await attendre(ami.page, () => /^Pendules : blancs 00:0\d,\d, noirs 00:11 ; celle des blancs tourne\.$/
+        .test(document.getElementById('annonce').textContent), null, 'les pendules dites');
+      for (const [j, fin] of [[hote, 'Vous avez perdu au temps : votre adversaire a gagné'],
+        [ami, 'Votre adversaire a perdu au temps : vous avez gagné'], [spectateur, 'Les blancs perdent au temps : les noirs gagnent']]) {
+        await attendreFin(j.page, fin);
+        assert.equal(await j.page.locator('#pendule-blancs').textContent(), 'Blancs 00:00,0');
+        assert.equal(await j.page.locator('[role=timer][aria-current]').count(), 0);
+      }
+      assert.match((await lireJeu(spectateur.page)).ligne, / temps-blancs$/);
+      for (const j of [hote, ami, spectateur]) await j.fermer();
+    } finally {
+      await serveur.arreter();
+    }
+  });
+
+// His own connection lost (the browser offline, its sockets cut): he is told it is his, a
+// decision made meanwhile is kept and, once back by itself, played, or refused where it no longer
+// can be (the other resigned meanwhile), and said either way.
+for (const refusee of [false, true]) {
+  test(`sa propre connexion coupée puis revenue : la décision faite entre-temps ${refusee ? 'refusée, dite' : 'jouée'}`,
+    { timeout: 90000 }, async () => {
+      const { hote, ami } = await commencer(0);
+      await decider([hote, ami], 0);  // white gave: black places
+      await noterAvis(ami.page);
+      await ami.contexte.setOffline(true);
+      ami.couper();
+      await attendreNote(ami.page, /^Votre connexion est coupée : la partie reprendra dès son retour\.$/, 'sa connexion perdue, dite');
+      const cellule = ami.page.locator('#plateau [data-index="0"]');
+      const r = await cellule.boundingBox();
+      await cellule.click({ position: { x: r.width / 2, y: r.height * 0.2 } });
+      const DECISION = /placer en colonne 1( à l'envers)?/.source;
+      await attendreNote(ami.page, new RegExp(`^Hors connexion : votre décision \\(${DECISION}\\) sera envoyée dès le retour`),
+        'la décision gardée');
+      assert.equal((await lireJeu(ami.page)).nbDecisions, 1);
+      if (refusee) {
+        await abandonner(hote.page);
+        await attendreFin(hote.page, 'Vous avez abandonné : votre adversaire a gagné');
+      }
+      await ami.contexte.setOffline(false);
+      if (refusee) {
+        await attendreNote(ami.page, new RegExp(`^Votre décision faite hors connexion \\(${DECISION}\\) est refusée : `), 'le refus dit');
+        await attendreFin(ami.page, 'Votre adversaire a abandonné : vous avez gagné');
+      } else {
+        await attendreNote(ami.page, new RegExp(`^Votre décision faite hors connexion \\(${DECISION}\\) a été jouée\\.$`), 'la décision jouée, dite');
+        for (const j of [hote, ami]) await attendre(j.page, () => window.zerodovez.jeu.nbDecisions === 2, null, 'la décision vue de chaque côté');
+      }
+      await hote.fermer();
+      await ami.fermer((e) => /net::ERR_|WebSocket/.test(e));
+    });
+}
+
+// The host's seat is his browser's: the link opened again in a new tab takes it back at once,
+// his old tab closed or still open (which then says it no longer follows the game); the friend is
+// told nothing of a new arrival.
+for (const fermee of [true, false]) {
+  test(`l'hôte rouvre le lien, son onglet ${fermee ? 'fermé' : 'resté ouvert'} : sa place à l'instant`, { timeout: 90000 }, async () => {
+    const { hote, ami } = await commencer(0);
+    await decider([hote, ami], 0);
+    await noterAvis(ami.page);
+    const adresse = hote.page.url();
+    if (fermee) await hote.page.close();
+    const page = await hote.contexte.newPage();
+    await page.goto(adresse);
+    await attendre(page, () => window.zerodovez?.campEnLigne() === 0 && window.zerodovez.jeu?.nbDecisions === 1
+      && !window.zerodovez.occupe(), null, 'sa place reprise', 8000);
+    if (!fermee) {
+      await attendre(hote.page, () => /autre onglet/.test(document.getElementById('texte-alerte').textContent)
+        && !document.getElementById('alerte').hidden, null, "l'ancien onglet averti");
+      assert.equal(await hote.page.evaluate(() => location.hash), '');
+    }
+    await decider([{ page, camp: () => page.evaluate(() => window.zerodovez.campEnLigne()) }, ami], 1);
+    assert.ok(!(await ami.page.evaluate(() => window.__avis)).some((t) => /est arrivé/.test(t)));
+    await hote.fermer();
+    await ami.fermer();
+  });
+}

@@ -9,7 +9,7 @@ import { PENDULES } from '../protocole/protocole.js';
 
 const DIXIEME = 100;
 const PEU = 10000;                 // ms: tenths shown below this
-const SEUILS_BAS = [30000, 10000];  // ms: a player's own time told as it passes these
+const SEUILS_BAS = [30000, 10000];  // ms, from the highest: a player's own time told as it passes these
 
 /** A clock's time: "02:31", and under ten seconds "00:09,4" (floored: never more than is left). */
 export function texteTemps(ms) {
@@ -48,12 +48,11 @@ export function creerPendules(page) {
     ligne.hidden = !actif && spectateurs.textContent === '';
     const moi = page.moi();
     if (moi < 0 || moi !== enCours) return;
-    for (const seuil of SEUILS_BAS) {
-      if (reste(moi) < seuil && !dits.has(seuil) && restes[moi] >= seuil) {
-        dits.add(seuil);
-        page.annoncer(`Votre pendule : plus que ${seuil / 1000} secondes.`);
-      }
-    }
+    // The lowest threshold passed, told once this turn (with those above it, passed too).
+    const seuil = SEUILS_BAS.filter((s) => reste(moi) < s).at(-1);
+    if (seuil === undefined || dits.has(seuil)) return;
+    for (const s of SEUILS_BAS) if (s >= seuil) dits.add(s);
+    page.annoncer(`Votre pendule : plus que ${seuil / 1000} secondes.`);
   }
 
   function battre() {
