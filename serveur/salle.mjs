@@ -211,7 +211,7 @@ export class SallePartie extends Room {
     console.error(`salle ${this.roomId} : ${methode} : ${erreur?.stack ?? erreur}`);
   }
 
-// Every room message passes here first: its size and rate, then its reading, then the game.
+  // Every room message passes here first: its size and rate, then its reading, then the game.
   _onMessage(client, trame) {
     if (!trame || trame.byteLength === 0 || !estMessage(trame)) {
       super._onMessage(client, trame);
