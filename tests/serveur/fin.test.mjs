@@ -4,7 +4,7 @@
 // that may not claim it; a player back at his seat takes the claim away.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { lancerServeur, Joueur, attendre } from './outils.mjs';
+import { lancerServeur, Joueur, attendre, partieCommencee } from './outils.mjs';
 import { TEXTES, RAISONS } from '../../serveur/textes.mjs';
 
 const ATTENTE_S = 1;
@@ -15,15 +15,6 @@ before(async () => {
 });
 after(() => serveur?.arreter());
 
-// A game begun: white gave piece 3.
-async function commencee() {
-  const blanc = await Joueur.creer(serveur.url);
-  const noir = await Joueur.rejoindre(serveur.url, blanc.code);
-  await noir.camp();
-  blanc.envoyer('donner', { piece: 3 });
-  await noir.attendreLigne('zerodovez 1 deux : >3');
-  return [blanc, noir];
-}
 
 test("abandonner : la partie perdue par qui abandonne, dite aux deux et au spectateur ; rien avant que l'autre arrive", async () => {
   const seul = await Joueur.creer(serveur.url);
@@ -31,7 +22,7 @@ test("abandonner : la partie perdue par qui abandonne, dite aux deux et au spect
   await seul.quitter();
 
   for (const camp of [0, 1]) {
-    const joueurs = await commencee();
+    const joueurs = await partieCommencee(serveur.url);
     const spectateur = await Joueur.rejoindre(serveur.url, joueurs[0].code);
     try {
       assert.equal(await spectateur.refuse('abandonner'), RAISONS.spectateur);
@@ -47,7 +38,7 @@ test("abandonner : la partie perdue par qui abandonne, dite aux deux et au spect
 });
 
 test("un adversaire qui ne revient pas : sa place gardée, la victoire à réclamer ; revenu, plus rien à réclamer", async () => {
-  const [blanc, noir] = await commencee();
+  const [blanc, noir] = await partieCommencee(serveur.url);
   const secret = noir.secret;
   let revenu;
   try {
@@ -79,7 +70,7 @@ test("un adversaire qui ne revient pas : sa place gardée, la victoire à récla
 });
 
 test("un adversaire qui quitte la partie : la victoire à réclamer, et sa demande d'annulation oubliée", async () => {
-  const [blanc, noir] = await commencee();
+  const [blanc, noir] = await partieCommencee(serveur.url);
   try {
     blanc.envoyer('annuler');
     await attendre(() => noir.etat.annulation === 0, "la demande d'annulation des blancs");
@@ -94,12 +85,8 @@ test("un adversaire qui quitte la partie : la victoire à réclamer, et sa deman
 });
 
 test("sans pendule, un joueur qui ne joue plus : averti d'abord, puis l'autre peut réclamer", async () => {
-  const blanc = await Joueur.creer(serveur.url);
-  const noir = await Joueur.rejoindre(serveur.url, blanc.code);
+  const [blanc, noir] = await partieCommencee(serveur.url);
   try {
-    await noir.camp();
-    blanc.envoyer('donner', { piece: 3 });
-    await noir.attendreLigne('zerodovez 1 deux : >3');
     // Black, to place, is idle: warned before the claim is open, then told it is.
     const averti = Math.round(0.8 * INACTIVITE_S);
     const delai = 1000 * INACTIVITE_S + 8000;
@@ -119,12 +106,8 @@ test("sans pendule, un joueur qui ne joue plus : averti d'abord, puis l'autre pe
 });
 
 test("un joueur inactif qui joue à temps : plus rien à réclamer", async () => {
-  const blanc = await Joueur.creer(serveur.url);
-  const noir = await Joueur.rejoindre(serveur.url, blanc.code);
+  const [blanc, noir] = await partieCommencee(serveur.url);
   try {
-    await noir.camp();
-    blanc.envoyer('donner', { piece: 3 });
-    await noir.attendreLigne('zerodovez 1 deux : >3');
     await attendre(() => blanc.etat.reclamation === 0, 'la réclamation ouverte', 1000 * INACTIVITE_S + 8000);
     noir.envoyer('placer', { colonne: 0, retournee: false });
     await blanc.attendreLigne('zerodovez 1 deux : >3 1');

@@ -173,6 +173,22 @@ export class Joueur {
   }
 }
 
+/** Two players through the server at `url`, white (the creator, with the room's `options`) and black, both seated. */
+export async function deuxJoueurs(url, options = {}) {
+  const blanc = await Joueur.creer(url, options);
+  const noir = await Joueur.rejoindre(url, blanc.code);
+  await noir.camp();
+  return [blanc, noir];
+}
+
+/** A game begun between two players: white gave piece 3, black places it next. */
+export async function partieCommencee(url) {
+  const [blanc, noir] = await deuxJoueurs(url);
+  blanc.envoyer('donner', { piece: 3 });
+  await noir.attendreLigne('zerodovez 1 deux : >3');
+  return [blanc, noir];
+}
+
 /** The referee as the server loads it, for the tests' own questions (what is legal now). */
 export async function chargerArbitre() {
   return (await import('../../serveur/arbitre.mjs')).arbitre;

@@ -4,7 +4,7 @@
 // The test hook gives each side a few seconds, whatever its control.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { lancerServeur, Joueur, chargerArbitre, attendre } from './outils.mjs';
+import { lancerServeur, Joueur, chargerArbitre, attendre, deuxJoueurs } from './outils.mjs';
 
 const BASE = 2500;  // ms each side has, by the test hook
 let serveur;
@@ -14,12 +14,7 @@ before(async () => {
 });
 after(() => serveur?.arreter());
 
-async function partie(pendule) {
-  const blanc = await Joueur.creer(serveur.url, { camp: 0, pendule });
-  const noir = await Joueur.rejoindre(serveur.url, blanc.code);
-  await noir.camp();
-  return [blanc, noir];
-}
+const partie = (pendule) => deuxJoueurs(serveur.url, { pendule });
 
 test("la pendule choisie à l'invitation : son numéro borné, une autre sorte refusée", async () => {
   for (const pendule of [-1, 4, 1.5, '1', true, null]) {

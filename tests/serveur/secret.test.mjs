@@ -5,7 +5,7 @@
 // every watcher's place is taken.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { lancerServeur, Joueur, attendre, borner } from './outils.mjs';
+import { lancerServeur, Joueur, attendre, borner, partieCommencee } from './outils.mjs';
 import { CODES, FERMETURES, SECRET } from '../../serveur/protocole.mjs';
 import { TEXTES } from '../../serveur/textes.mjs';
 
@@ -15,17 +15,9 @@ before(async () => {
 });
 after(() => serveur?.arreter());
 
-async function commencee() {
-  const blanc = await Joueur.creer(serveur.url);
-  const noir = await Joueur.rejoindre(serveur.url, blanc.code);
-  await noir.camp();
-  blanc.envoyer('donner', { piece: 3 });
-  await noir.attendreLigne('zerodovez 1 deux : >3');
-  return [blanc, noir];
-}
 
 test('chaque joueur reçoit un secret de 128 bits, le sien seul ; un spectateur aucun', async () => {
-  const [blanc, noir] = await commencee();
+  const [blanc, noir] = await partieCommencee(serveur.url);
   const spectateur = await Joueur.rejoindre(serveur.url, blanc.code);
   try {
     await spectateur.camp();
@@ -40,7 +32,7 @@ test('chaque joueur reçoit un secret de 128 bits, le sien seul ; un spectateur 
 // Taken back from another tab while the first is open, while its hold runs, and past it.
 for (const quand of ['ouvert', 'tenu', 'perdu']) {
   test(`le secret reprend la place à l'instant : ancienne connexion ${quand}`, async () => {
-    const [blanc, noir] = await commencee();
+    const [blanc, noir] = await partieCommencee(serveur.url);
     let onglet;
     try {
       const infos = blanc.recus.info.length;
@@ -71,8 +63,8 @@ for (const quand of ['ouvert', 'tenu', 'perdu']) {
 }
 
 test("un secret faux, d'un autre siège ou d'une autre salle, ne prend aucune place", async () => {
-  const [blanc, noir] = await commencee();
-  const [autreBlanc, autreNoir] = await commencee();
+  const [blanc, noir] = await partieCommencee(serveur.url);
+  const [autreBlanc, autreNoir] = await partieCommencee(serveur.url);
   const venus = [];
   try {
     noir.couper();
@@ -94,7 +86,7 @@ test("un secret faux, d'un autre siège ou d'une autre salle, ne prend aucune pl
 });
 
 test('les spectateurs comptés ; au-delà de trente, « complet »', async () => {
-  const [blanc, noir] = await commencee();
+  const [blanc, noir] = await partieCommencee(serveur.url);
   const spectateurs = [];
   try {
     for (let k = 0; k < 30; k++) spectateurs.push(await Joueur.rejoindre(serveur.url, blanc.code));
