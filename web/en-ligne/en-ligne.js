@@ -98,14 +98,19 @@ export function creerEnLigne(page) {
   }
 
   const revanche = creerRevanche({
-    proposer: () => enLigne()?.send(DEMANDES.REVANCHE),
+    proposer: () => demander((room) => room.send(DEMANDES.REVANCHE)),
     aviser: page.aviser,
   });
   const absence = creerAbsence({ annoncer: page.annoncer, oublierAvis: page.oublierAvis, moi: () => camp });
   const pendules = creerPendules({ annoncer: page.annoncer, moi: () => camp });
 
-  // The room, while its connection is up: a request made meanwhile is not sent.
-  const enLigne = () => (connecte ? salon.room : null);
+  // A request other than a decision (undo, rematch, resignation, claim): sent while the connection
+  // is up; meanwhile refused in words, to be asked again once it is back. Resolves whether it went.
+  function demander(envoyer) {
+    if (connecte) envoyer(salon.room);
+    else page.aviser('Hors connexion : demandez-le à nouveau une fois la connexion revenue.');
+    return connecte;
+  }
 
   // The game under way: someone is to decide (-1 at the end).
   const enCours = () => salon !== null && (page.jeu()?.attente?.camp ?? -1) >= 0;
@@ -386,13 +391,12 @@ export function creerEnLigne(page) {
       .catch(() => {});  // the sheet closed without sharing
   });
   document.getElementById('fermer-invitation').addEventListener('click', () => dialogue.close());
-  document.getElementById('accepter-annulation').addEventListener('click', () => enLigne()?.send(DEMANDES.ANNULER));
-  document.getElementById('refuser-annulation').addEventListener('click', () => enLigne()?.send(DEMANDES.REFUSER_ANNULATION));
+  document.getElementById('accepter-annulation').addEventListener('click', () => demander((room) => room.send(DEMANDES.ANNULER)));
+  document.getElementById('refuser-annulation').addEventListener('click', () => demander((room) => room.send(DEMANDES.REFUSER_ANNULATION)));
   document.getElementById('confirmer-abandonner').addEventListener('click', () => {
     confirmation.close();
     if (!peutAbandonner()) return;
-    if (connecte) salon.room.send(DEMANDES.ABANDONNER);
-    else page.aviser("Hors connexion : l'abandon se fera une fois la connexion revenue, s'il est demandé à nouveau.");
+    demander((room) => room.send(DEMANDES.ABANDONNER));
   });
   document.getElementById('continuer-partie').addEventListener('click', () => confirmation.close());
 
@@ -515,8 +519,8 @@ export function creerEnLigne(page) {
     /** Asks the other to take back this side's latest decision (or consents to the other's request). */
     annuler() {
       if (!salon || camp < 0) return;
-      enLigne()?.send(DEMANDES.ANNULER);
-      if (etat?.annulation !== 1 - camp) page.aviser("Demande d'annulation envoyée : votre adversaire doit l'accepter.");
+      const envoyee = demander((room) => room.send(DEMANDES.ANNULER));
+      if (envoyee && etat?.annulation !== 1 - camp) page.aviser("Demande d'annulation envoyée : votre adversaire doit l'accepter.");
     },
     /** "Partie" › "Abandonner": asked for confirmation first. */
     abandonner() {
@@ -525,7 +529,7 @@ export function creerEnLigne(page) {
     },
     /** "Partie" › "Réclamer la victoire", when the server allows it. */
     reclamer() {
-      if (peutReclamer()) enLigne()?.send(DEMANDES.RECLAMER);
+      if (peutReclamer()) demander((room) => room.send(DEMANDES.RECLAMER));
       else page.aviser(`Réclamer la victoire : seulement ${POURQUOI.reclamer}.`);
     },
     /** The largest gap found between this page's clocks and the server's, in ms. */
