@@ -32,22 +32,25 @@ after(async () => {
 const serveurArrete = (texte) => /net::ERR_/.test(texte);
 
 // A person's own way to the server: a loopback port whose connections are passed on to the
-// server's, all of them cut at once when the test drops his connection, as a network would.
+// server's, all of them cut at once when the test drops his connection, as a network would, or
+// left open but carrying nothing more (`taire()`), as a network that loses every packet.
 async function passage(serveurDeJeu = env.serveur) {
   const ouvertes = new Set();
+  const muettes = new Set();
   const porte = createServer((cote) => {
     const serveur = connect(serveurDeJeu.port, '127.0.0.1');
     for (const [a, b] of [[cote, serveur], [serveur, cote]]) {
       ouvertes.add(a);
-      a.on('close', () => { ouvertes.delete(a); b.destroy(); });
+      a.on('close', () => { ouvertes.delete(a); muettes.delete(a); b.destroy(); });
       a.on('error', () => a.destroy());
-      a.pipe(b);
+      a.on('data', (morceau) => { if (!muettes.has(a)) b.write(morceau); });
     }
   });
   await new Promise((pret) => porte.listen(0, '127.0.0.1', pret));
   const voie = {
     url: `http://127.0.0.1:${porte.address().port}/`,
     couper: () => { for (const s of ouvertes) s.destroy(); },
+    taire: () => { for (const s of ouvertes) muettes.add(s); },
     fermer: () => new Promise((fin) => {
       passages.delete(voie);
       for (const s of ouvertes) s.destroy();
@@ -61,7 +64,7 @@ async function passage(serveurDeJeu = env.serveur) {
 /**
  * A person in a browser context of his own (of those `options`: a phone's screen), reaching the
  * server through his own passage (a room's link is opened there);
- * `couper()` drops his connection, `perdre()` his way to the server for good.
+ * `couper()` drops his connection, `taire()` silences it, `perdre()` his way to the server for good.
  */
 async function joueur(lien = '', serveurDeJeu = env.serveur, options = {}) {
   const voie = await passage(serveurDeJeu);
@@ -79,6 +82,7 @@ async function joueur(lien = '', serveurDeJeu = env.serveur, options = {}) {
     page, contexte, erreurs,
     camp: () => page.evaluate(() => window.zerodovez.campEnLigne()),
     couper: voie.couper,
+    taire: voie.taire,
     perdre: voie.fermer,
     async fermer(tolerer = () => false) {
       assert.deepEqual(erreurs.filter((e) => !tolerer(e)), []);
@@ -669,3 +673,20 @@ for (const fermee of [true, false]) {
     await ami.fermer();
   });
 }
+
+// His connection gone silent, nothing closed (a network losing every packet): the heartbeats tell
+// him within seconds that it is his, never the server's, and the page comes back by itself to his seat.
+test('sa connexion muette : dite perdue, puis revenue d\'elle-même à sa place', { timeout: 60000 }, async () => {
+  const { hote, ami } = await commencer(0);
+  await decider([hote, ami], 0);
+  await noterAvis(ami.page);
+  ami.taire();
+  // Whichever side's heartbeat finds it first (the page's, or the server's ping closing it).
+  await attendreNote(ami.page, /^Votre connexion (ne répond plus : nouvelle tentative|a été coupée : retour à la partie)…$/,
+    'sa connexion perdue, dite');
+  await attendreNote(ami.page, /^De retour dans la partie : vous jouez les noirs\.$/, 'de retour à sa place');
+  assert.ok(!(await ami.page.evaluate(() => window.__avis)).some((t) => /serveur/.test(t)));
+  await decider([hote, ami], 1);
+  await hote.fermer();
+  await ami.fermer((e) => /WebSocket/.test(e));
+});
