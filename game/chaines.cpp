@@ -18,9 +18,6 @@ void init_masques()
 
 namespace {
 
-constexpr Masque RANG_BAS = 0x1111111111;      // row 0 of every column
-constexpr Masque RANG_HAUT = RANG_BAS << 3;    // row 3 of every column
-
 // Bit 0 of byte k moved to bit k. The eight products land on distinct bits: no carries.
 std::uint64_t rassembler(std::uint64_t bits_bas)
 {
@@ -36,38 +33,6 @@ std::uint64_t octets_egaux(std::uint64_t mot, char c)
     const std::uint64_t egaux = ~(((x & bas7) + bas7) | x) & 0x8080808080808080ULL;
     return rassembler(egaux >> 7);
 }
-
-// Every cell of `permis` joined to `f` along its column. A shift is allowed only where the
-// receiving cell and its neighbour are in `permis` and in the same column (a column's top cell
-// does not touch the next column's bottom cell); two doubling steps span the four rows.
-Masque fermer_colonnes(Masque f, Masque permis)
-{
-    Masque montee = permis & ~RANG_BAS;
-    f |= montee & (f << 1);
-    montee &= montee << 1;
-    f |= montee & (f << 2);
-    Masque descente = permis & ~RANG_HAUT;
-    f |= descente & (f >> 1);
-    descente &= descente >> 1;
-    f |= descente & (f >> 2);
-    return f;
-}
-
-}  // namespace
-
-// Whole column runs at a time, then a step to the neighbouring columns, until nothing is added.
-Masque remplir(Masque depart, Masque permis)
-{
-    Masque f = fermer_colonnes(depart, permis);
-    for (;;) {
-        const Masque cote = ((f << 4) | (f >> 4)) & permis & ~f;
-        if (cote == 0)
-            return f;
-        f = fermer_colonnes(f | cote, permis);
-    }
-}
-
-namespace {
 
 // The board, eight cells per word. Columns are read one at a time, as they are written (one
 // store per column): a wider read of cells just written would wait for the stores to drain.

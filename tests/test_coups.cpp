@@ -217,3 +217,30 @@ TEST_F(Coups, PremierCoupSansLaListe)
         ASSERT_TRUE(egaux(premier, p.coups[pli][0])) << essai;
     }
 }
+
+// Generating and scoring in one pass gives the list that generating, then scoring, gives.
+TEST_F(Coups, GenererEtNoterEnUnPassage)
+{
+    std::mt19937 hasard(53);
+    for (int essai = 0; essai < 1000; ++essai) {
+        SetUp();
+        const int piece = jouer_au_hasard(p, static_cast<int>(hasard() % 10), static_cast<int>(hasard() % 10), hasard);
+        const int pli = 2 + static_cast<int>(hasard() % 8);
+        for (auto& colonnes : p.historique[piece])
+            for (std::int32_t& h : colonnes)
+                h = hasard() % 4 ? static_cast<std::int32_t>(hasard() % 2000000) : 0;
+        generer_coups(p, 9, piece);  // legal moves to draw the special ones from
+        const auto au_hasard = [&] { return p.coups[9][hasard() % p.nb_coups[9]]; };
+        const Coup table = au_hasard();
+        const Coup* coup_table = hasard() % 2 ? &table : nullptr;
+        p.variante_prec[pli] = hasard() % 2 ? au_hasard() : Coup{-1, 0, 0, 0, 0};
+        p.tueurs[pli][0] = au_hasard();
+        p.tueurs[pli][1] = hasard() % 3 ? au_hasard() : table;
+        const std::int32_t n = generer_coups(p, pli, piece);
+        noter_coups(p, pli, coup_table);
+        const std::vector<Coup> attendu = liste(pli);
+        ASSERT_EQ(generer_coups_notes(p, pli, piece, coup_table), n);
+        for (int i = 0; i < n; ++i)
+            ASSERT_TRUE(egaux(p.coups[pli][i], attendu[i])) << essai << " " << i;
+    }
+}

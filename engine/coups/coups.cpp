@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <utility>
@@ -32,11 +33,11 @@ int lister_dons(const TPirlette& p, int piece, int dons[NB_PIECES])
     return n;
 }
 
-}  // namespace
-
-std::int32_t generer_coups(TPirlette& p, int pli, int piece)
+// Lists every move placing `piece`: column by column; in each, the gifts in list order, each as
+// written then reversed; every move with the note `note(c, g)` of its column and gift index.
+template <typename Note>
+std::int32_t lister_coups(TPirlette& p, int pli, int piece, Note note)
 {
-    // Column by column; in each, the gifts in list order, each as written then reversed.
     int dons[NB_PIECES];
     const int nb_dons = lister_dons(p, piece, dons);
     const int sens = retournable[piece] ? 2 : 1;
@@ -44,14 +45,14 @@ std::int32_t generer_coups(TPirlette& p, int pli, int piece)
     std::int32_t n = 0;
     for (int c = 0; c < NB_COLONNES; ++c)
         if (p.plateau[debut_colonne[c]] == CASE_VIDE)
-            for (int k = 0; k < nb_dons; ++k)
+            for (int k = 0; k < nb_dons; ++k) {
+                const std::int32_t valeur = note(c, dons[k]);
                 for (int r = 0; r < sens; ++r)
-                    liste[n++] = Coup{piece, c, r, don_de_l_indice(dons[k]), -INFINI};
+                    liste[n++] = Coup{piece, c, r, don_de_l_indice(dons[k]), valeur};
+            }
     p.nb_coups[pli] = n;
     return n;
 }
-
-namespace {
 
 // The moves with an ordering rule of their own, by priority: the table's move, the previous
 // line's move of the ply, the two killers. The first rule that applies to a move gives its score.
@@ -80,7 +81,33 @@ void noter_special(Coup* liste, int n, const Coup& special, std::int32_t note)
         }
 }
 
+// The special moves' scores, laid down from the last rule to the first, each overwriting the
+// ones below it.
+void noter_speciaux(TPirlette& p, int pli, const Coup* coup_table)
+{
+    const int n = p.nb_coups[pli];
+    if (n == 0)
+        return;
+    const Regles regles = regles_speciales(p, pli, coup_table);
+    for (auto regle = regles.rbegin(); regle != regles.rend(); ++regle)
+        if (regle->coup != nullptr)
+            noter_special(p.coups[pli], n, *regle->coup, regle->note);
+}
+
 }  // namespace
+
+std::int32_t generer_coups(TPirlette& p, int pli, int piece)
+{
+    return lister_coups(p, pli, piece, [](int, int) { return -INFINI; });
+}
+
+std::int32_t generer_coups_notes(TPirlette& p, int pli, int piece, const Coup* coup_table)
+{
+    const auto& historique = p.historique[piece];
+    const std::int32_t n = lister_coups(p, pli, piece, [&](int c, int g) { return historique[c][g]; });
+    noter_speciaux(p, pli, coup_table);
+    return n;
+}
 
 void noter_coups(TPirlette& p, int pli, const Coup* coup_table)
 {
@@ -93,94 +120,80 @@ void noter_coups(TPirlette& p, int pli, const Coup* coup_table)
         const Coup& m = liste[i];
         liste[i].note = historique[m.colonne][indice_don(m.donnee)];
     }
-    // Laid down from the last rule to the first, each overwriting the ones below it.
-    const Regles regles = regles_speciales(p, pli, coup_table);
-    for (auto regle = regles.rbegin(); regle != regles.rend(); ++regle)
-        if (regle->coup != nullptr)
-            noter_special(liste, n, *regle->coup, regle->note);
+    noter_speciaux(p, pli, coup_table);
 }
 
 Coup premier_coup(const TPirlette& p, int pli, int piece, const Coup* coup_table, std::int32_t& n)
 {
-    // Where each move stands in the list that generer_coups would build.
+    // The list's moves: the empty columns, the gifts (by history index), the orientations.
     int dons[NB_PIECES];
     const int nb_dons = lister_dons(p, piece, dons);
-    int rang_du_don[NB_PIECES + 1];  // by history index; -1 when not offered
-    std::fill(rang_du_don, rang_du_don + NB_PIECES + 1, -1);
+    unsigned offerts = 0;
     for (int k = 0; k < nb_dons; ++k)
-        rang_du_don[dons[k]] = k;
-    const int sens = retournable[piece] ? 2 : 1;
-    int rang_colonne[NB_COLONNES];
+        offerts |= 1u << dons[k];
+    unsigned vides = 0;
     int nb_vides = 0;
     for (int c = 0; c < NB_COLONNES; ++c)
-        rang_colonne[c] = p.plateau[debut_colonne[c]] == CASE_VIDE ? nb_vides++ : -1;
+        if (p.plateau[debut_colonne[c]] == CASE_VIDE) {
+            vides |= 1u << c;
+            ++nb_vides;
+        }
+    const int sens = retournable[piece] ? 2 : 1;
     n = nb_vides * nb_dons * sens;
-    const auto position = [&](int c, int g, int r) { return (rang_colonne[c] * nb_dons + rang_du_don[g]) * sens + r; };
+    // A move's rank follows the list's order: column, then gift, then orientation.
+    const auto rang = [](int c, int g, int r) { return (c * (NB_PIECES + 1) + g) * 2 + r; };
 
-    // The moves with a rule of their own, kept once each, by priority, when this list holds them.
+    // The moves with a rule of their own, kept once each, by priority, when this list holds
+    // them; per column, the orientations they take of each gift (bit 2g + r).
     struct Special {
-        int position;
+        int rang;
         std::int32_t note;
     } speciaux[4];
     int nb_speciaux = 0;
-    std::uint16_t marques[NB_COLONNES] = {};  // gifts of specials, per column
+    std::uint32_t pris[NB_COLONNES] = {};
     for (const auto& [coup, note] : regles_speciales(p, pli, coup_table)) {
         if (coup == nullptr || coup->piece != piece || coup->colonne < 0 || coup->colonne >= NB_COLONNES ||
             coup->retournee < 0 || coup->retournee >= sens || coup->donnee < -1 || coup->donnee >= NB_PIECES)
             continue;
+        const int c = coup->colonne;
         const int g = indice_don(coup->donnee);
-        if (rang_colonne[coup->colonne] < 0 || rang_du_don[g] < 0)
+        const std::uint32_t bit = 1u << (2 * g + coup->retournee);
+        if (!((vides >> c) & 1) || !((offerts >> g) & 1) || (pris[c] & bit))
             continue;
-        const int pos = position(coup->colonne, g, coup->retournee);
-        bool deja = false;
-        for (int s = 0; s < nb_speciaux; ++s)
-            deja |= speciaux[s].position == pos;
-        if (!deja)
-            speciaux[nb_speciaux++] = {pos, note};
-        marques[coup->colonne] |= static_cast<std::uint16_t>(1u << g);
+        pris[c] |= bit;
+        speciaux[nb_speciaux++] = {rang(c, g, coup->retournee), note};
     }
 
-    // The first highest history counter among the other moves. Both orientations of a move
-    // share its counter, and the one as written comes first: only it can be the first highest.
-    int meilleure_position = -1;
-    std::int32_t meilleure_note = 0;
-    for (int c = 0; c < NB_COLONNES; ++c) {
-        if (rang_colonne[c] < 0)
-            continue;
+    // The first highest history counter among the other moves (counters are never negative).
+    // Both orientations of a move share its counter: the one as written comes first, unless it
+    // is special; a gift whose every orientation is special is passed over.
+    const std::uint32_t toutes = sens == 2 ? 3 : 1;
+    int meilleur_rang = -1;
+    std::int32_t meilleure_note = -1;
+    for (unsigned reste = vides; reste != 0; reste &= reste - 1) {
+        const int c = std::countr_zero(reste);
         const std::int32_t* historique = p.historique[piece][c];
         for (int k = 0; k < nb_dons; ++k) {
             const int g = dons[k];
             const std::int32_t note = historique[g];
-            if (meilleure_position >= 0 && note <= meilleure_note)
+            if (note <= meilleure_note)
                 continue;
-            for (int r = 0; r < sens; ++r) {
-                const int pos = position(c, g, r);
-                bool special = false;
-                if ((marques[c] >> g) & 1)
-                    for (int s = 0; s < nb_speciaux; ++s)
-                        special |= speciaux[s].position == pos;
-                if (!special) {
-                    meilleure_position = pos;
-                    meilleure_note = note;
-                    break;
-                }
-            }
+            const std::uint32_t prises = (pris[c] >> (2 * g)) & 3;
+            if (prises == toutes)
+                continue;
+            meilleur_rang = rang(c, g, prises & 1);
+            meilleure_note = note;
         }
     }
     for (int s = 0; s < nb_speciaux; ++s)
-        if (meilleure_position < 0 || speciaux[s].note > meilleure_note ||
-            (speciaux[s].note == meilleure_note && speciaux[s].position < meilleure_position)) {
-            meilleure_position = speciaux[s].position;
+        if (meilleur_rang < 0 || speciaux[s].note > meilleure_note ||
+            (speciaux[s].note == meilleure_note && speciaux[s].rang < meilleur_rang)) {
+            meilleur_rang = speciaux[s].rang;
             meilleure_note = speciaux[s].note;
         }
 
-    // Back from the position to the move.
-    const int r = meilleure_position % sens;
-    const int g = dons[meilleure_position / sens % nb_dons];
-    int colonne = 0;
-    for (int rang = meilleure_position / sens / nb_dons; rang_colonne[colonne] != rang;)
-        ++colonne;
-    return Coup{piece, colonne, r, don_de_l_indice(g), meilleure_note};
+    const int g = meilleur_rang / 2 % (NB_PIECES + 1);
+    return Coup{piece, meilleur_rang / 2 / (NB_PIECES + 1), meilleur_rang % 2, don_de_l_indice(g), meilleure_note};
 }
 
 namespace {
@@ -192,10 +205,16 @@ std::int64_t cle(const Coup& m, int position)
     return static_cast<std::int64_t>(m.note) * 65536 + (0xFFFF - position);
 }
 
+void recalculer(Selection& s, int noeud)
+{
+    s.cle[noeud] = std::max(s.cle[2 * noeud], s.cle[2 * noeud + 1]);
+}
+
+// Recomputes the nodes above the leaf of `position`.
 void remonter(Selection& s, int position)
 {
-    for (int noeud = (s.feuilles + position) / 2; noeud >= 1; noeud /= 2)
-        s.cle[noeud] = std::max(s.cle[2 * noeud], s.cle[2 * noeud + 1]);
+    for (int noeud = (s.feuilles + position) >> 1; noeud >= 1; noeud >>= 1)
+        recalculer(s, noeud);
 }
 
 }  // namespace
@@ -203,13 +222,11 @@ void remonter(Selection& s, int position)
 void commencer_selection(Selection& s, const TPirlette& p, int pli)
 {
     const int n = p.nb_coups[pli];
-    s.feuilles = 1;
-    while (s.feuilles < n)
-        s.feuilles *= 2;
-    for (int i = 0; i < s.feuilles; ++i)
-        s.cle[s.feuilles + i] = i < n ? cle(p.coups[pli][i], i) : AUCUNE;
-    for (int noeud = s.feuilles - 1; noeud >= 1; --noeud)
-        s.cle[noeud] = std::max(s.cle[2 * noeud], s.cle[2 * noeud + 1]);
+    s.feuilles = n;
+    for (int i = 0; i < n; ++i)
+        s.cle[n + i] = cle(p.coups[pli][i], i);
+    for (int noeud = n - 1; noeud >= 1; --noeud)
+        recalculer(s, noeud);
 }
 
 void selectionner_coup(Selection& s, TPirlette& p, int pli, int i)

@@ -37,6 +37,9 @@ std::int32_t generer_coups(TPirlette& p, int pli, int piece);
 // transposition-table entry, or null.
 void noter_coups(TPirlette& p, int pli, const Coup* coup_table);
 
+// generer_coups then noter_coups, in one pass over the list.
+std::int32_t generer_coups_notes(TPirlette& p, int pli, int piece, const Coup* coup_table);
+
 // The move the ply's ordered list would try first (the first highest ordering score in
 // generation order), with that score as its note, found without building the list; `n` gets
 // the list's length. Most nodes just above the leaves need no other move.
@@ -48,9 +51,10 @@ Coup premier_coup(const TPirlette& p, int pli, int piece, const Coup* coup_table
 // the search meets the moves in exactly the order of the whole sort, and sorts nothing that
 // a cut-off never reaches. A tournament tree over the positions finds each next move: a
 // position's key is its note, then the position reversed, so that the largest key is the
-// highest note nearest the front.
+// highest note nearest the front. The tree is a heap of 2n - 1 nodes: node k has children 2k
+// and 2k + 1, and the leaves n..2n - 1 are the positions 0..n - 1.
 struct Selection {
-    int feuilles;                  // a power of two, at least the list's length
+    int feuilles;                  // the list's length
     std::int64_t cle[2 * 256];     // per tree node, the largest key below it
 };
 static_assert(MAX_COUPS_PLI <= 256);

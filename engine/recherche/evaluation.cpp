@@ -38,16 +38,17 @@ constexpr std::array<Segments, 16> segments = [] {
 // A largest chain of colour `couleur` once the cells `motif` of column `colonne`, empty until
 // now, are added. If the board's largest chain is reached by a run, the run's chain is at least
 // as large as every chain left untouched; otherwise the largest untouched chain is that one.
+// A run is whole in its column: its chain grows only through the neighbouring columns.
 Chaine plus_grande_apres(const Feuilles& f, int couleur, unsigned motif, int colonne)
 {
     const Segments& s = segments[motif];
     const Masque permis = f.cases[couleur] | (Masque{motif} << (4 * colonne));
-    const Masque premier = remplir(Masque{s.bits[0]} << (4 * colonne), permis);
+    const Masque premier = remplir_par_les_cotes(Masque{s.bits[0]} << (4 * colonne), permis);
     Masque atteintes = premier;
     Chaine meilleure{compter_bits(premier), premier};
     const Masque second = Masque{s.bits[1]} << (4 * colonne);
     if (second != 0 && !(premier & second)) {
-        const Masque autre = remplir(second, permis);
+        const Masque autre = remplir_par_les_cotes(second, permis);
         atteintes |= autre;
         const std::int32_t taille = compter_bits(autre);
         if (taille > meilleure.taille)

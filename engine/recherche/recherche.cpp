@@ -92,8 +92,7 @@ bool retenir(TPirlette& p, Noeud& n, Coup& m, std::int32_t v, int pli, int profo
 std::int32_t preparer_coups(TPirlette& p, int pli, int piece, const Coup* coup_table, Selection& selection)
 {
     if (pli >= 2) {
-        const std::int32_t n = generer_coups(p, pli, piece);
-        noter_coups(p, pli, coup_table);
+        const std::int32_t n = generer_coups_notes(p, pli, piece, coup_table);
         commencer_selection(selection, p, pli);
         return n;
     }
@@ -160,10 +159,9 @@ void chercher_coups(TPirlette& p, int piece, int profondeur, int pli, int camp, 
 void construire_liste(TPirlette& p, Selection& selection, int pli, int piece, const Coup* coup_table,
                       const Coup& precedent, const Coup& premier)
 {
-    generer_coups(p, pli, piece);
     const Coup vide = p.variante_prec[pli];
     p.variante_prec[pli] = precedent;
-    noter_coups(p, pli, coup_table);
+    generer_coups_notes(p, pli, piece, coup_table);
     p.variante_prec[pli] = vide;
     commencer_selection(selection, p, pli);
     selectionner_coup(selection, p, pli, 0);

@@ -176,6 +176,7 @@ test("une analyse longue : son avancement montré, puis un coup joué la laisse,
   await attendre(page, () => /^Analyse : en cours(, \d+ %)?…$/.test(document.getElementById('avis').textContent), null,
     "l'avancement de l'analyse");
   assert.ok(!await page.evaluate(() => window.zerodovez.vue.analyse), 'aucune marque avant la réponse');
+  await attendre(page, () => window.__retenues.length > 0, null, "un message de l'analyse, retenu");
 
   // A move meanwhile: the analysis of the new position answers, the old one's answer, delivered
   // late, is not drawn.

@@ -310,10 +310,6 @@ EMSCRIPTEN_KEEPALIVE int zdv_choisir_niveau(int niveau)
     j->machine.niveau = niveau;
     return REFUS_AUCUN;
 }
-EMSCRIPTEN_KEEPALIVE const char* zdv_nom_niveau(int niveau)
-{
-    return niveau >= 0 && niveau < NB_NIVEAUX ? NOMS_NIVEAUX[niveau] : "";
-}
 
 // The solver's advice to the human: {refus, valeur, verdict, colonne, retournee, donnee}
 // (colonne -1 for a gift alone, donnee -1 when no piece is left).
