@@ -76,6 +76,7 @@ export function creerEnLigne(page) {
   let connecte = false;  // the connection is up and heard from
   let entendu = 0;       // when the server was last heard, on this page's clock
   let pouls = null;      // the heartbeat's timer
+  let demandesPouls = [];  // when it asked, on this page's clock, each request not yet answered
   let differee = null;   // {envoyer(room), texte}: a decision made while the connection was lost
   let renvoyee = null;   // the same, sent on return, with the line it was sent on, until answered
   let fige = false;      // the room gone: the board shows its game and takes no move
@@ -246,7 +247,7 @@ export function creerEnLigne(page) {
     room.onMessage(AVIS.ABSENCE, ecouter(({ camp: c, secondes }) => {
       if ((c === 0 || c === 1) && Number.isInteger(secondes) && secondes >= 0) absence.commencer(c, secondes);
     }));
-    room.onMessage(AVIS.POULS, ecouter((temps) => pendules.entendre(temps)));
+    room.onMessage(AVIS.POULS, ecouter((temps) => pendules.entendre(temps, demandesPouls.shift())));
     room.onStateChange(ecouter(suivreEtat));
     // Leaving on purpose starts a new generation first: any other end is a lost connection, the
     // server stopping, or this seat taken back from another tab.
@@ -262,6 +263,7 @@ export function creerEnLigne(page) {
   // its socket says (a network that drops packets closes nothing).
   function battre(g) {
     clearInterval(pouls);
+    demandesPouls = [];
     let demande = 0;
     pouls = setInterval(() => {
       if (g !== generation) return;
@@ -269,7 +271,11 @@ export function creerEnLigne(page) {
       if (t - entendu > POULS.SILENCE_MS) revenir('silence');
       else if (t - demande >= POULS.PERIODE_MS) {
         demande = t;
-        try { salon.room.send(DEMANDES.POULS); } catch { /* the silence will tell */ }
+        try {
+          salon.room.send(DEMANDES.POULS);
+          // Answered in the order asked, on the one connection.
+          demandesPouls.push(t);
+        } catch { /* the silence will tell */ }
       }
     }, POULS.PERIODE_MS / 4);
   }

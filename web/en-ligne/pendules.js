@@ -34,7 +34,7 @@ export function creerPendules(page) {
   let enCours = -1;        // the side whose clock runs
   let minuteur = null;
   let dits = new Set();    // the thresholds of this side's time already told, this turn
-  let ecartMax = 0;        // the largest gap found between this page's clock and the server's
+  let ecartMax = 0;        // the largest drift found between this page's count and the server's
 
   const reste = (camp, t = performance.now()) => restes[camp] - (camp === enCours ? t - recu : 0);
 
@@ -63,11 +63,17 @@ export function creerPendules(page) {
     }
   }
 
-  // The server's word on the clocks: taken as true from now. A word that leaves the running side
-  // running is also a measure of how far this page's count had strayed from it.
-  function regler({ tempsBlancs, tempsNoirs, enCours: camp }, mesurer) {
+  // The server's word on the clocks: taken as true from now. The heartbeat's answer, asked at
+  // `demande`, measures how far this page's count had strayed while the same side's clock ran: the
+  // server read its time at some instant of the round trip, when this page's count stood between
+  // its value now and that value plus the trip; the drift is how far that span lies from the word.
+  function regler({ tempsBlancs, tempsNoirs, enCours: camp }, demande) {
     const t = performance.now();
-    if (mesurer && camp === enCours && camp >= 0) ecartMax = Math.max(ecartMax, Math.abs(reste(camp, t) - [tempsBlancs, tempsNoirs][camp]));
+    if (demande !== undefined && camp === enCours && camp >= 0) {
+      const bas = reste(camp, t) - [tempsBlancs, tempsNoirs][camp];
+      const haut = bas + (t - demande);
+      ecartMax = Math.max(ecartMax, bas > 0 ? bas : haut < 0 ? -haut : 0);
+    }
     if (camp !== enCours) dits = new Set();
     restes = [tempsBlancs, tempsNoirs];
     recu = t;
@@ -79,15 +85,15 @@ export function creerPendules(page) {
     suivre(etat) {
       actif = PENDULES[etat.pendule]?.secondes > 0;
       const changees = etat.tempsBlancs !== restes[0] || etat.tempsNoirs !== restes[1] || etat.enCours !== enCours;
-      if (actif && changees) regler(etat, false);
+      if (actif && changees) regler(etat);
       spectateurs.textContent = texteSpectateurs(etat.spectateurs ?? 0);
       battre();
       montrer();
     },
-    /** The heartbeat's answer, which carries the clocks of a timed game. */
-    entendre(temps) {
+    /** The heartbeat's answer, asked at `demande`, which carries the clocks of a timed game. */
+    entendre(temps, demande) {
       if (!actif || !Number.isInteger(temps?.tempsBlancs) || !Number.isInteger(temps?.tempsNoirs)) return;
-      regler(temps, true);
+      regler(temps, demande);
       montrer();
     },
     /** Both clocks in words, for the live region (the key T). */
@@ -105,7 +111,7 @@ export function creerPendules(page) {
       battre();
       montrer();
     },
-    /** The largest gap found so far between this page's clock and the server's, in ms. */
+    /** The largest drift found so far between this page's count and the server's, in ms. */
     ecart: () => ecartMax,
   };
 }
