@@ -183,11 +183,19 @@ for (const [camp, pendule] of [[0, 'Sans pendule'], [1, '10 min + 5 s']]) {
   test(`une partie entière en ligne, l'hôte ${camp ? 'noir' : 'blanc'}, ${pendule}`, { timeout: 120000 }, async (t) => {
     const { hote, ami } = await commencer(camp, env.serveur, pendule);
     let jeu = await lireJeu(hote.page);
-    for (let n = 0; jeu.etat !== ETAT.FIN; ++n) jeu = await decider(camp ? [ami, hote] : [hote, ami], n);
+    for (let n = 0; jeu.etat !== ETAT.FIN; ++n) {
+      // Midway, a turn long enough for both pages to measure their count against the server's twice.
+      if (n === 10 && pendule !== 'Sans pendule') {
+        for (const j of [hote, ami]) {
+          await attendre(j.page, () => window.zerodovez.ecartPendules().mesures >= 2, null, 'deux mesures des pendules');
+        }
+      }
+      jeu = await decider(camp ? [ami, hote] : [hote, ami], n);
+    }
     for (const j of pendule === 'Sans pendule' ? [] : [hote, ami]) {
-      const ecart = await j.page.evaluate(() => window.zerodovez.ecartPendules());
-      assert.ok(ecart <= ECART_MAX_MS, `${ecart} ms`);
-      t.diagnostic(`écart des pendules sur la partie : ${ecart.toFixed(1)} ms`);
+      const { max, mesures } = await j.page.evaluate(() => window.zerodovez.ecartPendules());
+      assert.ok(max <= ECART_MAX_MS, `${max} ms`);
+      t.diagnostic(`écart des pendules sur la partie : ${max.toFixed(1)} ms, ${mesures} mesures`);
     }
     // Each side is told the result from its own seat: the same score, won on one side and lost
     // on the other, or drawn on both.

@@ -77,6 +77,7 @@ export function creerEnLigne(page) {
   let entendu = 0;       // when the server was last heard, on this page's clock
   let pouls = null;      // the heartbeat's timer
   let demandesPouls = [];  // when it asked, on this page's clock, each request not yet answered
+  let dernierPouls = 0;    // when it last asked (0: ask at once)
   let differee = null;   // {envoyer(room), texte}: a decision made while the connection was lost
   let renvoyee = null;   // the same, sent on return, with the line it was sent on, until answered
   let fige = false;      // the room gone: the board shows its game and takes no move
@@ -173,7 +174,8 @@ export function creerEnLigne(page) {
     if (annulation !== autre && demande.open) demande.close();
     revanche.suivre(camp, e.revanche ?? -1);
     absence.suivre(e);
-    pendules.suivre(e);
+    // Clocks changed: the state's delay on its way, unknown, is made good by the heartbeat asked at once.
+    if (pendules.suivre(e)) dernierPouls = 0;
     direPlaces();
     dessin.then(marquerItems, marquerItems);
     envoyerDifferee();
@@ -264,13 +266,13 @@ export function creerEnLigne(page) {
   function battre(g) {
     clearInterval(pouls);
     demandesPouls = [];
-    let demande = 0;
+    dernierPouls = 0;
     pouls = setInterval(() => {
       if (g !== generation) return;
       const t = performance.now();
       if (t - entendu > POULS.SILENCE_MS) revenir('silence');
-      else if (t - demande >= POULS.PERIODE_MS) {
-        demande = t;
+      else if (t - dernierPouls >= POULS.PERIODE_MS) {
+        dernierPouls = t;
         try {
           salon.room.send(DEMANDES.POULS);
           // Answered in the order asked, on the one connection.

@@ -35,6 +35,8 @@ export function creerPendules(page) {
   let minuteur = null;
   let dits = new Set();    // the thresholds of this side's time already told, this turn
   let ecartMax = 0;        // the largest drift found between this page's count and the server's
+  let mesures = 0;         // how many answers measured it
+  let parLePouls = false;  // the count runs from a heartbeat's answer, whose round trip bounds its lag
 
   const reste = (camp, t = performance.now()) => restes[camp] - (camp === enCours ? t - recu : 0);
 
@@ -64,16 +66,20 @@ export function creerPendules(page) {
   }
 
   // The server's word on the clocks: taken as true from now. The heartbeat's answer, asked at
-  // `demande`, measures how far this page's count had strayed while the same side's clock ran: the
-  // server read its time at some instant of the round trip, when this page's count stood between
-  // its value now and that value plus the trip; the drift is how far that span lies from the word.
+  // `demande`, measures how far this page's count had strayed since the previous answer while the
+  // same side's clock ran: the server read its time at some instant of the round trip, when this
+  // page's count stood between its value now and that value plus the trip; the drift is how far
+  // that span lies from the word. (A state's own delay on its way, which no round trip bounds, is
+  // made good by the answer asked as it comes: en-ligne.js.)
   function regler({ tempsBlancs, tempsNoirs, enCours: camp }, demande) {
     const t = performance.now();
-    if (demande !== undefined && camp === enCours && camp >= 0) {
+    if (demande !== undefined && parLePouls && camp === enCours && camp >= 0) {
       const bas = reste(camp, t) - [tempsBlancs, tempsNoirs][camp];
       const haut = bas + (t - demande);
       ecartMax = Math.max(ecartMax, bas > 0 ? bas : haut < 0 ? -haut : 0);
+      ++mesures;
     }
+    parLePouls = demande !== undefined;
     if (camp !== enCours) dits = new Set();
     restes = [tempsBlancs, tempsNoirs];
     recu = t;
@@ -81,14 +87,15 @@ export function creerPendules(page) {
   }
 
   return {
-    /** The room's state: its clocks, if it has any, and its watchers. */
+    /** The room's state: its clocks, if it has any, and its watchers. True when the clocks changed. */
     suivre(etat) {
       actif = PENDULES[etat.pendule]?.secondes > 0;
-      const changees = etat.tempsBlancs !== restes[0] || etat.tempsNoirs !== restes[1] || etat.enCours !== enCours;
-      if (actif && changees) regler(etat);
+      const changees = actif && (etat.tempsBlancs !== restes[0] || etat.tempsNoirs !== restes[1] || etat.enCours !== enCours);
+      if (changees) regler(etat);
       spectateurs.textContent = texteSpectateurs(etat.spectateurs ?? 0);
       battre();
       montrer();
+      return changees;
     },
     /** The heartbeat's answer, asked at `demande`, which carries the clocks of a timed game. */
     entendre(temps, demande) {
@@ -111,7 +118,7 @@ export function creerPendules(page) {
       battre();
       montrer();
     },
-    /** The largest drift found so far between this page's count and the server's, in ms. */
-    ecart: () => ecartMax,
+    /** The largest drift found so far between this page's count and the server's, in ms, over `mesures` answers. */
+    ecart: () => ({ max: ecartMax, mesures }),
   };
 }
