@@ -2,4 +2,4 @@
 // server bounds what it reads by them and words the colours by them, never retyping them.
 import { importerConstruit } from './chemins.mjs';
 
-export const { NB_PIECES, NB_COLONNES, BLANC, NOIR, CAMPS } = await importerConstruit('web', 'moteur', 'constantes.js');
+export const { NB_PIECES, NB_COLONNES, BLANC, NOIR, CAMPS, FIN } = await importerConstruit('web', 'moteur', 'constantes.js');

@@ -5,10 +5,10 @@ import { Server } from '@colyseus/core';
 import { WebSocketTransport } from '@colyseus/ws-transport';
 import { RedisPresence } from '@colyseus/redis-presence';
 import { RedisDriver } from '@colyseus/redis-driver';
-import { sallePour, ATTENTE_PAR_DEFAUT } from './salle.mjs';
+import { sallePour } from './salle.mjs';
 import { servirFichier } from './statique.mjs';
 import { siteParDefaut } from './chemins.mjs';
-import { ADRESSE_ETAT, LIMITES, SALLE } from './protocole.mjs';
+import { ADRESSE_ETAT, LIMITES, POULS, SALLE } from './protocole.mjs';
 import { journalDuCadre, surveillerConnexions, verifierCadre } from './adaptateur.mjs';
 import { poserPortier } from './portier.mjs';
 import { LimitesParAdresse, ENTREE } from './limites.mjs';
@@ -33,19 +33,25 @@ function repondre(site, req, res) {
  * @param options.adressePublique  where clients reach this very process (host:port[/path]),
  *                            when several processes share the rooms
  * @param options.attente     seconds a seat waits for its player after a lost connection
+ * @param options.inactivite  seconds a player may leave his turn unplayed, without clocks
+ * @param options.basePendule the milliseconds each side has in a timed game instead of its
+ *                            control's (the tests' hook)
  * @param options.mandataires the proxies whose X-Forwarded-For names the client (a Set, lireMandataires)
  * @param options.limites     what one address may do: { sallesParMinute, connexions } (limites.mjs)
  * @returns { port, arreter(): Promise } (arreter tells every client and closes the rooms)
  */
 export async function demarrer({ port = 8000, adresse = '127.0.0.1', site = siteParDefaut,
-  redis = null, adressePublique, attente = ATTENTE_PAR_DEFAUT, mandataires = new Set(), limites = {} } = {}) {
+  redis = null, adressePublique, attente, inactivite, basePendule, mandataires = new Set(), limites = {} } = {}) {
   await verifierCadre();
   const siteReel = await realpath(site);
   const journal = new Journal();
   // A connection that has not sent its request's headers within ENTREE is closed, checked each second.
   const serveurHttp = http.createServer({ headersTimeout: ENTREE * 1000, connectionsCheckingInterval: 1000 },
     (req, res) => repondre(siteReel, req, res));
-  const transport = new WebSocketTransport({ server: serveurHttp, maxPayload: LIMITES.TRAME });
+  // The server's side of the heartbeat: a connection that answers no ping for two rounds is closed,
+  // and its seat held, within seconds.
+  const transport = new WebSocketTransport({ server: serveurHttp, maxPayload: LIMITES.TRAME,
+    pingInterval: POULS.PERIODE_MS, pingMaxRetries: 2 });
   const options = {
     transport, greet: false, gracefullyShutdown: false, publicAddress: adressePublique, logger: journalDuCadre(journal),
   };
@@ -54,7 +60,7 @@ export async function demarrer({ port = 8000, adresse = '127.0.0.1', site = site
     options.driver = new RedisDriver(redis);
   }
   const jeu = new Server(options);
-  jeu.define(SALLE, sallePour(attente));
+  jeu.define(SALLE, sallePour({ attente, inactivite, basePendule }));
   poserPortier(serveurHttp, { mandataires, limites: new LimitesParAdresse(limites), journal });
   surveillerConnexions(transport, journal, ENTREE);
   await jeu.listen(port, adresse);

@@ -3,7 +3,7 @@ import { Schema, defineTypes } from '@colyseus/schema';
 import { BLANC } from './constantes.mjs';
 
 export class EtatPartie extends Schema {
-  constructor(ligne) {
+  constructor(ligne, pendule = 0) {
     super();
     this.ligne = ligne;           // the game, as the referee writes it
     this.blancOccupe = false;     // a player holds the seat (connected or awaited)
@@ -12,6 +12,14 @@ export class EtatPartie extends Schema {
     this.noirConnecte = false;
     this.annulation = -1;         // the camp asking to take back the latest decision, -1 none
     this.revanche = -1;           // the camp asking for another game, colours swapped, -1 none
+    this.reclamation = -1;        // the camp that may claim the win (the other gone, or idle, too long), -1 none
+    this.spectateurs = 0;         // watchers connected
+    // The clocks (PENDULES[pendule]; 0: none): each side's milliseconds left as this state is
+    // sent, and the side whose clock runs (-1: none runs).
+    this.pendule = pendule;
+    this.tempsBlancs = 0;
+    this.tempsNoirs = 0;
+    this.enCours = -1;
   }
 }
 defineTypes(EtatPartie, {
@@ -22,6 +30,12 @@ defineTypes(EtatPartie, {
   noirConnecte: 'boolean',
   annulation: 'int8',
   revanche: 'int8',
+  reclamation: 'int8',
+  spectateurs: 'uint8',
+  pendule: 'uint8',
+  tempsBlancs: 'int32',
+  tempsNoirs: 'int32',
+  enCours: 'int8',
 });
 
 /** Marks a seat taken or free, connected or not. */

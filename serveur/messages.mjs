@@ -42,9 +42,19 @@ export function lireContenu(type, contenu) {
   return { contenu: Object.fromEntries(noms.map((n) => [n, contenu[n]])) };
 }
 
-/** The colour a room's creator asks for: white (who gives first, the default) or black. */
-export function lireCampVoulu(options) {
-  const { camp: champ } = OPTIONS_SALLE;
-  const camp = estObjet(options) && Object.hasOwn(options, 'camp') ? options.camp : BLANC;
-  return deSaSorte(champ, camp) && dansSesBornes(champ, camp) ? { camp } : { raison: RAISONS.camp };
+// What a room's creator leaves out: he plays white (who gives first), without a clock.
+const PAR_DEFAUT = { camp: BLANC, pendule: 0 };
+
+/**
+ * What a room's creator asks for (OPTIONS_SALLE): { camp, pendule }, his colour and the time
+ * control's number; or { raison } for an option of another sort or out of its bounds.
+ */
+export function lireOptionsSalle(options) {
+  const lues = {};
+  for (const [nom, champ] of Object.entries(OPTIONS_SALLE)) {
+    const v = estObjet(options) && Object.hasOwn(options, nom) ? options[nom] : PAR_DEFAUT[nom];
+    if (!deSaSorte(champ, v) || !dansSesBornes(champ, v)) return { raison: RAISONS[nom] };
+    lues[nom] = v;
+  }
+  return lues;
 }

@@ -1,23 +1,24 @@
 // The room's handler of one player's message, apart from the network: given the game as it
 // stands (the referee's line, the pending request to take back a move, the pending offer of
-// another game), the seat that sent it and whether both seats are taken, it answers the game
-// after it, the refusal if any, what the other player is told, and whether the seats swap for a
-// new game. A refused message leaves the game as it was.
+// another game, the side that may claim the win), the seat that sent it and whether both seats
+// are taken, it answers the game after it, the refusal if any, what the other player is told,
+// and whether the seats swap for a new game. A refused message leaves the game as it was. A
+// heartbeat, from anyone, changes nothing.
 import { estDemande, lireContenu } from './messages.mjs';
 import { RAISONS, TEXTES } from './textes.mjs';
 import { DEMANDES } from './protocole.mjs';
-import { BLANC, NOIR } from './constantes.mjs';
+import { BLANC, NOIR, FIN } from './constantes.mjs';
 
 const assis = (camp) => camp === BLANC || camp === NOIR;
 const refus = (partie, raison) => ({ partie, raison, pourAdversaire: '', echange: false });
 const accepte = (partie, pourAdversaire = '', echange = false) => ({ partie, raison: '', pourAdversaire, echange });
 // The line changed by a decision or its taking back: nothing pending is about it any more.
-const suite = (ligne) => ({ ligne, annulation: -1, revanche: -1 });
+const suite = (ligne) => ({ ligne, annulation: -1, revanche: -1, reclamation: -1 });
 
 /**
  * @param arbitre  the process's referee (creerArbitre())
- * @param partie   { ligne, annulation, revanche }: the camp asking to take back, the camp offering
- *                 another game; -1 none
+ * @param partie   { ligne, annulation, revanche, reclamation }: the camp asking to take back, the
+ *                 camp offering another game, the camp that may claim the win; -1 none
  * @param camp     the sender's seat: 0, 1, or -1 for a spectator
  * @param complet  whether both seats are taken
  * @param type     the message's type, as received (any value)
@@ -27,7 +28,7 @@ const suite = (ligne) => ({ ligne, annulation: -1, revanche: -1 });
  */
 export function traiterMessage(arbitre, partie, camp, complet, type, contenu) {
   if (!estDemande(type)) return refus(partie, RAISONS.inconnu);
-  if (!assis(camp)) return refus(partie, RAISONS.spectateur);
+  if (!assis(camp) && type !== DEMANDES.POULS) return refus(partie, RAISONS.spectateur);
   const lu = lireContenu(type, contenu);
   if (lu.raison) return refus(partie, lu.raison);
   if (lu.horsBornes) return refus(partie, arbitre.horsBornes(type === DEMANDES.DONNER, lu.valeur));
@@ -68,11 +69,28 @@ function revanche(arbitre, partie, camp, complet) {
   return accepte(suite(arbitre.nouvelle()), TEXTES.revancheAcceptee, true);
 }
 
-// What each request of the protocol does, once its sender is seated and its content read.
+// The game ended by the table, the referee writing how into its line.
+function finir(arbitre, partie, raison, perdant) {
+  const r = arbitre.finir(partie.ligne, raison, perdant);
+  return r.refus !== 0 ? refus(partie, r.raison || RAISONS.refusArbitre) : accepte(suite(r.ligne));
+}
+
+const abandonner = (arbitre, partie, camp, complet) => (complet ? finir(arbitre, partie, FIN.ABANDON, camp)
+  : refus(partie, RAISONS.attendre));
+
+// The win from an opponent gone, or idle, too long: the room says who may claim it.
+const reclamer = (arbitre, partie, camp) => (partie.reclamation === camp ? finir(arbitre, partie, FIN.FORFAIT, 1 - camp)
+  : refus(partie, RAISONS.pasDeReclamation));
+
+// What each request of the protocol does, once its sender is seated (anyone for the heartbeat)
+// and its content read.
 const TRAITEMENTS = {
   [DEMANDES.DONNER]: jouer,
   [DEMANDES.PLACER]: jouer,
   [DEMANDES.ANNULER]: annuler,
   [DEMANDES.REFUSER_ANNULATION]: refuserAnnulation,
   [DEMANDES.REVANCHE]: revanche,
+  [DEMANDES.ABANDONNER]: abandonner,
+  [DEMANDES.RECLAMER]: reclamer,
+  [DEMANDES.POULS]: (arbitre, partie) => accepte(partie),
 };

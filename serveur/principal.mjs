@@ -1,18 +1,22 @@
 // node serveur/principal.mjs [--port N] [--adresse A] [--site DOSSIER] [--redis URL]
 //                            [--adresse-publique HOTE:PORT[/CHEMIN]] [--attente SECONDES]
-//                            [--mandataires A,B] [--salles-par-minute N] [--connexions N]
+//                            [--inactivite SECONDES] [--mandataires A,B] [--salles-par-minute N]
+//                            [--connexions N]
 // Also from the environment: ZERODOVEZ_PORT, ZERODOVEZ_ADRESSE, ZERODOVEZ_SITE, ZERODOVEZ_REDIS,
 // ZERODOVEZ_ADRESSE_PUBLIQUE, ZERODOVEZ_ATTENTE (seconds a seat waits for a player whose connection
-// was lost), ZERODOVEZ_MANDATAIRES (the proxies whose X-Forwarded-For names the client; none by
+// was lost), ZERODOVEZ_INACTIVITE (seconds a player may leave his turn unplayed in a game without
+// clocks), ZERODOVEZ_MANDATAIRES (the proxies whose X-Forwarded-For names the client; none by
 // default), ZERODOVEZ_SALLES_PAR_MINUTE and ZERODOVEZ_CONNEXIONS (what one address may create and
-// hold). Prints the address once it listens; stops on SIGINT or SIGTERM, telling every player.
+// hold). The tests' hook ZERODOVEZ_ESSAI_PENDULE_MS gives each side of a timed game that many
+// milliseconds, whatever its control. Prints the address once it listens; stops on SIGINT or
+// SIGTERM, telling every player.
 import { parseArgs } from 'node:util';
 import { demarrer } from './demarrer.mjs';
-import { ATTENTE_PAR_DEFAUT } from './salle.mjs';
+import { ATTENTE_PAR_DEFAUT, INACTIVITE_PAR_DEFAUT } from './salle.mjs';
 import { PAR_ADRESSE } from './limites.mjs';
 import { lireMandataires } from './adresses.mjs';
 
-const ATTENTE_MAX = 24 * 3600;  // a seat held longer than a day is a seat lost
+const DUREE_MAX = 24 * 3600;  // a seat held, or a turn left, longer than a day is a game lost
 
 const env = process.env;
 let valeurs;
@@ -25,6 +29,7 @@ try {
       redis: { type: 'string', default: env.ZERODOVEZ_REDIS },
       'adresse-publique': { type: 'string', default: env.ZERODOVEZ_ADRESSE_PUBLIQUE },
       attente: { type: 'string', default: env.ZERODOVEZ_ATTENTE ?? String(ATTENTE_PAR_DEFAUT) },
+      inactivite: { type: 'string', default: env.ZERODOVEZ_INACTIVITE ?? String(INACTIVITE_PAR_DEFAUT) },
       mandataires: { type: 'string', default: env.ZERODOVEZ_MANDATAIRES ?? '' },
       'salles-par-minute': { type: 'string', default: env.ZERODOVEZ_SALLES_PAR_MINUTE ?? String(PAR_ADRESSE.SALLES_PAR_MINUTE) },
       connexions: { type: 'string', default: env.ZERODOVEZ_CONNEXIONS ?? String(PAR_ADRESSE.CONNEXIONS) },
@@ -46,7 +51,8 @@ function entier(texte, nom, max, unite = '') {
   console.error(`Erreur : ${nom} invalide « ${texte} » (de 1 à ${max}${unite}).`);
   process.exit(2);
 }
-const attente = entier(valeurs.attente, 'attente', ATTENTE_MAX, ' secondes');
+const attente = entier(valeurs.attente, 'attente', DUREE_MAX, ' secondes');
+const inactivite = entier(valeurs.inactivite, 'inactivite', DUREE_MAX, ' secondes');
 const limites = {
   sallesParMinute: entier(valeurs['salles-par-minute'], 'nombre de salles par minute', 100_000),
   connexions: entier(valeurs.connexions, 'nombre de connexions', 100_000),
@@ -56,12 +62,14 @@ if (!mandataires) {
   console.error(`Erreur : mandataires invalides « ${valeurs.mandataires} » (des adresses IP séparées par des virgules).`);
   process.exit(2);
 }
+const essai = Number(env.ZERODOVEZ_ESSAI_PENDULE_MS);
+const basePendule = Number.isInteger(essai) && essai > 0 ? essai : undefined;
 
 let serveur;
 try {
   serveur = await demarrer({
     port, adresse: valeurs.adresse, site: valeurs.site, redis: valeurs.redis ?? null,
-    adressePublique: valeurs['adresse-publique'], attente, mandataires, limites,
+    adressePublique: valeurs['adresse-publique'], attente, inactivite, basePendule, mandataires, limites,
   });
 } catch (erreur) {
   console.error(`Erreur : le serveur ne démarre pas : ${erreur.message}`);

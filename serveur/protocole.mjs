@@ -3,5 +3,7 @@
 // the engine's numbers it imports (build-web/web/), whence the server loads it as it loads them.
 import { importerConstruit } from './chemins.mjs';
 
-export const { ADRESSE_ETAT, SALLE, OPTIONS_SALLE, DEMANDES, AVIS, SORTES, CHAMPS, LIMITES } =
-  await importerConstruit('web', 'protocole', 'protocole.js');
+export const {
+  ADRESSE_ETAT, SALLE, OPTIONS_SALLE, PENDULES, SECRET, CODES, FERMETURES, POULS, DEMANDES, AVIS, SORTES, CHAMPS, LIMITES,
+  duree,
+} = await importerConstruit('web', 'protocole', 'protocole.js');

@@ -1,12 +1,25 @@
 // What the server says to the players and the spectators, in French: the page shows these
 // sentences as they come.
 import { BLANC, NOIR, CAMPS } from './constantes.mjs';
+import { PENDULES, duree } from './protocole.mjs';
+
+const RECLAMER = 'vous pouvez réclamer la victoire (« Partie › Réclamer la victoire »)';
+
 export const TEXTES = {
   deconnecte: "Votre adversaire s'est déconnecté… sa place lui est gardée.",
   revenu: 'Votre adversaire est revenu.',
   arrive: 'Votre adversaire est arrivé : la partie commence.',
   parti: 'Votre adversaire a quitté la partie : sa place est libre.',
   pasRevenu: "Votre adversaire n'est pas revenu : sa place est libre.",
+  // A game under way keeps its players' seats: the one left may claim the win, or wait.
+  pasRevenuReclamer: `Votre adversaire n'est pas revenu : ${RECLAMER}, ou l'attendre encore.`,
+  partiReclamer: `Votre adversaire a quitté la partie : ${RECLAMER}.`,
+  nouvelAdversaire: 'Un nouvel adversaire a pris la place libre : « Revanche » pour jouer contre lui.',
+  /** To a player whose turn has lasted `depuis` seconds, `reste` before the other may claim the win. */
+  inactifAverti: (depuis, reste) => `Vous n'avez pas joué depuis ${duree(depuis)} : dans ${duree(reste)}, `
+    + 'votre adversaire pourra réclamer la victoire.',
+  inactifReclamer: (depuis) => `Votre adversaire ne joue plus depuis ${duree(depuis)} : ${RECLAMER}.`,
+  inactifPrevenu: "Votre adversaire peut maintenant réclamer la victoire : jouez pour l'en empêcher.",
   demandeAnnulation: "Votre adversaire demande d'annuler le dernier coup.",
   annulationAcceptee: 'Votre adversaire accepte : le dernier coup est annulé.',
   annulationRefusee: "Votre adversaire refuse d'annuler le dernier coup.",
@@ -34,7 +47,9 @@ export const RAISONS = {
   pasFinie: 'La revanche se propose une fois la partie finie.',
   revancheSeul: 'La revanche se joue à deux : la place de votre adversaire est libre.',
   revancheDejaDemandee: 'Vous avez déjà proposé la revanche : votre adversaire doit accepter.',
+  pasDeReclamation: 'La victoire se réclame d\'un adversaire parti, ou qui ne joue plus : le vôtre est là.',
   camp: `Le camp se choisit par ${BLANC} (${CAMPS[BLANC]}, qui donnent en premier) ou ${NOIR} (${CAMPS[NOIR]}).`,
+  pendule: `La pendule se choisit par son numéro, de 0 (${PENDULES[0].nom}) à ${PENDULES.length - 1} (${PENDULES.at(-1).nom}).`,
 };
 
 /** What an address is told past its limits (limites.mjs, debit.mjs), and a connection closed at the door. */

@@ -343,3 +343,96 @@ TEST(DeuxPersonnes, JeuDArbitre)
     EXPECT_EQ(j->machine.solveur, nullptr);
     detruire_jeu(j);
 }
+
+// A game the table ends (a clock run out, a resignation, a forfeit) is over for both, whatever
+// its board: nothing is decided, taken back or ended again; its line says how after its turns
+// and reads back the same; its result says why, by colour and from each side far apart.
+TEST(DeuxPersonnes, FinParLaTable)
+{
+    const struct {
+        const char* tours;
+        int raison, perdant;
+        const char* mot;
+        const char* par_couleur;
+        const char* gagnant;
+        const char* perdant_ici;
+    } cas[] = {
+        {"", FIN_TEMPS, BLANC, "temps-blancs", "Les blancs perdent au temps : les noirs gagnent",
+         "Votre adversaire a perdu au temps : vous avez gagné", "Vous avez perdu au temps : votre adversaire a gagné"},
+        {">3 5R", FIN_TEMPS, NOIR, "temps-noirs", "Les noirs perdent au temps : les blancs gagnent",
+         "Votre adversaire a perdu au temps : vous avez gagné", "Vous avez perdu au temps : votre adversaire a gagné"},
+        {">3 5R>4", FIN_ABANDON, NOIR, "abandon-noirs", "Les noirs abandonnent : les blancs gagnent",
+         "Votre adversaire a abandonné : vous avez gagné", "Vous avez abandonné : votre adversaire a gagné"},
+        {">7 10R>8 5>1 9>5 7>3 1R>4 2R>2 8R>0 3>9 4>6", FIN_FORFAIT, BLANC, "forfait-blancs",
+         "Les blancs perdent par forfait : les noirs gagnent", "Votre adversaire a perdu par forfait : vous avez gagné",
+         "Vous avez perdu par forfait : votre adversaire a gagné"},
+    };
+    for (const auto& k : cas) {
+        JeuTest j = partie_a_deux();
+        jouer_tours(*j, k.tours);
+        const int decisions = j->nb_decisions;
+        ASSERT_EQ(finir_partie(*j, k.raison, k.perdant), REFUS_AUCUN) << k.mot;
+        const std::string ligne = std::string("zerodovez 1 deux :") + (*k.tours ? " " : "") + k.tours + " " + k.mot;
+        EXPECT_EQ(texte_partie(*j), ligne);
+        EXPECT_EQ(j->p->etat, ETAT_FIN);
+        EXPECT_EQ(attente(*j).quoi, A_FINI);
+        EXPECT_EQ(phrase_resultat(*j), k.par_couleur);
+        const Vu fini = vu(*j);
+        EXPECT_EQ(donner_jeu(*j, k.perdant, 9), REFUS_ETAT);
+        EXPECT_EQ(placer_camp_jeu(*j, 1 - k.perdant, 9, 0), REFUS_ETAT);
+        EXPECT_EQ(annuler(*j), REFUS_ETAT);
+        EXPECT_EQ(finir_partie(*j, FIN_ABANDON, 1 - k.perdant), REFUS_ETAT);
+        EXPECT_EQ(vu(*j), fini);
+        EXPECT_EQ(j->nb_decisions, decisions);
+
+        JeuTest lu = nouveau_jeu();
+        ASSERT_EQ(charger_partie(*lu, ligne), "") << ligne;
+        EXPECT_EQ(vu(*lu), fini);
+        EXPECT_EQ(lu->issue.raison, k.raison);
+        EXPECT_EQ(lu->issue.perdant, k.perdant);
+        // Each side far from the other is told the same end from its own seat.
+        for (const int ici : {BLANC, NOIR}) {
+            lu->sieges[ici] = SIEGE_ICI;
+            lu->sieges[1 - ici] = SIEGE_DISTANT;
+            EXPECT_EQ(phrase_resultat(*lu), ici == k.perdant ? k.perdant_ici : k.gagnant) << k.mot;
+        }
+        // A new game, or the line without its ending, is a game going on again.
+        ASSERT_EQ(charger_partie(*lu, ligne.substr(0, ligne.rfind(' '))), "");
+        EXPECT_EQ(lu->issue.perdant, -1);
+        EXPECT_NE(attente(*lu).quoi, A_FINI);
+    }
+
+    // Refused, nothing changing: on time by the side that is not to play, a side that is none,
+    // a game already over, a game against the machine.
+    JeuTest j = partie_a_deux();
+    jouer_tours(*j, ">3 5R>4");
+    EXPECT_EQ(finir_partie(*j, FIN_TEMPS, NOIR), REFUS_ETAT);
+    EXPECT_EQ(finir_partie(*j, FIN_ABANDON, 2), REFUS_CAMP);
+    EXPECT_EQ(finir_partie(*j, FIN_PLATEAU, BLANC), REFUS_ETAT);
+    EXPECT_EQ(texte_partie(*j), "zerodovez 1 deux : >3 5R>4");
+    jouer_tours(*j, "1>0 2>1 3>2 4>5 6>6 7>7 8>8 9>9 10");
+    EXPECT_EQ(finir_partie(*j, FIN_ABANDON, BLANC), REFUS_ETAT);
+    JeuTest machine = nouveau_jeu();
+    nouvelle_partie_jeu(*machine, 0);
+    EXPECT_EQ(finir_partie(*machine, FIN_ABANDON, BLANC), REFUS_ETAT);
+
+    const struct {
+        const char* ligne;
+        const char* erreur;
+    } refusees[] = {
+        {"zerodovez 1 humain fort : >3 abandon-blancs", "« abandon-blancs » : seule une partie entre deux personnes"},
+        {"zerodovez 1 deux : >3 temps-blancs", "« temps-blancs » : seul le camp qui a la main perd au temps"},
+        {"zerodovez 1 deux : >7 10R>8 5>1 9>5 7>3 1R>4 2R>2 8R>0 3>9 4>6 6 abandon-noirs",
+         "« abandon-noirs » : la partie est déjà finie"},
+        {"zerodovez 1 deux : >3 temps-noirs 5>4", "tour 2 (« temps-noirs ») : illisible"},
+        {"zerodovez 1 deux : >3 temps-rouges", "tour 2 (« temps-rouges ») : illisible"},
+    };
+    JeuTest lu = nouveau_jeu();
+    ASSERT_EQ(charger_partie(*lu, "zerodovez 1 deux : >3 5R>4"), "");
+    const Vu avant = vu(*lu);
+    for (const auto& k : refusees) {
+        const std::string erreur = charger_partie(*lu, k.ligne);
+        EXPECT_EQ(erreur.rfind(k.erreur, 0), 0u) << k.ligne << " : " << erreur;
+        EXPECT_EQ(vu(*lu), avant);
+    }
+}

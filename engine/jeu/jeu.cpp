@@ -1,5 +1,6 @@
 #include "jeu.h"
 
+#include "jeu_phrases.h"
 #include "solveur.h"
 #include "chaines.h"
 
@@ -85,6 +86,7 @@ void recommencer(Jeu& j)
     ++j.tour;
     j.coup_pret = false;
     j.reflexion.clear();
+    j.issue = Issue{};
 }
 
 Coup coup_de(int colonne, int retournee, int donnee)
@@ -213,6 +215,21 @@ int placer_camp_jeu(Jeu& j, int camp, int colonne, int retournee)
     return refus != REFUS_AUCUN ? refus : placer_jeu(j, colonne, retournee);
 }
 
+int finir_partie(Jeu& j, int raison, int perdant)
+{
+    if (perdant != BLANC && perdant != NOIR)
+        return REFUS_CAMP;
+    const Attente a = attente(j);
+    const bool raison_connue = raison == FIN_TEMPS || raison == FIN_ABANDON || raison == FIN_FORFAIT;
+    if (!raison_connue || !deux_personnes(j) || a.quoi == A_FINI || (raison == FIN_TEMPS && perdant != a.camp))
+        return REFUS_ETAT;
+    j.issue = Issue{raison, perdant};
+    // Nothing of the game goes on, nor comes back: its decisions are its record.
+    j.nb_connues = j.nb_decisions;
+    entrer_etat(*j.p, ETAT_FIN);
+    return REFUS_AUCUN;
+}
+
 int choisir_piece(Jeu& j, int piece)
 {
     const int refus = refus_don(*j.p, piece);
@@ -285,7 +302,7 @@ void forcer_etat(Jeu& j, int etat)
 
 bool peut_annuler(const Jeu& j)
 {
-    if (j.p->etat == ETAT_REFLEXION)
+    if (j.p->etat == ETAT_REFLEXION || j.issue.perdant >= 0)
         return false;
     for (int i = j.nb_decisions - 1; i >= 0; --i)
         if (point_de_reprise(j, i))
@@ -388,10 +405,33 @@ int score_final_humain(const Jeu& j)
     return c.humain - c.machine;
 }
 
+namespace {
+
+// A game the table ended, told by colour, or from the side seated here (`ici`, -1: by colour).
+std::string phrase_issue(const Issue& issue, int ici)
+{
+    const int gagnant = 1 - issue.perdant;
+    if (ici < 0) {
+        const std::string perd = issue.raison == FIN_ABANDON ? " abandonnent"
+                                 : issue.raison == FIN_TEMPS ? " perdent au temps"
+                                                             : " perdent par forfait";
+        return std::string("Les ") + nom_du_camp(issue.perdant) + perd + " : les " + nom_du_camp(gagnant) + " gagnent";
+    }
+    const std::string comment = issue.raison == FIN_ABANDON ? " abandonné"
+                                : issue.raison == FIN_TEMPS ? " perdu au temps"
+                                                            : " perdu par forfait";
+    return ici == gagnant ? "Votre adversaire a" + comment + " : vous avez gagné"
+                          : "Vous avez" + comment + " : votre adversaire a gagné";
+}
+
+}  // namespace
+
 std::string phrase_resultat(const Jeu& j)
 {
     if (j.p->etat != ETAT_FIN)
         return "";
+    if (j.issue.perdant >= 0)
+        return phrase_issue(j.issue, couleur_face_a_distance(j));
     // Between two people at one device (or for the referee), told from white's side: its chain
     // is `humain`; a player far from the other is told from his own side.
     const bool deux = deux_personnes(j);

@@ -29,6 +29,18 @@ struct Decision {
 // most; between two people: ten gifts and ten placements.
 inline constexpr int MAX_DECISIONS = 24;
 
+// How a game between two people ends when the table, not the board, decides it: the side
+// `perdant` lets its clock run out, resigns, or forfeits (gone, or idle, past what the table
+// allows). FIN_PLATEAU: the board decides, once full.
+inline constexpr int FIN_PLATEAU = 0;
+inline constexpr int FIN_TEMPS = 1;
+inline constexpr int FIN_ABANDON = 2;
+inline constexpr int FIN_FORFAIT = 3;
+struct Issue {
+    int raison = FIN_PLATEAU;
+    int perdant = -1;
+};
+
 struct Jeu {
     TPirlette* p = nullptr;
     Machine machine;
@@ -41,6 +53,7 @@ struct Jeu {
     bool coup_pret = false;  // the move of that turn has been chosen, not yet played
     Coup coup_machine{};
     std::string reflexion;  // the machine's line after its latest placement ("" before)
+    Issue issue;            // the game ended before its board was full
 };
 
 // A game record, with the solver built when "parfait", a hint or a review first needs it.
@@ -84,6 +97,12 @@ int camp_de_la_decision(const Jeu& j, int i);
 // Against the machine a gift starts its turn (commencer_tour_machine), which conduire plays.
 int donner_jeu(Jeu& j, int camp, int piece);
 int placer_camp_jeu(Jeu& j, int camp, int colonne, int retournee);
+
+// A game between two people ended by the table (FIN_TEMPS, FIN_ABANDON, FIN_FORFAIT), `perdant`
+// losing it: nothing can be decided, taken back or played again after. 0, or REFUS_ETAT when the
+// game is over already or is against the machine, or when the side losing on time is not the
+// side to play; REFUS_CAMP when `perdant` names no colour; nothing changes then.
+int finir_partie(Jeu& j, int raison, int perdant);
 
 // The human chooses the piece to give (not yet a decision: giving is starting the machine's turn).
 int choisir_piece(Jeu& j, int piece);
@@ -150,7 +169,9 @@ int couleur_face_a_distance(const Jeu& j);
 // The result told from the human's side once the board is full: "Vous avez gagné 7 à 4",
 // "La machine a gagné 6 à 5", "Partie nulle (5 à 5)"; online from the side seated here ("Vous
 // avez gagné 9 à 7", "Votre adversaire a gagné 9 à 7"); between two people at one device, and
-// for the referee, by colour: "Les blancs gagnent 9 à 7"; "" before.
+// for the referee, by colour: "Les blancs gagnent 9 à 7"; "" before. A game the table ended says
+// why ("Les noirs perdent au temps : les blancs gagnent", "Vous avez abandonné : votre adversaire
+// a gagné").
 std::string phrase_resultat(const Jeu& j);
 
 // The turns of a game written after a player's habit: column (1..10), "R" when upside down,

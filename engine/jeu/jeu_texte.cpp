@@ -6,6 +6,13 @@
 #include <iterator>
 #include <vector>
 
+namespace {
+
+// The reasons a game ends by the table, as its line names them (FIN_TEMPS, FIN_ABANDON, FIN_FORFAIT).
+constexpr const char* MOTS_FIN[] = {"", "temps", "abandon", "forfait"};
+
+}  // namespace
+
 std::string texte_partie(const Jeu& j)
 {
     std::string texte = "zerodovez " + std::to_string(VERSION_TEXTE_PARTIE);
@@ -25,6 +32,8 @@ std::string texte_partie(const Jeu& j)
         texte += ' ';
         texte += texte_tour(tour);
     }
+    if (j.issue.perdant >= 0)
+        texte += std::string(" ") + MOTS_FIN[j.issue.raison] + "-" + nom_du_camp(j.issue.perdant);
     return texte;
 }
 
@@ -115,6 +124,33 @@ std::string faute_du_tour(Simulation& s, const Coup& tour, bool premier_tour, bo
     return "";
 }
 
+// The ending word ("temps-noirs"): true when the word is one, its reason and loser in `issue`.
+bool lire_issue(std::string_view mot, Issue& issue)
+{
+    for (int raison = FIN_TEMPS; raison <= FIN_FORFAIT; ++raison)
+        for (const int camp : {BLANC, NOIR})
+            if (mot == std::string(MOTS_FIN[raison]) + "-" + nom_du_camp(camp)) {
+                issue = Issue{raison, camp};
+                return true;
+            }
+    return false;
+}
+
+// Why a game cannot have ended so (""): over already, its board full; lost on time by the side
+// that was not to play, which between two people is the side whose gift comes next.
+std::string faute_de_l_issue(const Issue& issue, const Decision* decisions, int n)
+{
+    int placements = 0;
+    int dons = 0;
+    for (int i = 0; i < n; ++i)
+        ++(decisions[i].type == DECISION_PLACEMENT ? placements : dons);
+    if (placements == NB_COLONNES)
+        return "la partie est déjà finie";
+    if (issue.raison == FIN_TEMPS && issue.perdant != dons % 2)
+        return "seul le camp qui a la main perd au temps";
+    return "";
+}
+
 int decision_humaine(const Coup& tour, Decision* d)
 {
     int n = 0;
@@ -159,12 +195,17 @@ std::string charger_partie(Jeu& j, std::string_view ligne)
     }
     const int premier = m[2] == "machine";
 
+    Issue issue;
+    const bool finie = m.size() > entete && lire_issue(m.back(), issue);
+    if (finie && !deux)
+        return "« " + std::string(m.back()) + " » : seule une partie entre deux personnes finit ainsi";
+
     Simulation s;
     std::fill(std::begin(s.plateau), std::end(s.plateau), CASE_VIDE);
     std::fill(std::begin(s.disponible), std::end(s.disponible), true);
     Decision decisions[MAX_DECISIONS];
     int n = 0;
-    const std::size_t nb_tours = m.size() - entete;
+    const std::size_t nb_tours = m.size() - entete - (finie ? 1 : 0);
     if (nb_tours > NB_PIECES + 1)
         return "trop de tours (" + std::to_string(nb_tours) + ", 11 au plus)";
     for (std::size_t t = 0; t < nb_tours; ++t) {
@@ -184,6 +225,10 @@ std::string charger_partie(Jeu& j, std::string_view ligne)
             decisions[n++] = Decision{DECISION_MACHINE, tour};
     }
 
+    const std::string faute = finie ? faute_de_l_issue(issue, decisions, n) : "";
+    if (!faute.empty())
+        return "« " + std::string(m.back()) + " » : " + faute;
+
     j.machine.niveau = niveau;
     j.premier = premier;
     j.sieges[BLANC] = deux || !premier ? SIEGE_ICI : SIEGE_MACHINE;
@@ -191,5 +236,7 @@ std::string charger_partie(Jeu& j, std::string_view ligne)
     std::copy(decisions, decisions + n, j.decisions);
     j.nb_connues = n;
     rejouer(j, n, !deux);
+    if (finie)
+        finir_partie(j, issue.raison, issue.perdant);
     return "";
 }

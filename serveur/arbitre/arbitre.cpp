@@ -123,6 +123,21 @@ EMSCRIPTEN_KEEPALIVE int arb_annuler()
     return annuler(jeu()) == REFUS_AUCUN ? refuser(REFUS_AUCUN, "") : refuser(REFUS_ETAT, phrase_sans_coup(false));
 }
 
+// The game loaded ended by the table: FIN_TEMPS, FIN_ABANDON or FIN_FORFAIT, `perdant` losing it.
+EMSCRIPTEN_KEEPALIVE int arb_finir(int raison_fin, int perdant)
+{
+    if (!charge)
+        return refuser(REFUS_LIGNE, "aucune partie chargée");
+    const int refus = finir_partie(jeu(), raison_fin, perdant);
+    if (refus == REFUS_AUCUN)
+        return refuser(refus, "");
+    if (refus == REFUS_CAMP)
+        return refuser(refus, "aucun camp ne perd ainsi");
+    if (attente(jeu()).quoi == A_FINI)
+        return refuser(refus, "la partie est finie");
+    return refuser(refus, raison_fin == FIN_TEMPS ? "seul le camp qui a la main perd au temps" : "fin inconnue");
+}
+
 EMSCRIPTEN_KEEPALIVE const char* arb_raison() { return raison.c_str(); }
 
 // The game loaded, as the state of a room reads it.
@@ -141,6 +156,9 @@ EMSCRIPTEN_KEEPALIVE const char* arb_quoi()
     return mots_quoi[attente(jeu()).quoi];
 }
 EMSCRIPTEN_KEEPALIVE int arb_piece() { return attente(jeu()).piece; }
+// How the game loaded ended by the table (FIN_PLATEAU: it did not), and the side that lost it.
+EMSCRIPTEN_KEEPALIVE int arb_fin() { return jeu().issue.raison; }
+EMSCRIPTEN_KEEPALIVE int arb_perdant() { return jeu().issue.perdant; }
 EMSCRIPTEN_KEEPALIVE int arb_nb_cases() { return NB_CASES; }
 EMSCRIPTEN_KEEPALIVE int arb_nb_decisions() { return jeu().nb_decisions; }
 

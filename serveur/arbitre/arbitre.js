@@ -87,6 +87,15 @@ export async function creerArbitre(options = {}) {
       return reponse(ligne, refus);
     },
     /**
+     * The game ended by the table (`raison`, FIN of the engine's numbers: on time, resigned, forfeited),
+     * the side `perdant` losing it: its line says so after its turns.
+     */
+    finir(ligne, raison, perdant) {
+      let refus = charger(ligne);
+      if (refus === 0) refus = m._arb_finir(entier(raison) ?? -1, entier(perdant) ?? -1);
+      return reponse(ligne, refus);
+    },
+    /**
      * Why a piece (`donner`) or a column (from 0) is none, in the engine's words and as the player
      * numbers them: "pièce invalide « 10 » : un numéro de 0 à 9", "colonne invalide « 11 » : un
      * numéro de 1 à 10". A number the engine cannot take is an unreadable decision.
@@ -106,6 +115,9 @@ export async function creerArbitre(options = {}) {
         cases: valide ? texte(m._arb_cases()) : '.'.repeat(m._arb_nb_cases()),
         resultat: valide ? texte(m._arb_resultat()) : '',
         nbDecisions: valide ? m._arb_nb_decisions() : 0,
+        // How the table ended it (FIN), and who lost it; -1 when the table did not.
+        fin: valide ? m._arb_fin() : 0,
+        perdant: valide ? m._arb_perdant() : -1,
       };
     },
   };

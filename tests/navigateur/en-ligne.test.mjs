@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { createServer, connect } from 'node:net';
 import { after, before, test } from 'node:test';
 import {
-  C, attendre, attendreCalme, lancerNavigateur, lireJeu, lireToile, pixelsVerts, servirAvecServeur,
+  C, attendre, attendreCalme, lancerNavigateur, lireJeu, lireToile, marquerGuideVu, servirAvecServeur,
 } from './outils.mjs';
 
 const { ETAT } = C;
@@ -32,22 +32,25 @@ after(async () => {
 const serveurArrete = (texte) => /net::ERR_/.test(texte);
 
 // A person's own way to the server: a loopback port whose connections are passed on to the
-// server's, all of them cut at once when the test drops his connection, as a network would.
+// server's, all of them cut at once when the test drops his connection, as a network would, or
+// left open but carrying nothing more (`taire()`), as a network that loses every packet.
 async function passage(serveurDeJeu = env.serveur) {
   const ouvertes = new Set();
+  const muettes = new Set();
   const porte = createServer((cote) => {
     const serveur = connect(serveurDeJeu.port, '127.0.0.1');
     for (const [a, b] of [[cote, serveur], [serveur, cote]]) {
       ouvertes.add(a);
-      a.on('close', () => { ouvertes.delete(a); b.destroy(); });
+      a.on('close', () => { ouvertes.delete(a); muettes.delete(a); b.destroy(); });
       a.on('error', () => a.destroy());
-      a.pipe(b);
+      a.on('data', (morceau) => { if (!muettes.has(a)) b.write(morceau); });
     }
   });
   await new Promise((pret) => porte.listen(0, '127.0.0.1', pret));
   const voie = {
     url: `http://127.0.0.1:${porte.address().port}/`,
     couper: () => { for (const s of ouvertes) s.destroy(); },
+    taire: () => { for (const s of ouvertes) muettes.add(s); },
     fermer: () => new Promise((fin) => {
       passages.delete(voie);
       for (const s of ouvertes) s.destroy();
@@ -61,12 +64,14 @@ async function passage(serveurDeJeu = env.serveur) {
 /**
  * A person in a browser context of his own (of those `options`: a phone's screen), reaching the
  * server through his own passage (a room's link is opened there);
- * `couper()` drops his connection, `perdre()` his way to the server for good.
+ * `couper()` drops his connection, `taire()` silences it, `perdre()` his way to the server for good.
  */
 async function joueur(lien = '', serveurDeJeu = env.serveur, options = {}) {
   const voie = await passage(serveurDeJeu);
   const url = voie.url + (lien && new URL(lien).hash);
   const contexte = await env.navigateur.newContext(options);
+  // A player who has been here: no guided first game over the board and its keys.
+  await contexte.addInitScript(marquerGuideVu);
   const page = await contexte.newPage();
   const erreurs = [];
   page.on('console', (m) => { if (m.type() === 'error') erreurs.push(m.text()); });
@@ -77,6 +82,7 @@ async function joueur(lien = '', serveurDeJeu = env.serveur, options = {}) {
     page, contexte, erreurs,
     camp: () => page.evaluate(() => window.zerodovez.campEnLigne()),
     couper: voie.couper,
+    taire: voie.taire,
     perdre: voie.fermer,
     async fermer(tolerer = () => false) {
       assert.deepEqual(erreurs.filter((e) => !tolerer(e)), []);
@@ -97,8 +103,9 @@ const noterAvis = (page) => page.evaluate(() => {
 const attendreNote = (page, motif, quoi) => attendre(page, (m) => window.__avis.some((t) => new RegExp(m).test(t)),
   motif.source, quoi);
 
-// The host opens a room, playing `camp`; the friend opens its link. Both see the same new game.
-async function commencer(camp, serveurDeJeu = env.serveur) {
+// The host opens a room, playing `camp`, with the time control named `pendule` (none unless given);
+// the friend opens its link. Both see the same new game.
+async function commencer(camp, serveurDeJeu = env.serveur, pendule = 'Sans pendule') {
   const hote = await joueur('', serveurDeJeu);
   await attendreCalme(hote.page);
   await hote.page.click('text=Fichier');
@@ -106,6 +113,7 @@ async function commencer(camp, serveurDeJeu = env.serveur) {
   assert.equal(await hote.page.getAttribute('#inviter', 'aria-disabled'), 'false');
   await hote.page.click('#inviter');
   await hote.page.check(`#invitation input[name=camp][value="${camp}"]`);
+  await hote.page.selectOption('#pendule', { label: pendule });
   await hote.page.click('#creer-salon');
   await attendre(hote.page, () => !document.getElementById('lien-salon').hidden, null, 'le lien de la partie');
   const lien = await hote.page.inputValue('#adresse-salon');
@@ -168,11 +176,27 @@ async function decider(joueurs, n) {
   return apres[0];
 }
 
-for (const camp of [0, 1]) {
-  test(`une partie entière en ligne, l'hôte ${camp ? 'noir' : 'blanc'}`, { timeout: 120000 }, async () => {
-    const { hote, ami } = await commencer(camp);
+// The host black plays with a clock: over the whole game, each page's count of it strays from the
+// server's, as measured at each heartbeat, by a tenth of a second at most.
+const ECART_MAX_MS = 100;
+for (const [camp, pendule] of [[0, 'Sans pendule'], [1, '10 min + 5 s']]) {
+  test(`une partie entière en ligne, l'hôte ${camp ? 'noir' : 'blanc'}, ${pendule}`, { timeout: 120000 }, async (t) => {
+    const { hote, ami } = await commencer(camp, env.serveur, pendule);
     let jeu = await lireJeu(hote.page);
-    for (let n = 0; jeu.etat !== ETAT.FIN; ++n) jeu = await decider(camp ? [ami, hote] : [hote, ami], n);
+    for (let n = 0; jeu.etat !== ETAT.FIN; ++n) {
+      // Midway, a turn long enough for both pages to measure their count against the server's twice.
+      if (n === 10 && pendule !== 'Sans pendule') {
+        for (const j of [hote, ami]) {
+          await attendre(j.page, () => window.zerodovez.ecartPendules().mesures >= 2, null, 'deux mesures des pendules');
+        }
+      }
+      jeu = await decider(camp ? [ami, hote] : [hote, ami], n);
+    }
+    for (const j of pendule === 'Sans pendule' ? [] : [hote, ami]) {
+      const { max, mesures } = await j.page.evaluate(() => window.zerodovez.ecartPendules());
+      assert.ok(max <= ECART_MAX_MS, `${max} ms`);
+      t.diagnostic(`écart des pendules sur la partie : ${max.toFixed(1)} ms, ${mesures} mesures`);
+    }
     // Each side is told the result from its own seat: the same score, won on one side and lost
     // on the other, or drawn on both.
     const phrases = [];
@@ -298,7 +322,7 @@ async function copierLaPartie(page) {
   await attendre(page, () => !document.getElementById('avis').hidden, null, "l'avis de la copie");
 }
 
-test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis sa place libre", { timeout: 90000 }, async () => {
+test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis la victoire réclamée", { timeout: 90000 }, async () => {
   const ATTENTE = 8;  // seconds: long enough to read twice around a notice, short enough to see it end
   const serveur = await servirAvecServeur({ attente: ATTENTE });
   try {
@@ -330,18 +354,14 @@ test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis sa
       return d.map(([s]) => [s, duree(s)]);
     }, durees), durees);
 
-    // A hint on the host's board as the wait begins goes with the notice it came with.
-    const sansConseil = await pixelsVerts(hote.page);
-    await hote.page.getByRole('menuitem', { name: 'Partie', exact: true }).click();
-    await hote.page.click('#conseil');
-    await attendreAvis(hote.page, /^Conseil/, 'le conseil');
-    assert.ok(await pixelsVerts(hote.page) > sansConseil + 20, 'le conseil est encadré');
+    // A notice on the host's page as the wait begins goes with it: the hint refused during the game.
+    await hote.page.keyboard.press('h');
+    await attendreAvis(hote.page, /^Conseil : pas pendant une partie en ligne/, 'le conseil refusé');
 
     await ami.perdre();
     // Read twice, the second time once the count has gone down: the line stays where it is.
     const lus = [];
     for (const [j, motif] of pages) lus.push(await lireAbsence(j.page, motif));
-    assert.ok(await pixelsVerts(hote.page) <= sansConseil, "plus de cadre une fois l'attente commencée");
     // The notice shown as the wait began (the host's: the same absence in other words) gave way
     // to the line; one shown meanwhile stands above it, both whole on the screen, the line still.
     const COPIE = /^(Partie copiée|La partie \(à copier\)) : zerodovez 1 deux : >/;
@@ -368,7 +388,8 @@ test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis sa
       assert.deepEqual(boite, lus[i].boite);
     }
 
-    await attendreAvis(hote.page, /^Votre adversaire n'est pas revenu : sa place est libre\.$/, 'la place libre, dite');
+    // A game under way keeps his seat: the host may claim the win, from the menu.
+    await attendreAvis(hote.page, /^Votre adversaire n'est pas revenu : vous pouvez réclamer la victoire/, 'la victoire à réclamer, dite');
     for (const [j] of pages) {
       await attendre(j.page, () => document.getElementById('absence').hidden, null, "l'attente effacée");
       // Told once as it began, not at every second.
@@ -378,6 +399,14 @@ test("un joueur qui ne revient pas : l'attente comptée chez les autres, puis sa
     // The spectator's notice outlives the line, in view.
     assert.equal(await spectateur.page.locator('#avis').isVisible(), true);
     assert.match(await spectateur.page.locator('#avis').textContent(), COPIE);
+    await hote.page.getByRole('menuitem', { name: 'Partie', exact: true }).click();
+    await attendre(hote.page, () => document.getElementById('reclamer').getAttribute('aria-disabled') === 'false', null,
+      '« Réclamer la victoire » offert');
+    await hote.page.click('#reclamer');
+    for (const [j, fin] of [[hote, 'Votre adversaire a perdu par forfait : vous avez gagné'],
+      [spectateur, 'Les noirs perdent par forfait : les blancs gagnent']]) {
+      await attendre(j.page, (f) => document.getElementById('texte-fin').textContent === f, fin, 'la victoire réclamée, dite');
+    }
     for (const j of [hote, spectateur]) await j.fermer();
     await ami.fermer((e) => /net::ERR_|WebSocket/.test(e));
   } finally {
@@ -427,13 +456,30 @@ test("annuler en ligne : seulement avec l'accord de l'autre", { timeout: 60000 }
   await ami.fermer();
 });
 
-test('le serveur arrêté en pleine partie : les deux avertis, une nouvelle partie à son retour', { timeout: 90000 }, async () => {
+// The room gone with the server that held it: once the server answers again, each page says so
+// in French alone, keeps the game in view but takes no move, forgets the room's address and offers
+// a new game.
+test('le serveur arrêté en pleine partie : les deux avertis, la partie figée, une nouvelle partie à son retour', { timeout: 90000 }, async () => {
   const { hote, ami } = await commencer(0);
-  await decider([hote, ami], 0);
+  const jeu = await decider([hote, ami], 0);
   await env.serveur.arreter();
   for (const j of [hote, ami]) await attendreAvis(j.page, /serveur de jeu ne répond plus/, 'le serveur parti, dit');
   env.serveur = await servirAvecServeur({ port: env.serveur.port });
-  for (const j of [hote, ami]) await attendreAvis(j.page, /partie en ligne est perdue/, 'la partie perdue, dite');
+  for (const j of [hote, ami]) {
+    await attendre(j.page, () => !document.getElementById('alerte').hidden, null, 'la partie perdue, dite');
+    const texte = await j.page.locator('#alerte').innerText();
+    assert.match(texte, /^Cette partie en ligne est perdue : le serveur de jeu ne la connaît plus/);
+    assert.doesNotMatch(texte, /\b(room|has been|disposed|locked|not found|error)\b/i);
+    assert.equal(await j.page.evaluate(() => location.hash), '');
+    assert.equal(await j.page.locator('#bouton-alerte').textContent(), 'Nouvelle partie');
+  }
+  // Black, whose turn it was, clicks the board: nothing is played, here or anywhere.
+  await ami.page.locator('#plateau [data-index="0"]').click({ position: { x: 5, y: 5 } });
+  await attendreCalme(ami.page);
+  assert.equal((await lireJeu(ami.page)).ligne, jeu.ligne);
+  await hote.page.click('#bouton-alerte');
+  await attendre(hote.page, () => window.zerodovez.jeu?.nbDecisions === 0 && !window.zerodovez.jeu.deuxPersonnes
+    && !window.zerodovez.occupe(), null, 'une partie ici');
   // Once it is back, a new game online.
   await hote.page.click('text=Fichier');
   await hote.page.click('text=Jouer en ligne');
@@ -446,4 +492,209 @@ test('le serveur arrêté en pleine partie : les deux avertis, une nouvelle part
   await decider([hote, ami], 0);
   await hote.fermer(serveurArrete);
   await ami.fermer(serveurArrete);
+});
+
+// The board's ink over its cells, empty or not: the placement's arrows, where drawn, add to it.
+const encreDuPlateau = (page) => page.evaluate((G) => {
+  const toile = document.getElementById('client');
+  const k = toile.width / 459;
+  const { data } = toile.getContext('2d').getImageData(Math.floor(G.GAUCHE * k), Math.floor(G.HAUT_PLATEAU * k),
+    Math.floor(10 * G.PAS * k), Math.floor((G.BAS_PLATEAU + G.PIERRE - G.HAUT_PLATEAU) * k));
+  let n = 0;
+  for (let i = 0; i < data.length; i += 4) if (data[i] !== 239 || data[i + 1] !== 239 || data[i + 2] !== 239) ++n;
+  return n;
+}, C.GEOMETRIE);
+
+async function abandonner(page) {
+  await page.getByRole('menuitem', { name: 'Partie', exact: true }).click();
+  await page.click('#abandonner');
+  await attendre(page, () => document.getElementById('confirmer-abandon').open, null, "la confirmation de l'abandon");
+  await page.click('#confirmer-abandonner');
+}
+
+const attendreFin = (page, fin) => attendre(page, (f) => document.getElementById('texte-fin').textContent === f
+  && !document.getElementById('fin-partie').hidden, fin, `la fin « ${fin} »`);
+
+const AIDES = ['conseil', 'revoir', 'analyse', 'probleme-du-jour'];
+
+test("pas de moteur à la table pendant la partie, ni pour les joueurs ni pour le spectateur ; tout revient une fois l'abandon dit à tous",
+  { timeout: 90000 }, async () => {
+    const { hote, ami, lien } = await commencer(0);
+    await decider([hote, ami], 0);  // white gave: black places
+    const spectateur = await joueur(lien);
+    await attendre(spectateur.page, () => window.zerodovez.campEnLigne() === -1 && window.zerodovez.jeu?.nbDecisions === 1
+      && !window.zerodovez.occupe(), null, 'le spectateur voit la partie');
+    const tous = [hote, ami, spectateur];
+    for (const j of tous) {
+      await attendreCalme(j.page);
+      const encre = await encreDuPlateau(j.page);
+      for (const [touche, motif] of [['h', /^Conseil : pas pendant une partie en ligne/], ['a', /^Analyse : pas pendant une partie en ligne/]]) {
+        await j.page.keyboard.press(touche);
+        await attendreAvis(j.page, motif, `la touche ${touche} refusée`);
+      }
+      assert.equal(await encreDuPlateau(j.page), encre, 'rien de marqué sur le plateau');
+      assert.equal(await j.page.getAttribute('#analyse', 'aria-checked'), 'false');
+      for (const id of AIDES) {
+        assert.equal(await j.page.getAttribute(`#${id}`, 'aria-disabled'), 'true', id);
+        assert.equal(await j.page.locator(`#${id} .pourquoi`).textContent(), ' (pas pendant une partie en ligne)', id);
+      }
+    }
+    // The watcher's board shows no arrows, the players' do (the one not to play too); his twin
+    // names the colours alone, and who sits; the players see him counted.
+    assert.ok(await encreDuPlateau(spectateur.page) < await encreDuPlateau(hote.page), 'aucune flèche chez le spectateur');
+    assert.equal(await spectateur.page.locator('#scores').textContent(), 'Blancs : 0, noirs : 0');
+    assert.equal(await spectateur.page.locator('#places').textContent(),
+      'Vous regardez la partie. Blancs : un joueur ; noirs : un joueur. 1 spectateur.');
+    for (const j of [hote, ami]) {
+      await attendre(j.page, () => document.getElementById('spectateurs').textContent === '1 spectateur'
+        && !document.getElementById('pendules').hidden, null, 'le spectateur compté');
+    }
+
+    // Resigned, after a change of mind: the game goes on, then ends, told to each as he sits.
+    await hote.page.getByRole('menuitem', { name: 'Partie', exact: true }).click();
+    await hote.page.click('#abandonner');
+    await attendre(hote.page, () => document.getElementById('confirmer-abandon').open, null, "la confirmation de l'abandon");
+    await hote.page.click('#continuer-partie');
+    await attendreCalme(hote.page);
+    assert.equal((await lireJeu(ami.page)).nbDecisions, 1);
+    await abandonner(hote.page);
+    for (const [j, fin] of [[hote, 'Vous avez abandonné : votre adversaire a gagné'],
+      [ami, 'Votre adversaire a abandonné : vous avez gagné'], [spectateur, 'Les blancs abandonnent : les noirs gagnent']]) {
+      await attendreFin(j.page, fin);
+    }
+    // The finished game is open to the engine, for everyone: analysis, review ("Analyser la partie").
+    for (const j of tous) {
+      for (const id of ['revoir', 'analyse', 'probleme-du-jour']) assert.equal(await j.page.getAttribute(`#${id}`, 'aria-disabled'), 'false', id);
+      for (const id of AIDES) assert.equal(await j.page.locator(`#${id} .pourquoi`).textContent(), '', id);
+      await j.page.keyboard.press('a');
+      await attendre(j.page, () => document.getElementById('analyse').getAttribute('aria-checked') === 'true', null, "l'analyse ouverte");
+      await j.page.keyboard.press('a');
+    }
+    await ami.page.click('#analyser-partie');
+    await attendre(ami.page, () => document.getElementById('revue').open, null, 'la revue de la partie finie');
+    for (const j of tous) await j.fermer();
+  });
+
+test('une partie à la pendule perdue au temps : les pendules montrées et dites, le temps bas annoncé, la chute dite à tous',
+  { timeout: 90000 }, async () => {
+    const BASE = 11500;  // ms each side has, by the server's test hook: white's passes ten seconds
+    const serveur = await servirAvecServeur({ pendule: BASE });
+    try {
+      const { hote, ami, lien } = await commencer(0, serveur, '1 min + 1 s');
+      // The invitation keeps the control chosen, among those offered.
+      assert.deepEqual(await hote.page.locator('#pendule option').allTextContents(),
+        ['Sans pendule', '1 min + 1 s', '3 min + 2 s', '10 min + 5 s']);
+      assert.equal(await hote.page.locator('#pendule option:checked').textContent(), '1 min + 1 s');
+      await hote.page.evaluate(() => {
+        const annonce = document.getElementById('annonce');
+        window.__annonces = [];
+        new MutationObserver(() => window.__annonces.push(annonce.textContent))
+          .observe(annonce, { childList: true, characterData: true, subtree: true });
+      });
+      const spectateur = await joueur(lien, serveur);
+      for (const j of [hote, ami, spectateur]) {
+        await attendre(j.page, () => document.getElementById('pendule-blancs').hasAttribute('aria-current')
+          && !document.getElementById('pendule-blancs').hidden, null, 'la pendule des blancs qui tourne, marquée');
+        assert.equal(await j.page.locator('#pendule-noirs').textContent(), 'Noirs 00:11');
+        assert.equal(await j.page.locator('#pendule-noirs').getAttribute('aria-current'), null);
+      }
+      // Under ten seconds, tenths; said on demand (T) and, to the player whose time it is, as it runs low.
+      await attendre(hote.page, () => /^Blancs 00:0\d,\d$/.test(document.getElementById('pendule-blancs').textContent),
+        null, 'les dixièmes sous dix secondes');
+      await attendre(hote.page, () => window.__annonces.includes('Votre pendule : plus que 10 secondes.'), null, 'le temps bas annoncé');
+      assert.equal(await ami.page.evaluate(() => document.getElementById('annonce').textContent.includes('Votre pendule')), false,
+        "le temps bas annoncé au seul joueur dont c'est le temps");
+      await ami.page.keyboard.press('t');
+      await attendre(ami.page, () => /^Pendules : blancs 00:0\d,\d, noirs 00:11 ; celle des blancs tourne\.$/
+        .test(document.getElementById('annonce').textContent), null, 'les pendules dites');
+      for (const [j, fin] of [[hote, 'Vous avez perdu au temps : votre adversaire a gagné'],
+        [ami, 'Votre adversaire a perdu au temps : vous avez gagné'], [spectateur, 'Les blancs perdent au temps : les noirs gagnent']]) {
+        await attendreFin(j.page, fin);
+        assert.equal(await j.page.locator('#pendule-blancs').textContent(), 'Blancs 00:00,0');
+        assert.equal(await j.page.locator('[role=timer][aria-current]').count(), 0);
+      }
+      assert.match((await lireJeu(spectateur.page)).ligne, / temps-blancs$/);
+      for (const j of [hote, ami, spectateur]) await j.fermer();
+    } finally {
+      await serveur.arreter();
+    }
+  });
+
+// His own connection lost (the browser offline, its sockets cut): he is told it is his, a
+// decision made meanwhile is kept and, once back by itself, played, or refused where it no longer
+// can be (the other resigned meanwhile), and said either way.
+for (const refusee of [false, true]) {
+  test(`sa propre connexion coupée puis revenue : la décision faite entre-temps ${refusee ? 'refusée, dite' : 'jouée'}`,
+    { timeout: 90000 }, async () => {
+      const { hote, ami } = await commencer(0);
+      await decider([hote, ami], 0);  // white gave: black places
+      await noterAvis(ami.page);
+      await ami.contexte.setOffline(true);
+      ami.couper();
+      await attendreNote(ami.page, /^Votre connexion est coupée : la partie reprendra dès son retour\.$/, 'sa connexion perdue, dite');
+      const cellule = ami.page.locator('#plateau [data-index="0"]');
+      const r = await cellule.boundingBox();
+      await cellule.click({ position: { x: r.width / 2, y: r.height * 0.2 } });
+      const DECISION = /placer en colonne 1( à l'envers)?/.source;
+      await attendreNote(ami.page, new RegExp(`^Hors connexion : votre décision \\(${DECISION}\\) sera envoyée dès le retour`),
+        'la décision gardée');
+      assert.equal((await lireJeu(ami.page)).nbDecisions, 1);
+      if (refusee) {
+        await abandonner(hote.page);
+        await attendreFin(hote.page, 'Vous avez abandonné : votre adversaire a gagné');
+      }
+      await ami.contexte.setOffline(false);
+      if (refusee) {
+        await attendreNote(ami.page, new RegExp(`^Votre décision faite hors connexion \\(${DECISION}\\) est refusée : `), 'le refus dit');
+        await attendreFin(ami.page, 'Votre adversaire a abandonné : vous avez gagné');
+      } else {
+        await attendreNote(ami.page, new RegExp(`^Votre décision faite hors connexion \\(${DECISION}\\) a été jouée\\.$`), 'la décision jouée, dite');
+        for (const j of [hote, ami]) await attendre(j.page, () => window.zerodovez.jeu.nbDecisions === 2, null, 'la décision vue de chaque côté');
+      }
+      await hote.fermer();
+      await ami.fermer((e) => /net::ERR_|WebSocket/.test(e));
+    });
+}
+
+// The host's seat is his browser's: the link opened again in a new tab takes it back at once,
+// his old tab closed or still open (which then says it no longer follows the game); the friend is
+// told nothing of a new arrival.
+for (const fermee of [true, false]) {
+  test(`l'hôte rouvre le lien, son onglet ${fermee ? 'fermé' : 'resté ouvert'} : sa place à l'instant`, { timeout: 90000 }, async () => {
+    const { hote, ami } = await commencer(0);
+    await decider([hote, ami], 0);
+    await noterAvis(ami.page);
+    const adresse = hote.page.url();
+    if (fermee) await hote.page.close();
+    const page = await hote.contexte.newPage();
+    await page.goto(adresse);
+    await attendre(page, () => window.zerodovez?.campEnLigne() === 0 && window.zerodovez.jeu?.nbDecisions === 1
+      && !window.zerodovez.occupe(), null, 'sa place reprise', 8000);
+    if (!fermee) {
+      await attendre(hote.page, () => /autre onglet/.test(document.getElementById('texte-alerte').textContent)
+        && !document.getElementById('alerte').hidden, null, "l'ancien onglet averti");
+      assert.equal(await hote.page.evaluate(() => location.hash), '');
+    }
+    await decider([{ page, camp: () => page.evaluate(() => window.zerodovez.campEnLigne()) }, ami], 1);
+    assert.ok(!(await ami.page.evaluate(() => window.__avis)).some((t) => /est arrivé/.test(t)));
+    await hote.fermer();
+    await ami.fermer();
+  });
+}
+
+// His connection gone silent, nothing closed (a network losing every packet): the heartbeats tell
+// him within seconds that it is his, never the server's, and the page comes back by itself to his seat.
+test('sa connexion muette : dite perdue, puis revenue d\'elle-même à sa place', { timeout: 60000 }, async () => {
+  const { hote, ami } = await commencer(0);
+  await decider([hote, ami], 0);
+  await noterAvis(ami.page);
+  ami.taire();
+  // Whichever side's heartbeat finds it first (the page's, or the server's ping closing it).
+  await attendreNote(ami.page, /^Votre connexion (ne répond plus : nouvelle tentative|a été coupée : retour à la partie)…$/,
+    'sa connexion perdue, dite');
+  await attendreNote(ami.page, /^De retour dans la partie : vous jouez les noirs\.$/, 'de retour à sa place');
+  assert.ok(!(await ami.page.evaluate(() => window.__avis)).some((t) => /serveur/.test(t)));
+  await decider([hote, ami], 1);
+  await hote.fermer();
+  await ami.fermer((e) => /WebSocket/.test(e));
 });

@@ -66,10 +66,12 @@ export async function servirEnComptant(dossier = site) {
  * it), its seats held `attente` seconds for a player whose connection was lost (the server's
  * own default unless given); { url, port, arreter() } once it listens.
  */
-export async function servirAvecServeur({ port = 0, dossier = site, attente } = {}) {
+export async function servirAvecServeur({ port = 0, dossier = site, attente, pendule } = {}) {
   const args = [join(racine, 'serveur', 'principal.mjs'), '--port', String(port), '--adresse', '127.0.0.1', '--site', dossier];
   if (attente !== undefined) args.push('--attente', String(attente));
-  const serveur = spawn(process.execPath, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+  // The server's test hook: each side of a timed game has `pendule` ms, whatever its control.
+  const env = pendule === undefined ? process.env : { ...process.env, ZERODOVEZ_ESSAI_PENDULE_MS: String(pendule) };
+  const serveur = spawn(process.execPath, args, { stdio: ['ignore', 'pipe', 'pipe'], env });
   let lu = '';
   serveur.stdout.setEncoding('utf8');
   serveur.stderr.setEncoding('utf8');

@@ -42,8 +42,8 @@ export function portLibre() {
 }
 
 /** Starts a process and waits for a line of its output matching `motif`. */
-function lancer(commande, args, motif, quoi) {
-  const processus = spawn(commande, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+function lancer(commande, args, motif, quoi, env = process.env) {
+  const processus = spawn(commande, args, { stdio: ['ignore', 'pipe', 'pipe'], env });
   // Never left behind, even by a run that fails on an uncaught error.
   const tuer = () => processus.kill('SIGKILL');
   process.once('exit', tuer);
@@ -78,20 +78,23 @@ function lancer(commande, args, motif, quoi) {
  * A game server on a free port: { port, url, arreter(signal) }. `site`: the folder it serves
  * instead of the build's; `droitsDesFichiers`: it reads files as their rights say, also when the
  * tests run as root (whose override of those rights is taken from it, util-linux's setpriv);
- * `attente`: the seconds a seat waits for a player whose connection was lost; `options`: the
- * server's other options, as its command line writes them.
+ * `attente`: the seconds a seat waits for a player whose connection was lost; `inactivite`: the
+ * seconds a turn may stay unplayed without clocks; `pendule`: the ms each side of a timed game has
+ * (the server's test hook); `options`: the server's other options, as its command line writes them.
  */
 export async function lancerServeur({ port = 0, redis, adressePublique, site, droitsDesFichiers = false,
-  attente, options = [] } = {}) {
+  attente, inactivite, pendule, options = [] } = {}) {
   const args = [join(racine, 'serveur', 'principal.mjs'), '--port', String(port), ...options];
   if (attente !== undefined) args.push('--attente', String(attente));
+  if (inactivite !== undefined) args.push('--inactivite', String(inactivite));
+  const env = pendule === undefined ? process.env : { ...process.env, ZERODOVEZ_ESSAI_PENDULE_MS: String(pendule) };
   if (redis) args.push('--redis', redis);
   if (adressePublique) args.push('--adresse-publique', adressePublique);
   if (site) args.push('--site', site);
   const prefixe = droitsDesFichiers && process.getuid?.() === 0
     ? ['setpriv', '--bounding-set', '-dac_override,-dac_read_search', '--'] : [];
   const [commande, ...reste] = [...prefixe, process.execPath, ...args];
-  const l = lancer(commande, reste, /http:\/\/127\.0\.0\.1:(\d+)\//, 'le serveur');
+  const l = lancer(commande, reste, /http:\/\/127\.0\.0\.1:(\d+)\//, 'le serveur', env);
   const m = await l.pret;
   const p = Number(m[1]);
   return { port: p, url: `http://127.0.0.1:${p}`, arreter: l.arreter, processus: l.processus, sortie: l.sortie };
@@ -110,7 +113,7 @@ export async function lancerRedis() {
 export class Joueur {
   constructor(salle) {
     this.salle = salle;
-    this.recus = { siege: [], refus: [], info: [], absence: [] };
+    this.recus = { siege: [], refus: [], info: [], absence: [], pouls: [] };
     for (const type of Object.keys(this.recus)) salle.onMessage(type, (m) => this.recus[type].push(m));
     this.depart = null;  // the close code when the room was left
     this.rythme = 0;     // ms to leave between two refused messages (the server bounds the rate)
@@ -121,8 +124,8 @@ export class Joueur {
     return new Joueur(await borner(new Client(url).create('partie', options), 'création de salle'));
   }
 
-  static async rejoindre(url, code) {
-    return new Joueur(await borner(new Client(url).joinById(code), 'entrée dans la salle'));
+  static async rejoindre(url, code, options = {}) {
+    return new Joueur(await borner(new Client(url).joinById(code, options), 'entrée dans la salle'));
   }
 
   static async revenir(url, jeton) {
@@ -133,6 +136,9 @@ export class Joueur {
   get jeton() { return this.salle.reconnectionToken; }
   get etat() { return this.salle.state; }
   get ligne() { return this.salle.state?.ligne; }
+
+  /** The seat's secret, as the server gave it on sitting down. */
+  get secret() { return this.recus.siege.find((s) => s.secret)?.secret; }
 
   /** The seat the server gave, once it has said it. */
   async camp() {
@@ -165,6 +171,22 @@ export class Joueur {
   async quitter() {
     if (this.depart === null) await borner(this.salle.leave(true), 'départ').catch(() => {});
   }
+}
+
+/** Two players through the server at `url`, white (the creator, with the room's `options`) and black, both seated. */
+export async function deuxJoueurs(url, options = {}) {
+  const blanc = await Joueur.creer(url, options);
+  const noir = await Joueur.rejoindre(url, blanc.code);
+  await noir.camp();
+  return [blanc, noir];
+}
+
+/** A game begun between two players: white gave piece 3, black places it next. */
+export async function partieCommencee(url) {
+  const [blanc, noir] = await deuxJoueurs(url);
+  blanc.envoyer('donner', { piece: 3 });
+  await noir.attendreLigne('zerodovez 1 deux : >3');
+  return [blanc, noir];
 }
 
 /** The referee as the server loads it, for the tests' own questions (what is legal now). */

@@ -82,8 +82,8 @@ test('un spectateur regarde la partie et ne peut pas jouer', async () => {
     }
     blanc.envoyer('donner', { piece: 1 });
     const ligne = arbitre.jouer(arbitre.nouvelle(), 0, { type: 'donner', piece: 1 }).ligne;
-    await spectateur.attendreLigne(ligne);
-    assert.equal(noir.ligne, ligne);
+    // Each client receives the same patch in its own time.
+    for (const j of [spectateur, noir]) await j.attendreLigne(ligne);
   } finally {
     for (const j of [spectateur, blanc, noir]) await j.quitter();
   }

@@ -49,6 +49,7 @@ describe('a whole game', () => {
     assert.equal(arbitre.nouvelle(), 'zerodovez 1 deux :');
     assert.deepEqual(arbitre.etat('zerodovez 1 deux :'), {
       valide: true, camp: 0, quoi: 'donner', pieceAPlacer: -1, cases: '.'.repeat(40), resultat: '', nbDecisions: 0,
+      fin: 0, perdant: -1,
     });
     const ligne = jouer(PARTIE);
     assert.equal(ligne, `zerodovez 1 deux : ${PARTIE}`);
@@ -112,6 +113,54 @@ describe('a whole game', () => {
     assert.equal(rien.raison, 'rien à annuler');
     assert.equal(rien.ligne, 'zerodovez 1 deux :');
   });
+});
+
+// The table ends a game before its board is full: the line says how after its turns, the state
+// who lost and why, and nothing is played after; what cannot end so is refused, the line unchanged.
+describe('a game ended by the table', () => {
+  const FIN = { TEMPS: 1, ABANDON: 2, FORFAIT: 3 };
+  const finies = [
+    ['zerodovez 1 deux :', 'TEMPS', 0, 'temps-blancs', 'Les blancs perdent au temps : les noirs gagnent'],
+    ['zerodovez 1 deux : >3 5R', 'TEMPS', 1, 'temps-noirs', 'Les noirs perdent au temps : les blancs gagnent'],
+    ['zerodovez 1 deux : >3', 'ABANDON', 0, 'abandon-blancs', 'Les blancs abandonnent : les noirs gagnent'],
+    ['zerodovez 1 deux : >3 5R>4', 'FORFAIT', 1, 'forfait-noirs', 'Les noirs perdent par forfait : les blancs gagnent'],
+  ];
+  for (const [ligne, raison, perdant, mot, resultat] of finies) {
+    test(`${ligne} ${mot}`, () => {
+      const r = arbitre.finir(ligne, FIN[raison], perdant);
+      assert.deepEqual([r.refus, r.raison], [0, '']);
+      assert.equal(r.ligne, `${ligne} ${mot}`);
+      const e = arbitre.etat(r.ligne);
+      assert.deepEqual([e.valide, e.camp, e.quoi, e.fin, e.perdant, e.resultat], [true, -1, 'fin', FIN[raison], perdant, resultat]);
+      assert.equal(e.nbDecisions, arbitre.etat(ligne).nbDecisions);
+      // Over for both: no decision, no undo, no second ending.
+      assert.equal(arbitre.jouer(r.ligne, 0, { type: 'donner', piece: 9 }).refus, arbitre.REFUS.ETAT);
+      assert.equal(arbitre.jouer(r.ligne, 1, { type: 'donner', piece: 9 }).refus, arbitre.REFUS.ETAT);
+      assert.equal(arbitre.annuler(r.ligne).refus, arbitre.REFUS.ETAT);
+      assert.equal(arbitre.finir(r.ligne, FIN.ABANDON, 1 - perdant).refus, arbitre.REFUS.ETAT);
+    });
+  }
+  const refusees = [
+    ['zerodovez 1 deux : >3', FIN.TEMPS, 0, 'ETAT', 'seul le camp qui a la main perd au temps'],
+    ['zerodovez 1 deux :', FIN.TEMPS, 1, 'ETAT', 'seul le camp qui a la main perd au temps'],
+    [`zerodovez 1 deux : ${PARTIE}`, FIN.ABANDON, 0, 'ETAT', 'la partie est finie'],
+    ['zerodovez 1 deux : >3', FIN.ABANDON, 2, 'CAMP', 'aucun camp ne perd ainsi'],
+    ['zerodovez 1 deux : >3', FIN.ABANDON, -1, 'CAMP', 'aucun camp ne perd ainsi'],
+    ['zerodovez 1 deux : >3', 0, 0, 'ETAT', 'fin inconnue'],
+    ['zerodovez 1 deux : >3', 4, 0, 'ETAT', 'fin inconnue'],
+    ['zerodovez 1 deux : >3', '2', 0, 'ETAT', 'fin inconnue'],
+    ['zerodovez 1 deux : >3 abandon-rouges', FIN.ABANDON, 0, 'LIGNE', 'partie illisible'],
+    ['zerodovez 1 deux : >3 temps-blancs', FIN.ABANDON, 0, 'LIGNE', 'partie illisible : « temps-blancs » : seul le camp'],
+    ['zerodovez 1 humain fort : >3 abandon-blancs', FIN.ABANDON, 0, 'LIGNE', 'partie illisible'],
+  ];
+  for (const [ligne, raison, perdant, code, phrase] of refusees) {
+    test(`refused: ${ligne} ${raison} ${perdant}`, () => {
+      const r = arbitre.finir(ligne, raison, perdant);
+      assert.equal(r.refus, arbitre.REFUS[code]);
+      assert.ok(r.raison.startsWith(phrase), r.raison);
+      assert.equal(r.ligne, ligne);
+    });
+  }
 });
 
 describe('refusals', () => {

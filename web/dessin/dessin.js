@@ -245,7 +245,8 @@ function marques(g, t, jeu, vue) {
 function peindrePlateau(g, im, jeu, vue, avecNumeros) {
   const t = im.teinte;
   if (avecNumeros) numeros(g, t, HAUT_NUMEROS_COLONNES, 1);
-  // Outlines of empty cells, and both arrows of every empty column while placing.
+  // Outlines of empty cells, and both arrows of every empty column while placing (but on a board
+  // only watched).
   for (let i = 0; i < NB_COLONNES * HAUTEUR; ++i) {
     const c = Math.floor(i / HAUTEUR), r = i % HAUTEUR;
     const { x, y } = geometrie.cellule(c, r);
@@ -255,8 +256,9 @@ function peindrePlateau(g, im, jeu, vue, avecNumeros) {
       g.lineWidth = 2;
       ellipse(g, x + 1, y + 1, S - 2, S - 2);
       g.stroke();
-      if (jeu.etat === ETAT.PLACER && r === 0) poser(g, im.flecheH, x + G.DECALAGE_FLECHE, y + G.DECALAGE_FLECHE);
-      if (jeu.etat === ETAT.PLACER && r === HAUTEUR - 1) poser(g, im.flecheB, x + G.DECALAGE_FLECHE, y + G.DECALAGE_FLECHE);
+      const fleches = jeu.etat === ETAT.PLACER && !vue.lectureSeule;
+      if (fleches && r === 0) poser(g, im.flecheH, x + G.DECALAGE_FLECHE, y + G.DECALAGE_FLECHE);
+      if (fleches && r === HAUTEUR - 1) poser(g, im.flecheB, x + G.DECALAGE_FLECHE, y + G.DECALAGE_FLECHE);
     } else {
       poser(g, cellule === 'B' ? im.blanche : im.noire, x, y);
     }
@@ -265,9 +267,11 @@ function peindrePlateau(g, im, jeu, vue, avecNumeros) {
   apercu(g, im, jeu, vue);
   marques(g, t, jeu, vue);
   peindreMarquesPlateau(g, analyseDe(vue, jeu));
-  // Rings around both largest chains, one pixel beyond their stones; at the end, the loser's apart.
+  // Rings around both largest chains, one pixel beyond their stones; at the end, the loser's apart
+  // (the side that lost on time, resigned or forfeited, whatever its chain).
   const [blanche, noire] = jeu.chaines;
-  const perdante = jeu.etat !== ETAT.FIN || blanche.taille === noire.taille ? null : blanche.taille < noire.taille ? blanche : noire;
+  const perdante = jeu.etat !== ETAT.FIN ? null : jeu.issue?.perdant >= 0 ? jeu.chaines[jeu.issue.perdant]
+    : blanche.taille === noire.taille ? null : blanche.taille < noire.taille ? blanche : noire;
   for (const chaine of jeu.chaines)
     for (const i of chaine.cellules) {
       const { x, y } = geometrie.cellule(Math.floor(i / HAUTEUR), i % HAUTEUR);

@@ -183,11 +183,12 @@ export function creerJumeau(actions, lireJeu) {
       if (etaitAuPlateau && jeu.etat === ETAT.DONNER) reserve.aller(reserve.courante, true);
 
       // Who sits at each colour: against the machine, "vous" and "machine"; online, "vous" and
-      // "adversaire"; two people here, the colours alone.
+      // "adversaire"; two people here, and a game watched, the colours alone (who plays a game
+      // watched is said apart: en-ligne.js).
       const humain = jeu.campMachine === BLANC ? NOIR : BLANC;
       const qui = (couleur) => {
         if (!jeu.deuxPersonnes) return couleur === humain ? ' (vous)' : ' (machine)';
-        if (jeu.sieges.every((s) => s === SIEGE.ICI)) return '';
+        if (jeu.sieges[BLANC] === jeu.sieges[NOIR]) return '';
         return jeu.sieges[couleur] === SIEGE.ICI ? ' (vous)' : ' (adversaire)';
       };
       const score = (couleur) => `${CAMPS[couleur]}${qui(couleur)} : ${jeu.chaines[couleur].taille}`;

@@ -2,19 +2,16 @@
 // the notice, counts down what is left of that wait, second by second. The server says the seconds
 // left (when the wait begins, or when this side arrives during it); they are counted down from when
 // they came, on this page's own clock, never against the server's. The live region is told once,
-// as the wait begins; the line goes when the state says the seat is no longer awaited. The notice
+// as the wait begins; the line goes when the state says the seat is no longer awaited, or when the
+// wait is over (a game under way keeps the seat: the server then says what may be done). The notice
 // shown when the wait begins gives way to it, as to any newer news (for the other player it is the
 // server's word of this same absence); one shown meanwhile stays in view above the line.
 import { CAMPS } from '../moteur/constantes.js';
+import { duree } from '../protocole/protocole.js';
+
+export { duree };
 
 const SECONDE = 1000;
-
-/** "2 min 27 s", "2 min", "45 s", "1 h 5 min": the units that are not zero. */
-export function duree(secondes) {
-  const parties = [[Math.floor(secondes / 3600), 'h'], [Math.floor(secondes / 60) % 60, 'min'], [secondes % 60, 's']]
-    .filter(([n]) => n > 0).map(([n, unite]) => `${n} ${unite}`);
-  return parties.length > 0 ? parties.join(' ') : '0 s';
-}
 
 /** The line for a seat awaited, as this side sees it (`moi` its own seat, -1 watching). */
 export function texteAbsence(camp, moi, secondes) {
@@ -36,6 +33,7 @@ export function creerAbsence(page) {
   const textes = () => [0, 1].filter((c) => fins[c] !== null).map((c) => texteAbsence(c, page.moi(), reste(c)));
 
   function montrer() {
+    for (const c of [0, 1]) if (fins[c] !== null && performance.now() >= fins[c]) fins[c] = null;
     const t = textes();
     ligne.textContent = t.join(' ');
     ligne.hidden = t.length === 0;

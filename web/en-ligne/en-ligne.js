@@ -2,19 +2,24 @@
 // a room of the server is the game, its code the end of the link `…/#salon=CODE`. The server
 // referees: a decision here is only sent, and the board shows the game only as the server's state
 // says it is (its one-line record, loaded into the page's own engine with this side's seat "here"
-// and the other's "elsewhere"). The seat's token, kept per room for the tab's life, brings this
-// browser back to its seat after a reload or a lost connection. Once a game is over, the two
-// players may play another in the same room, the colours swapped (revanche.js). A seat held for
-// a player whose connection was lost shows how long it still waits (absence.js).
+// and the other's "elsewhere"). A seat belongs to its player by the secret the server gave as he
+// sat, kept by this browser for that room: opening the link again, in any tab, takes the seat back
+// at once. Each side hears from the other every few seconds (the heartbeat): a connection gone
+// silent or closed is said at once, whose it is, and the page comes back by itself; a decision made
+// meanwhile is sent on return. A room the server no longer knows leaves the board read-only and
+// offers a new game. Once a game is over, the two players may play another in the same room, the
+// colours swapped (revanche.js). A seat held for a player whose connection was lost shows how long
+// it still waits (absence.js); a timed game shows its clocks (pendules.js).
 import { creerAbsence } from './absence.js';
+import { creerPendules } from './pendules.js';
 import { CAMPS } from '../moteur/constantes.js';
-import { ADRESSE_ETAT, AVIS, DEMANDES, SALLE } from '../protocole/protocole.js';
+import { ADRESSE_ETAT, AVIS, CODES, DEMANDES, FERMETURES, PENDULES, POULS, SALLE } from '../protocole/protocole.js';
 import { creerRevanche } from './revanche.js';
 import { creerSalon } from './salon.js';
 
-const CLE_JETON = (code) => `zerodovez-salon-${code}`;
-const REPRISE_MS = 2000;           // between two attempts to come back to the seat
-const REPRISE_MAX_MS = 3 * 60000;  // at least, however briefly the server holds a seat
+const CLE_SECRET = (code) => `zerodovez-siege-${code}`;
+const REPRISE_MS = 2000;          // between two attempts to come back to the seat
+const FERMETURE_SERVEUR = 1001;   // WebSocket's "going away": the server stops
 
 /** The room's code in the address, or null. */
 export function codeDeLAdresse() {
@@ -25,33 +30,57 @@ export function codeDeLAdresse() {
 const lienDuSalon = (code) => `${location.origin}${location.pathname}${location.search}#salon=${code}`;
 const attendre = (ms) => new Promise((fin) => setTimeout(fin, ms));
 
-function lireJeton(code) {
-  try { return sessionStorage.getItem(CLE_JETON(code)); } catch { return null; }
+// The seat's secret, kept by this browser for that room (every tab of it).
+function lireSecret(code) {
+  try { return localStorage.getItem(CLE_SECRET(code)); } catch { return null; }
 }
-function garderJeton(code, jeton) {
-  try { sessionStorage.setItem(CLE_JETON(code), jeton); } catch { /* not kept: a reload joins again */ }
+function garderSecret(code, secret) {
+  try { localStorage.setItem(CLE_SECRET(code), secret); } catch { /* not kept: a reload watches */ }
 }
+function oublierSecret(code) {
+  try { localStorage.removeItem(CLE_SECRET(code)); } catch { /* nothing kept */ }
+}
+
+const ENGAGER = 'Invitez à nouveau votre ami (« Fichier › Jouer en ligne »), ou jouez ici.';
+const TEXTES_PERTE = {
+  silence: 'Votre connexion ne répond plus : nouvelle tentative…',
+  horsLigne: 'Votre connexion est coupée : la partie reprendra dès son retour.',
+  coupure: 'Votre connexion a été coupée : retour à la partie…',
+  serveur: 'Le serveur de jeu ne répond plus : la partie en ligne est interrompue. Elle reprendra dès son retour ; '
+    + 'sinon, jouez ici en attendant (« Fichier › Nouvelle Partie »).',
+};
 
 /**
  * @param {Object} page  what the page lends: aviser(texte) (notice line and live region),
  *   oublierAvis() (the notice withdrawn), annoncer(texte) (the live region alone),
  *   montrerLigne(ligne, camp) (the server's game loaded into the page's engine and drawn; -1: watching),
- *   quitterLocal() (the game here set aside before the online one shows), jeu() the game as drawn
+ *   quitterLocal() (the game here set aside before the online one shows), jeu() the game as drawn,
+ *   redessiner() (the game drawn again, as this side may now act on it or not), alerter(texte,
+ *   bouton, agir) (what cannot go on, with the one thing to do), nouvellePartie() (a game here)
  */
 export function creerEnLigne(page) {
   const item = document.getElementById('inviter');
   const dialogue = document.getElementById('invitation');
   const demande = document.getElementById('demande-annulation');
+  const confirmation = document.getElementById('confirmer-abandon');
+  // The time controls offered, as the protocol names them; none by default.
+  document.getElementById('pendule').replaceChildren(...PENDULES.map(({ nom }, k) => new Option(nom, String(k))));
   let disponible = false;
   let raison = 'Recherche du serveur de jeu…';
-  let salon = null;      // { room, code } while in a room
+  let salon = null;      // { room, code } while in a room; room null while coming back to it
   let camp = -1;         // this side's colour; -1 watching
   let ligne = null;      // the game as the server last said it
   let dessin = Promise.resolve();  // that game being loaded and drawn
-  let annulation = -1;   // the camp asking to take back its latest decision
-  let offre = -1;        // the camp offering another game
-  let generation = 0;    // a room left ends what was being done for it
-  let tenue = 0;         // seconds the server holds this seat after a lost connection
+  let etat = null;       // the room's state as last heard
+  let generation = 0;    // a connection left ends what was being done for it
+  let connecte = false;  // the connection is up and heard from
+  let entendu = 0;       // when the server was last heard, on this page's clock
+  let pouls = null;      // the heartbeat's timer
+  let demandesPouls = [];  // when it asked, on this page's clock, each request not yet answered
+  let dernierPouls = 0;    // when it last asked (0: ask at once)
+  let differee = null;   // {envoyer(room), texte}: a decision made while the connection was lost
+  let renvoyee = null;   // the same, sent on return, with the line it was sent on, until answered
+  let fige = false;      // the room gone: the board shows its game and takes no move
 
   // The menu item greyed, saying why, where the site is served without its game server.
   function marquer() {
@@ -71,136 +100,274 @@ export function creerEnLigne(page) {
   }
 
   const revanche = creerRevanche({
-    proposer: () => salon?.room.send(DEMANDES.REVANCHE),
+    proposer: () => demander((room) => room.send(DEMANDES.REVANCHE)),
     aviser: page.aviser,
   });
   const absence = creerAbsence({ annoncer: page.annoncer, oublierAvis: page.oublierAvis, moi: () => camp });
+  const pendules = creerPendules({ annoncer: page.annoncer, moi: () => camp });
 
-  // The server's state, each time it changes: the game drawn, the opponent's presence, a request
-  // to take back a decision, an offer of another game.
-  function suivreEtat(etat) {
-    if (etat.ligne && etat.ligne !== ligne) {
-      ligne = etat.ligne;
-      dessin = page.montrerLigne(ligne, camp);
-    }
-    const autre = 1 - camp;
-    const occupe = [etat.blancOccupe, etat.noirOccupe];
-    if (camp >= 0 && !occupe[autre]) attenteAmi();
-    else if (dialogue.open && dialogue.dataset.salon === salon?.code) dialogue.close();  // the server says he came
-    annulation = etat.annulation ?? -1;
-    if (annulation === autre && camp >= 0 && !demande.open) demande.show();
-    if (annulation !== autre && demande.open) demande.close();
-    offre = etat.revanche ?? -1;
-    revanche.suivre(camp, offre);
-    absence.suivre(etat);
+  // A request other than a decision (undo, rematch, resignation, claim): sent while the connection
+  // is up; meanwhile refused in words, to be asked again once it is back. Resolves whether it went.
+  function demander(envoyer) {
+    if (connecte) envoyer(salon.room);
+    else page.aviser('Hors connexion : demandez-le à nouveau une fois la connexion revenue.');
+    return connecte;
   }
 
-  function texteSiege(retour, echange) {
+  // The game under way: someone is to decide (-1 at the end).
+  const enCours = () => salon !== null && (page.jeu()?.attente?.camp ?? -1) >= 0;
+  const peutAbandonner = () => camp >= 0 && enCours() && etat?.blancOccupe && etat?.noirOccupe;
+  const peutReclamer = () => camp >= 0 && etat?.reclamation === camp;
+
+  // "Abandonner" and "Réclamer la victoire", greyed with the reason while they cannot act.
+  const POURQUOI = {
+    abandonner: "pendant une partie en ligne que vous jouez",
+    reclamer: 'quand votre adversaire est parti, ou ne joue plus',
+  };
+  function marquerItems() {
+    for (const [id, oui] of [['abandonner', peutAbandonner()], ['reclamer', peutReclamer()]]) {
+      const element = document.getElementById(id);
+      element.setAttribute('aria-disabled', String(!oui));
+      element.querySelector('.pourquoi').textContent = oui ? '' : ` (${POURQUOI[id]})`;
+    }
+  }
+
+  // Who sits at each colour, and who watches, for screen readers.
+  function direPlaces() {
+    const places = document.getElementById('places');
+    if (!salon || !etat) {
+      places.textContent = '';
+      return;
+    }
+    const occupe = [etat.blancOccupe, etat.noirOccupe];
+    const present = [etat.blancConnecte, etat.noirConnecte];
+    const qui = (c) => {
+      if (c === camp) return 'vous';
+      if (!occupe[c]) return 'place libre';
+      const joueur = camp >= 0 ? 'votre adversaire' : 'un joueur';
+      return present[c] ? joueur : `${joueur}, déconnecté`;
+    };
+    const n = etat.spectateurs ?? 0;
+    places.textContent = `${camp < 0 ? 'Vous regardez la partie. ' : ''}Blancs : ${qui(0)} ; noirs : ${qui(1)}. `
+      + `${n === 0 ? 'Aucun spectateur' : `${n} spectateur${n > 1 ? 's' : ''}`}.`;
+  }
+
+  // The server's state, each time it changes: the game drawn, the opponent's presence, a request
+  // to take back a decision, an offer of another game, a claim open, the clocks.
+  function suivreEtat(e) {
+    etat = e;
+    if (e.ligne && e.ligne !== ligne) {
+      ligne = e.ligne;
+      dessin = page.montrerLigne(ligne, camp);
+      if (renvoyee) {
+        const { texte } = renvoyee;
+        renvoyee = null;
+        dessin.then(() => page.aviser(`Votre décision faite hors connexion (${texte}) a été jouée.`));
+      }
+    }
+    const autre = 1 - camp;
+    const occupe = [e.blancOccupe, e.noirOccupe];
+    if (camp >= 0 && !occupe[autre]) attenteAmi();
+    else if (dialogue.open && dialogue.dataset.salon === salon?.code) dialogue.close();  // the server says he came
+    const annulation = e.annulation ?? -1;
+    if (annulation === autre && camp >= 0 && !demande.open) demande.show();
+    if (annulation !== autre && demande.open) demande.close();
+    revanche.suivre(camp, e.revanche ?? -1);
+    absence.suivre(e);
+    // Clocks changed: the state's delay on its way, unknown, is made good by the heartbeat asked at once.
+    if (pendules.suivre(e)) dernierPouls = 0;
+    direPlaces();
+    dessin.then(marquerItems, marquerItems);
+    envoyerDifferee();
+  }
+
+  // A decision made while the connection was lost goes once it is back: the server plays it if it
+  // still may be, or says why not.
+  function envoyerDifferee() {
+    if (!differee || !connecte || camp < 0) return;
+    renvoyee = differee;
+    differee = null;
+    renvoyee.envoyer(salon.room);
+  }
+
+  function refuser(r) {
+    if (!renvoyee) {
+      page.aviser(r);
+      return;
+    }
+    page.aviser(`Votre décision faite hors connexion (${renvoyee.texte}) est refusée : ${r}`);
+    renvoyee = null;
+  }
+
+  function texteSiege(nouveau, premier, echange) {
     if (camp < 0) return 'Vous regardez cette partie : elle se joue entre deux autres personnes (lecture seule).';
     if (echange) {
-      return `${retour ? 'De retour : la revanche a commencé' : 'Revanche : une nouvelle partie commence'}, `
+      return `${premier ? 'De retour : la revanche a commencé' : 'Revanche : une nouvelle partie commence'}, `
         + `vous jouez maintenant les ${CAMPS[camp]}.`;
     }
-    return retour ? `De retour dans la partie : vous jouez les ${CAMPS[camp]}.` : `Vous jouez les ${CAMPS[camp]}.`;
+    return nouveau ? `Vous jouez les ${CAMPS[camp]}.` : `De retour dans la partie : vous jouez les ${CAMPS[camp]}.`;
   }
 
   function attenteAmi() {
     document.getElementById('etat-invitation').textContent = "En attente de votre ami…";
   }
 
-  // Enters a room: its events followed, the seat's token kept for a reload; `retour` when this
-  // browser comes back to its seat.
-  function entrer(room, retour = false) {
+  // Enters a room: its events followed, the heartbeat begun, the address kept for a reload.
+  function entrer(room) {
     const g = ++generation;
     salon = { room, code: room.roomId };
-    garderJeton(salon.code, room.reconnectionToken);
+    connecte = true;
+    entendu = performance.now();
     history.replaceState(null, '', `#salon=${salon.code}`);
-    room.onMessage(AVIS.SIEGE, async ({ camp: c, attente }) => {
-      // How long the server keeps this seat for a lost connection: the page tries as long.
-      if (Number.isInteger(attente) && attente > 0) tenue = attente;
+    let premier = true;
+    // Anything from the server tells that the connection lives.
+    const ecouter = (f) => (...args) => {
+      if (g !== generation) return undefined;
+      entendu = performance.now();
+      return f(...args);
+    };
+    room.onMessage(AVIS.SIEGE, ecouter(async ({ camp: c, secret }) => {
+      if (typeof secret === 'string') garderSecret(salon.code, secret);
       // Seated, then given the other seat: the server began another game, the colours swapped.
       const echange = camp >= 0 && c >= 0 && c !== camp;
+      const arrivee = premier;
+      premier = false;
       camp = c;
-      revanche.suivre(camp, offre);
+      revanche.suivre(camp, etat?.revanche ?? -1);
       // Said once the game is drawn from this seat: a notice goes with the game it speaks of.
       if (ligne) await page.montrerLigne(ligne, camp);
-      if (g === generation) page.aviser(texteSiege(retour, echange));
-    });
-    room.onMessage(AVIS.REFUS, ({ raison: r }) => page.aviser(r));
+      if (g === generation) page.aviser(texteSiege(typeof secret === 'string', arrivee, echange));
+      if (etat) suivreEtat(etat);
+    }));
+    room.onMessage(AVIS.REFUS, ecouter(({ raison: r }) => refuser(r)));
     // The server's news often comes with a new game (an undo granted, a rematch begun): said once
     // that game is drawn, since a notice goes with the game it speaks of.
-    room.onMessage(AVIS.INFO, ({ texte }) => {
+    room.onMessage(AVIS.INFO, ecouter(({ texte }) => {
       const dire = () => { if (g === generation) page.aviser(texte); };
       dessin.then(dire, dire);
+    }));
+    room.onMessage(AVIS.ABSENCE, ecouter(({ camp: c, secondes }) => {
+      if ((c === 0 || c === 1) && Number.isInteger(secondes) && secondes >= 0) absence.commencer(c, secondes);
+    }));
+    room.onMessage(AVIS.POULS, ecouter((temps) => pendules.entendre(temps, demandesPouls.shift())));
+    room.onStateChange(ecouter(suivreEtat));
+    // Leaving on purpose starts a new generation first: any other end is a lost connection, the
+    // server stopping, or this seat taken back from another tab.
+    room.onLeave((code) => {
+      if (g !== generation) return;
+      if (code === FERMETURES.REPRISE) finir('Cette partie se joue maintenant dans un autre onglet : celui-ci ne la suit plus.');
+      else revenir(code === FERMETURE_SERVEUR ? 'serveur' : 'coupure');
     });
-    room.onMessage(AVIS.ABSENCE, ({ camp: c, secondes }) => {
-      if (g === generation && (c === 0 || c === 1) && Number.isInteger(secondes) && secondes >= 0)
-        absence.commencer(c, secondes);
-    });
-    room.onStateChange((etat) => { if (g === generation) suivreEtat(etat); });
-    // Leaving on purpose starts a new generation first: any other end is a lost connection (or
-    // the server stopping).
-    room.onLeave(() => { if (g === generation) revenir(g); });
+    battre(g);
   }
 
-  // The connection lost: back to the same seat by its token, while the server holds it. The
-  // server gone, both sides are told, and a new game can be started once it answers again.
-  async function revenir(g) {
-    const code = salon.code;
-    page.aviser('Connexion au serveur de jeu perdue : nouvelle tentative…');
-    const fin = performance.now() + Math.max(REPRISE_MAX_MS, tenue * 1000 + REPRISE_MS);
-    let dit = false;
-    while (g === generation && performance.now() < fin) {
+  // The heartbeat: asked every PERIODE_MS; a connection silent for SILENCE_MS is lost, whatever
+  // its socket says (a network that drops packets closes nothing).
+  function battre(g) {
+    clearInterval(pouls);
+    demandesPouls = [];
+    dernierPouls = 0;
+    pouls = setInterval(() => {
+      if (g !== generation) return;
+      const t = performance.now();
+      if (t - entendu > POULS.SILENCE_MS) revenir('silence');
+      else if (t - dernierPouls >= POULS.PERIODE_MS) {
+        dernierPouls = t;
+        try {
+          salon.room.send(DEMANDES.POULS);
+          // Answered in the order asked, on the one connection.
+          demandesPouls.push(t);
+        } catch { /* the silence will tell */ }
+      }
+    }, POULS.PERIODE_MS / 4);
+  }
+
+  // Whose fault a lost connection is, as far as this page can tell: this browser offline, or its
+  // connection silent, is its own; a server that said it stops, or that no longer answers while
+  // this browser is online, is the server's; a connection cut while the server answers is its own.
+  async function texteDePerte(cause) {
+    if (!navigator.onLine) return TEXTES_PERTE.horsLigne;
+    if (cause === 'silence') return TEXTES_PERTE.silence;
+    if (cause === 'serveur') return TEXTES_PERTE.serveur;
+    return (await verifierServeur()) ? TEXTES_PERTE.coupure : TEXTES_PERTE.serveur;
+  }
+
+  // Joins the room of `code`, this browser's seat there taken back by its secret, if it has one.
+  async function entrerDans(code) {
+    const secret = lireSecret(code);
+    return (await creerSalon()).joinById(code, secret ? { secret } : {});
+  }
+
+  // The connection lost: back to the same seat by its secret, one attempt after the other, for as
+  // long as the server knows the room; what stands in the way said, whenever it changes.
+  async function revenir(cause) {
+    const g = ++generation;
+    const { code, room } = salon;
+    salon = { code, room: null };
+    connecte = false;
+    clearInterval(pouls);
+    try { room?.connection.close(); } catch { /* already closed */ }
+    let dit = await texteDePerte(cause);
+    if (g === generation) page.aviser(dit);
+    for (;;) {
       try {
-        const room = await (await creerSalon()).reconnect(lireJeton(code));
-        if (g !== generation) { room.leave(true); return; }
-        entrer(room, true);
-        return;
-      } catch (e) {
-        if (await verifierServeur()) {
-          // The server answers but no longer knows this seat: the game is lost (a restart).
-          if (g === generation) perdu(`Le serveur de jeu a redémarré et la partie en ligne est perdue (${e.message}). `
-            + 'Invitez à nouveau votre ami : « Fichier › Jouer en ligne › Inviter un ami ».');
+        const nouvelle = await entrerDans(code);
+        if (g !== generation) {
+          nouvelle.leave(true);
           return;
         }
-        if (!dit) page.aviser('Le serveur de jeu ne répond plus : la partie en ligne est interrompue. '
-          + 'Elle reprendra dès son retour ; sinon, jouez ici en attendant (« Fichier › Nouvelle Partie »).');
-        dit = true;
+        entrer(nouvelle);
+        return;
+      } catch (e) {
+        if (g !== generation) return;
+        if (e?.code === CODES.INTROUVABLE && await verifierServeur()) {
+          if (g === generation) perdue(code);
+          return;
+        }
+        const texte = await texteDePerte(cause === 'silence' ? 'coupure' : cause);
+        if (g !== generation) return;
+        if (texte !== dit && texte !== TEXTES_PERTE.coupure) page.aviser(texte);
+        dit = texte;
       }
-      await attendre(REPRISE_MS);
+      await Promise.race([attendre(REPRISE_MS), new Promise((fin) => window.addEventListener('online', fin, { once: true }))]);
+      if (g !== generation) return;
     }
-    if (g === generation) perdu('Le serveur de jeu ne répond plus : la partie en ligne est abandonnée. '
-      + 'Une nouvelle partie en ligne sera possible à son retour.');
   }
 
-  function perdu(texte) {
-    ++generation;
-    salon = null;
-    camp = -1;
-    ligne = null;
-    offre = -1;
-    absence.oublier();
-    page.aviser(texte);
+  // The room the server no longer knows: the game stays in view, read-only, and a new one is offered.
+  function perdue(code) {
+    oublierSecret(code);
+    finir(`Cette partie en ligne est perdue : le serveur de jeu ne la connaît plus (il a redémarré). ${ENGAGER}`);
     verifierServeur();
   }
 
-  // Opens a room, this side playing `c` (0: white, who gives first).
-  async function creer(c) {
-    const etat = document.getElementById('etat-invitation');
-    etat.textContent = 'Création de la partie…';
+  // This page no longer follows the room: the board keeps the game and takes no move, the address
+  // forgets the room, and the one thing to do is offered.
+  function finir(texte) {
+    sortir();
+    fige = true;
+    page.redessiner();
+    page.alerter(texte, 'Nouvelle partie', () => page.nouvellePartie());
+  }
+
+  // Opens a room, this side playing `c` (0: white, who gives first), with the time control `pendule`.
+  async function creer(c, pendule) {
+    const etatInvitation = document.getElementById('etat-invitation');
+    etatInvitation.textContent = 'Création de la partie…';
     try {
       page.quitterLocal();
       quitter();
-      const room = await (await creerSalon()).create(SALLE, { camp: c });
+      const room = await (await creerSalon()).create(SALLE, { camp: c, pendule });
       ligne = null;
       camp = c;
       entrer(room);
       dialogue.dataset.salon = salon.code;
       montrerLien(salon.code);
       attenteAmi();
-    } catch (e) {
-      etat.textContent = `La partie n'a pas pu être créée : ${e.message}.`;
-      verifierServeur();
+    } catch {
+      etatInvitation.textContent = (await verifierServeur())
+        ? "La partie n'a pas pu être créée : réessayez dans un instant."
+        : "La partie n'a pas pu être créée : le serveur de jeu ne répond pas.";
     }
   }
 
@@ -208,22 +375,23 @@ export function creerEnLigne(page) {
     const adresse = document.getElementById('adresse-salon');
     adresse.value = lienDuSalon(code);
     document.getElementById('lien-salon').hidden = false;
-    document.getElementById('choix-camp').disabled = true;
+    for (const id of ['choix-camp', 'choix-pendule']) document.getElementById(id).disabled = true;
     document.getElementById('creer-salon').hidden = true;
     document.getElementById('partager-lien').hidden = typeof navigator.share !== 'function';
   }
 
   document.getElementById('creer-salon').addEventListener('click', () =>
-    creer(Number(dialogue.querySelector('input[name=camp]:checked').value)));
+    creer(Number(dialogue.querySelector('input[name=camp]:checked').value),
+      Number(document.getElementById('pendule').value)));
   document.getElementById('copier-lien').addEventListener('click', async () => {
     const adresse = document.getElementById('adresse-salon');
-    const etat = document.getElementById('etat-invitation');
+    const etatInvitation = document.getElementById('etat-invitation');
     try {
       await navigator.clipboard.writeText(adresse.value);
-      etat.textContent = 'Lien copié : envoyez-le à votre ami.';
+      etatInvitation.textContent = 'Lien copié : envoyez-le à votre ami.';
     } catch {
       adresse.select();
-      etat.textContent = 'Le lien est sélectionné : copiez-le (Ctrl+C) et envoyez-le à votre ami.';
+      etatInvitation.textContent = 'Le lien est sélectionné : copiez-le (Ctrl+C) et envoyez-le à votre ami.';
     }
   });
   document.getElementById('partager-lien').addEventListener('click', () => {
@@ -231,44 +399,90 @@ export function creerEnLigne(page) {
       .catch(() => {});  // the sheet closed without sharing
   });
   document.getElementById('fermer-invitation').addEventListener('click', () => dialogue.close());
-  document.getElementById('accepter-annulation').addEventListener('click', () => salon?.room.send(DEMANDES.ANNULER));
-  document.getElementById('refuser-annulation').addEventListener('click', () => salon?.room.send(DEMANDES.REFUSER_ANNULATION));
+  document.getElementById('accepter-annulation').addEventListener('click', () => demander((room) => room.send(DEMANDES.ANNULER)));
+  document.getElementById('refuser-annulation').addEventListener('click', () => demander((room) => room.send(DEMANDES.REFUSER_ANNULATION)));
+  document.getElementById('confirmer-abandonner').addEventListener('click', () => {
+    confirmation.close();
+    if (!peutAbandonner()) return;
+    demander((room) => room.send(DEMANDES.ABANDONNER));
+  });
+  document.getElementById('continuer-partie').addEventListener('click', () => confirmation.close());
 
-  /** Leaves the room (a new game here); the seat is given up. */
-  function quitter() {
-    if (!salon) return;
+  // Nothing of the room is followed any more.
+  function sortir() {
     ++generation;
-    salon.room.leave(true).catch(() => {});
+    clearInterval(pouls);
     salon = null;
+    connecte = false;
     camp = -1;
     ligne = null;
-    offre = -1;
+    etat = null;
+    differee = null;
+    renvoyee = null;
     absence.oublier();
+    pendules.oublier();
+    revanche.suivre(-1, -1);
+    direPlaces();
+    marquerItems();
     if (demande.open) demande.close();
     if (codeDeLAdresse()) history.replaceState(null, '', location.pathname + location.search);
   }
 
-  // Joins the room of a link: back to this tab's seat when it has one, else the free seat, else watching.
+  /** Leaves the room (a new game here); the seat is given up, its secret kept to take it back. */
+  function quitter() {
+    fige = false;
+    if (!salon) return;
+    const { room } = salon;
+    sortir();
+    room?.leave(true).catch(() => {});
+  }
+
+  // What keeps a link from opening its room, in words.
+  async function refusDEntree(e) {
+    if (e?.code === CODES.COMPLET) return 'Cette partie en ligne est complète : ses deux joueurs sont là et toutes les places de spectateur sont prises.';
+    if (!(await verifierServeur())) return 'Le serveur de jeu ne répond pas : la partie en ligne ne peut pas être rejointe pour le moment.';
+    if (e?.code === CODES.INTROUVABLE) return `Cette partie en ligne n'existe plus : elle est finie depuis, ou le serveur a redémarré. ${ENGAGER}`;
+    return 'La partie en ligne ne peut pas être rejointe pour le moment : réessayez dans un instant.';
+  }
+
+  // Joins the room of a link: this browser's seat taken back when it has one, else the free seat,
+  // else watching.
   async function rejoindre(code) {
     if (salon?.code === code) return;
-    const jeton = lireJeton(code);
     page.aviser('Connexion à la partie en ligne…');
     try {
-      const client = await creerSalon();
-      let room = null;
-      if (jeton) room = await client.reconnect(jeton).catch(() => null);
-      const retour = room !== null;
+      const room = await entrerDans(code);
       page.quitterLocal();
       quitter();
-      room ??= await client.joinById(code);
       ligne = null;
-      entrer(room, retour);
+      entrer(room);
     } catch (e) {
-      page.aviser(await verifierServeur()
-        ? `Cette partie en ligne n'existe plus ou n'a jamais existé (${e.message}).`
-        : 'Le serveur de jeu ne répond pas : la partie en ligne ne peut pas être rejointe pour le moment.');
+      if (e?.code === CODES.INTROUVABLE) {
+        oublierSecret(code);
+        if (codeDeLAdresse() === code) history.replaceState(null, '', location.pathname + location.search);
+      }
+      page.aviser(await refusDEntree(e));
     }
   }
+
+  // A decision of this side: sent, or kept while the connection is lost and sent on its return.
+  function decider(envoyer, texte) {
+    if (!salon || camp < 0 || fige) return;
+    if (connecte) {
+      envoyer(salon.room);
+      return;
+    }
+    differee = { envoyer, texte };
+    page.aviser(`Hors connexion : votre décision (${texte}) sera envoyée dès le retour de la connexion.`);
+  }
+
+  // The key T: both clocks said.
+  document.addEventListener('keydown', (e) => {
+    if (e.defaultPrevented || e.altKey || e.ctrlKey || e.metaKey || e.key.toLowerCase() !== 't' || !salon
+      || document.querySelector('dialog[open]') || e.target.closest?.('input, textarea, select, [contenteditable]')) return;
+    e.preventDefault();
+    page.annoncer(pendules.dire());
+  });
 
   return {
     /** Checks for the game server, then joins the room of the address, if any. */
@@ -281,7 +495,7 @@ export function creerEnLigne(page) {
         if (c) rejoindre(c);
       });
     },
-    /** "Inviter un ami": the choice of colour, then the link. */
+    /** "Inviter un ami": the choice of colour and clock, then the link. */
     inviter() {
       if (!disponible) {
         page.aviser(`Jouer en ligne : ${raison}.`);
@@ -289,30 +503,44 @@ export function creerEnLigne(page) {
         return;
       }
       document.getElementById('lien-salon').hidden = true;
-      document.getElementById('choix-camp').disabled = false;
+      for (const id of ['choix-camp', 'choix-pendule']) document.getElementById(id).disabled = false;
       document.getElementById('creer-salon').hidden = false;
       document.getElementById('etat-invitation').textContent = '';
       delete dialogue.dataset.salon;
       dialogue.showModal();
     },
     quitter,
-    /** Whether the game shown is an online one. */
+    /** Whether the game shown is an online one (also while its connection comes back). */
     actif: () => salon !== null,
+    /** Whether the board shows an online game this page no longer follows: it takes no move. */
+    fige: () => fige,
     /** This side's colour online (-1 watching, or offline). */
     camp: () => (salon ? camp : -1),
     /** This side gives `piece`: sent to the referee, the board changes when the server says so. */
     donner(piece) {
-      if (salon && camp >= 0) salon.room.send(DEMANDES.DONNER, { piece });
+      decider((room) => room.send(DEMANDES.DONNER, { piece }), `donner la pièce ${piece}`);
     },
     /** This side places its piece in `colonne` (from 0, the left one), as `donner` is sent. */
     placer(colonne, retournee) {
-      if (salon && camp >= 0) salon.room.send(DEMANDES.PLACER, { colonne, retournee });
+      decider((room) => room.send(DEMANDES.PLACER, { colonne, retournee }), `placer en colonne ${colonne + 1}${retournee ? " à l'envers" : ''}`);
     },
     /** Asks the other to take back this side's latest decision (or consents to the other's request). */
     annuler() {
       if (!salon || camp < 0) return;
-      salon.room.send(DEMANDES.ANNULER);
-      if (annulation !== 1 - camp) page.aviser("Demande d'annulation envoyée : votre adversaire doit l'accepter.");
+      const envoyee = demander((room) => room.send(DEMANDES.ANNULER));
+      if (envoyee && etat?.annulation !== 1 - camp) page.aviser("Demande d'annulation envoyée : votre adversaire doit l'accepter.");
     },
+    /** "Partie" › "Abandonner": asked for confirmation first. */
+    abandonner() {
+      if (peutAbandonner()) confirmation.showModal();
+      else page.aviser(`Abandonner : seulement ${POURQUOI.abandonner}.`);
+    },
+    /** "Partie" › "Réclamer la victoire", when the server allows it. */
+    reclamer() {
+      if (peutReclamer()) demander((room) => room.send(DEMANDES.RECLAMER));
+      else page.aviser(`Réclamer la victoire : seulement ${POURQUOI.reclamer}.`);
+    },
+    /** The largest gap found between this page's clocks and the server's, in ms. */
+    ecartPendules: () => pendules.ecart(),
   };
 }

@@ -6,7 +6,7 @@ const EN_ATTENTE = 'Revanche proposée : en attente de votre adversaire…';
 const PROPOSEE = "Votre adversaire propose une revanche : « Revanche » pour l'accepter.";
 
 /**
- * @param {Object} page  proposer() (the offer, or the consent, sent to the room), aviser(texte)
+ * @param {Object} page  proposer() (the offer, or the consent, sent to the room: whether it went), aviser(texte)
  *   (notice line and live region)
  */
 export function creerRevanche(page) {
@@ -24,9 +24,9 @@ export function creerRevanche(page) {
 
   bouton.addEventListener('click', () => {
     if (camp < 0 || offre === camp) return;
-    page.proposer();
-    // An offer accepted needs no word: the new game and its colour are told as it begins.
-    if (offre === -1) page.aviser(EN_ATTENTE);
+    // An offer accepted needs no word: the new game and its colour are told as it begins; one not
+    // sent (the connection lost) is said by proposer().
+    if (page.proposer() && offre === -1) page.aviser(EN_ATTENTE);
   });
 
   return {

@@ -221,6 +221,8 @@ int main(int argc, char** argv)
     std::fprintf(f, "/** Who sits at a colour, and what the side to play decides next. */\n");
     ecrire_objet(f, "SIEGE", {{"ICI", SIEGE_ICI}, {"MACHINE", SIEGE_MACHINE}, {"DISTANT", SIEGE_DISTANT}});
     ecrire_objet(f, "ATTENTE", {{"DONNER", A_DONNER}, {"PLACER", A_PLACER}, {"FINI", A_FINI}});
+    std::fprintf(f, "/** How a game between two people ended: by its board, or by the table (the clock, a resignation, a forfeit). */\n");
+    ecrire_objet(f, "FIN", {{"PLATEAU", FIN_PLATEAU}, {"TEMPS", FIN_TEMPS}, {"ABANDON", FIN_ABANDON}, {"FORFAIT", FIN_FORFAIT}});
     std::fprintf(f, "/** Colours, pieces and board, the machine's depths. */\n");
     const Nombre nombres[] = {{"BLANC", BLANC}, {"NOIR", NOIR}, {"NB_PIECES", NB_PIECES}, {"NB_COLONNES", NB_COLONNES},
                               {"HAUTEUR", HAUTEUR}, {"PROFONDEUR_MACHINE", PROFONDEUR_MACHINE},

@@ -291,6 +291,16 @@ EMSCRIPTEN_KEEPALIVE int zdv_refaire() { return refaire(session()); }
 EMSCRIPTEN_KEEPALIVE int zdv_peut_annuler() { return peut_annuler(*j); }
 EMSCRIPTEN_KEEPALIVE int zdv_peut_refaire() { return peut_refaire(*j); }
 
+// How a game between two people ended by the table: {raison (FIN_*: FIN_PLATEAU when it did not),
+// perdant (-1: none)}.
+EMSCRIPTEN_KEEPALIVE const char* zdv_issue()
+{
+    return rendre_objet([] {
+        champ("raison", j->issue.raison);
+        champ("perdant", j->issue.perdant);
+    });
+}
+
 // The machine's level, 0 ("Facile") to 4 ("Parfait"), and its names.
 EMSCRIPTEN_KEEPALIVE int zdv_niveau() { return j->machine.niveau; }
 EMSCRIPTEN_KEEPALIVE int zdv_choisir_niveau(int niveau)

@@ -33,6 +33,7 @@ export * from './constantes.js';
  * @property {number[]} sieges  Who sits at white and at black (SIEGE).
  * @property {boolean} deuxPersonnes  A game between two people, here or elsewhere.
  * @property {string} derniereDecision  Between two people, the latest decision in words ("" none).
+ * @property {{raison: number, perdant: number}} issue  How the table ended the game (FIN; perdant -1: it did not).
  */
 
 /**
@@ -234,6 +235,7 @@ export async function chargerPartie({ progres, evenement, ...options } = {}) {
       sieges: [m._zdv_siege(BLANC), m._zdv_siege(NOIR)],
       deuxPersonnes: m._zdv_deux_personnes() !== 0,
       derniereDecision: texte(m._zdv_derniere_decision()),
+      issue: champs(m._zdv_issue()),
     }),
     record: () => {
       const debut = m._zdv_record();

@@ -5,7 +5,8 @@
 // game's moves must neither wait for nor be cut short by; a position left before its analysis is answered
 // ends that thread's work (a fresh thread takes the next), so that no stale answer is drawn. The
 // badges' legend is said in the notice line when the marks first show, and again whenever they
-// speak for the other side.
+// speak for the other side. During an online game in play it marks nothing and cannot be turned
+// on; turned on before, it comes back on the finished game.
 import { ETAT } from '../moteur/constantes.js';
 import { phraseAnalyse } from '../dessin/marques.js';
 import { lancerMoteur } from '../moteur/moteur.js';
@@ -18,7 +19,8 @@ export const legende = (nomCamp) => `Analyse : écart final en cases pour les ${
 /**
  * @param {Object} page  jeu() the game as drawn, vue (whose `revue` is a review's position and
  *   `analyse` the marks drawn), repeindre(), redire() (the twin says the game again), aviser(texte)
- *   (the notice line and the live region)
+ *   (the notice line and the live region), retenu() (an online game is in play) and direRetenu()
+ *   (says why the analysis waits for its end)
  */
 export function creerAnalyse(page) {
   const element = document.getElementById('analyse');
@@ -34,7 +36,7 @@ export function creerAnalyse(page) {
   // the machine thinks, whose marks would be gone before they were read.
   function position() {
     const jeu = page.vue.revue ?? page.jeu();
-    if (!jeu || (!page.vue.revue && jeu.etat === ETAT.REFLEXION)) return null;
+    if (!jeu || page.retenu() || (!page.vue.revue && jeu.etat === ETAT.REFLEXION)) return null;
     return { ligne: jeu.ligne, n: jeu.nbDecisions, cle: `${jeu.nbDecisions} ${jeu.ligne}` };
   }
 
@@ -99,6 +101,10 @@ export function creerAnalyse(page) {
   }
 
   function basculer() {
+    if (!active && page.retenu()) {
+      page.direRetenu();
+      return;
+    }
     active = !active;
     element?.setAttribute('aria-checked', String(active));
     campDit = null;

@@ -16,7 +16,7 @@
 //   apparence.js      the look, light or dark
 //   hors-ligne.js     the service worker's registration
 import { preparerAPropos } from './a-propos.js';
-import { creerReprise } from './alertes.js';
+import { alerter, creerReprise } from './alertes.js';
 import { creerAnalyse } from './analyse.js';
 import { creerAppels } from './appels-moteur.js';
 import { brancherCommandes } from './commandes.js';
@@ -29,7 +29,7 @@ import { creerJumeau } from '../dessin/jumeau.js';
 import { creerMiseEnPage } from './mise-en-page.js';
 import { creerPartieMenu } from './partie-menu.js';
 import { attendre, creerTour } from './tour.js';
-import { GEOMETRIE as G, ROUGE } from '../moteur/constantes.js';
+import { ETAT, GEOMETRIE as G, ROUGE } from '../moteur/constantes.js';
 
 // The game on the board: as the engine last answered, its number (a new game ends the machine's
 // turn under way) and whether a call runs it on now.
@@ -93,6 +93,10 @@ const jumeau = creerJumeau(creerDecisions({
   direPhrase: () => jumeau.direPhrase(etat.jeu, vue),
 }), () => etat.jeu);
 
+// During an online game in play the engine helps nobody at the table, players and watchers alike:
+// hint, analysis, review, problem; all of them are back on the finished game.
+const moteurRetenu = () => enLigne.actif() && etat.jeu?.etat !== ETAT.FIN;
+
 // Resolves once no machine's turn is under way.
 async function libre() {
   while (moteur.occupe() || etat.tourEnCours) await attendre(100);
@@ -110,12 +114,18 @@ const partieMenu = creerPartieMenu({
     analyse.suivre();
   },
   probleme: () => probleme?.actif() ?? false,
+  moteurRetenu,
 });
 const analyse = creerAnalyse({
   jeu: () => etat.jeu, vue, repeindre, redire: () => jumeau.montrer(etat.jeu, vue), aviser: partieMenu.aviser,
+  retenu: moteurRetenu, direRetenu: () => partieMenu.direRetenu('analyse'),
 });
 let probleme = null;
 async function ouvrirProbleme() {
+  if (moteurRetenu()) {
+    partieMenu.direRetenu('probleme-du-jour');
+    return;
+  }
   const { creerProbleme } = await import('./probleme.js');
   probleme ??= creerProbleme({
     demander, jeu: () => etat.jeu, nouvellePartie: tour.nouvellePartie, enLigne: () => enLigne, libre,
@@ -138,6 +148,9 @@ const enLigne = creerEnLigne({
   annoncer: jumeau.annoncer,
   jeu: () => etat.jeu,
   quitterLocal: tour.abandonnerTour,
+  redessiner: () => tour.montrer(etat.jeu),
+  alerter: (texte, bouton, agir) => alerter(texte, bouton, agir, texte),
+  nouvellePartie: () => tour.nouvellePartie(0),
   async montrerLigne(ligne, camp) {
     const refus = await tour.decider('reprendre', [ligne, { camp }]);
     if (refus) partieMenu.aviser(`Partie du serveur illisible : ${refus}.`);
@@ -167,11 +180,12 @@ garderHorsLigne();
 
 // One read-only door for the browser tests: the game as last drawn, what the window shows
 // besides, the layout, whether the page still waits for the engine, and the colour this side
-// plays online (-1 watching, or not online).
+// plays online (-1 watching, or not online), and how far its clocks have strayed from the server's.
 window.zerodovez = Object.freeze({
   get jeu() { return etat.jeu; },
   get disposition() { return mise.disposition; },
   vue, moteur,
   occupe: () => moteur.occupe() || etat.tourEnCours,
   campEnLigne: () => enLigne.camp(),
+  ecartPendules: () => enLigne.ecartPendules(),
 });

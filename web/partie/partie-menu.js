@@ -1,7 +1,9 @@
 // The menus "Partie" and "Niveau de jeu" and their keys; what the page says besides the board
-// (a notice line, the hint, the result with "Rejouer", online "Revanche"); the game kept after
-// every answer of the engine, taken up again at the next visit or from the page's address
-// (#partie=...), and each game's result counted once, at its end.
+// (a notice line, the hint, the result with "Rejouer", online "Revanche" and "Analyser la
+// partie"); the game kept after every answer of the engine, taken up again at the next visit or
+// from the page's address (#partie=...), and each game's result counted once, at its end. During
+// an online game in play the engine helps nobody at the table: its items are greyed, saying why,
+// and back on the finished game.
 import { BLANC, ETAT, NIVEAUX, REFUS } from '../moteur/constantes.js';
 import { versToile } from '../dessin/disposition.js';
 import { creerRevue, texteCoup } from './revue.js';
@@ -25,6 +27,9 @@ export function texteAvis(texte) {
 }
 const JOUABLE = [ETAT.DONNER, ETAT.PLACER];
 const INVITE_REVANCHE = 'Une revanche, couleurs échangées ? Bouton « Revanche ».';
+const RETENU = 'pas pendant une partie en ligne';
+// What the engine would tell, by the menu item that asks it.
+const AIDES = { conseil: 'Conseil', revoir: 'Revoir la partie', analyse: 'Analyse', 'probleme-du-jour': 'Problème du jour' };
 
 /**
  * @param {Object} page  what the page lends: demander(appel, ...args) (the engine's answer drawn),
@@ -32,9 +37,10 @@ const INVITE_REVANCHE = 'Une revanche, couleurs échangées ? Bouton « Revanche
  *   tour.js), jeu() the game as drawn, vue, repeindre(), annoncer(texte) in the live region,
  *   nouvellePartie(premier) (premier 0, 1 or 'deux'), placerIcones(premier), libre() (resolves
  *   once no machine turn is under way), montrerPosition(jeu|null) (a review's position drawn instead),
- *   ancrer(boite|null) (a dialog docked beside the game: mise-en-page.js) and
- *   enLigne() (the game online: en-ligne.js), whose games are neither kept here nor counted, and
- *   probleme() (whether a problem holds the board: its game is neither kept nor counted)
+ *   ancrer(boite|null) (a dialog docked beside the game: mise-en-page.js),
+ *   enLigne() (the game online: en-ligne.js), whose games are neither kept here nor counted,
+ *   probleme() (whether a problem holds the board: its game is neither kept nor counted) and
+ *   moteurRetenu() (an online game is in play: the engine helps nobody)
  */
 export function creerPartieMenu(page) {
   const avis = document.getElementById('avis');
@@ -66,6 +72,13 @@ export function creerPartieMenu(page) {
       page.repeindre();
     }
   }
+
+  // The engine asked for while it helps nobody: why, and when it comes back.
+  function direRetenu(id) {
+    aviser(`${AIDES[id]} : ${RETENU} ; de retour une fois la partie finie.`);
+  }
+  // The command of `id`, unless the engine is kept from the table.
+  const aide = (id, faire) => () => (page.moteurRetenu() ? direRetenu(id) : faire());
 
   // Shows, from its first second, how far a long solve has got.
   async function attendreLongtemps(promesse, montrer = (t) => aviser(`Calcul : ${t}`)) {
@@ -142,15 +155,18 @@ export function creerPartieMenu(page) {
   const commandes = {
     annuler: () => page.jeu().peutAnnuler && (enLigne() ? page.enLigne().annuler() : page.decider('annuler', [])),
     refaire: () => !enLigne() && page.jeu().peutRefaire && page.decider('refaire', []),
-    conseil: donnerConseil,
-    revoir: () => page.jeu().nbDecisions > 0 && page.jeu().etat !== ETAT.REFLEXION && revue.ouvrir(),
+    abandonner: () => page.enLigne().abandonner(),
+    reclamer: () => page.enLigne().reclamer(),
+    conseil: aide('conseil', donnerConseil),
+    revoir: aide('revoir', () => page.jeu().nbDecisions > 0 && page.jeu().etat !== ETAT.REFLEXION && revue.ouvrir()),
     copier,
     'statistiques-menu': montrerStatistiques,
     ...Object.fromEntries(NIVEAUX.map((_, k) => [`niveau-${k}`, () => choisirNiveau(k)])),
   };
-  const disponibles = (jeu) => ({
-    annuler: jeu.peutAnnuler && (!enLigne() || page.enLigne().camp() >= 0), refaire: jeu.peutRefaire && !enLigne(), conseil: JOUABLE.includes(jeu.etat),
-    revoir: jeu.nbDecisions > 0 && jeu.etat !== ETAT.REFLEXION,
+  const disponibles = (jeu, retenu) => ({
+    annuler: jeu.peutAnnuler && (!enLigne() || page.enLigne().camp() >= 0), refaire: jeu.peutRefaire && !enLigne(),
+    conseil: JOUABLE.includes(jeu.etat) && !retenu, revoir: jeu.nbDecisions > 0 && jeu.etat !== ETAT.REFLEXION && !retenu,
+    analyse: !retenu, 'probleme-du-jour': !retenu,
   });
 
   // Keys from anywhere in the page but a text field or a dialog: Ctrl+Z, Ctrl+Maj+Z (or Ctrl+Y), H.
@@ -169,6 +185,7 @@ export function creerPartieMenu(page) {
 
   document.getElementById('rejouer').addEventListener('click', () =>
     page.nouvellePartie(page.jeu().deuxPersonnes ? 'deux' : page.jeu().campMachine === BLANC ? 1 : 0));
+  document.getElementById('analyser-partie').addEventListener('click', () => commandes.revoir());
 
   // The game kept for the next visit, with what the page shows besides: the piece chosen to
   // give and whether its arrow shows.
@@ -240,6 +257,8 @@ export function creerPartieMenu(page) {
     attendreLongtemps,
     /** A game's line taken up in place of the game on the board: "" or why not. */
     reprendre,
+    /** Says why the engine's help of that menu item waits for the online game's end. */
+    direRetenu,
 
     /** Takes up the game of the address, else the game kept (or a new one, saying why). */
     async demarrer() {
@@ -269,8 +288,11 @@ export function creerPartieMenu(page) {
     /** After each answer of the engine, before it is drawn: menus, marks, result, the game kept. */
     apresReponse(jeu) {
       if (jeu.ligne !== ligneAvis) oublierAvis();
-      for (const [id, oui] of Object.entries(disponibles(jeu)))
+      const retenu = page.moteurRetenu();
+      for (const [id, oui] of Object.entries(disponibles(jeu, retenu)))
         document.getElementById(id).setAttribute('aria-disabled', String(!oui));
+      for (const id of Object.keys(AIDES))
+        document.querySelector(`#${id} .pourquoi`).textContent = retenu ? ` (${RETENU})` : '';
       // A new game begun from the end's buttons: the keyboard goes on from the grid where the
       // player acts next (once the page has drawn it: the pool's cells are hidden at the end),
       // not from the page's top, where the hidden button would leave it.
@@ -285,6 +307,7 @@ export function creerPartieMenu(page) {
         ? `${jeu.phraseResultat}. ${INVITE_REVANCHE}` : jeu.phraseResultat;
       document.getElementById('rejouer').hidden = enLigne();
       document.getElementById('revanche').hidden = !revanche;
+      document.getElementById('analyser-partie').hidden = !enLigne();
       if (enChargement || enLigne()) return;
       // Games between two people are theirs: the statistics count the games against the machine.
       if (jeu.etat === ETAT.FIN && !comptee && !jeu.deuxPersonnes) {

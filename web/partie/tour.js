@@ -29,8 +29,8 @@ export function creerTour({ etat, vue, appels, repeindre, annoncer, montrerJumea
   let enSuspens = null;  // {appel, args, ligne}: the call under way and the game it was asked on
 
   // Online, this side acts only in its own turn, and its decisions go to the server, which
-  // answers with the game as it now stands.
-  const aMoi = () => !enLigne().actif() || etat.jeu?.attente?.camp === enLigne().camp();
+  // answers with the game as it now stands; an online game this page no longer follows takes none.
+  const aMoi = () => !enLigne().fige() && (!enLigne().actif() || etat.jeu?.attente?.camp === enLigne().camp());
 
   // The engine's answer drawn; the arrow under the pool shows the piece chosen to give, or the
   // piece received.
@@ -43,7 +43,9 @@ export function creerTour({ etat, vue, appels, repeindre, annoncer, montrerJumea
       vue.apercu = vue.apercuSouris ?? vue.apercuClavier;
     }
     vue.sansMachine = jeu.deuxPersonnes;
-    vue.inactif = enLigne().actif() && !aMoi();
+    vue.inactif = !aMoi();
+    // A board only watched shows no placement's arrows.
+    vue.lectureSeule = enLigne().fige() || (enLigne().actif() && enLigne().camp() < 0);
     // Between two people each decision is told as it is played, here or by the other side.
     if (jeu.deuxPersonnes && jeu.nbDecisions > (avant?.nbDecisions ?? 0) && jeu.derniereDecision && avant?.deuxPersonnes)
       annoncer(`${jeu.derniereDecision}.`);

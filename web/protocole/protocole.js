@@ -2,7 +2,8 @@
 // game is, the messages each side sends, their fields and bounds, and the limits of what a client
 // may send. The page's online play (en-ligne/) and the server (serveur/protocole.mjs, which loads
 // the build's copy, beside the engine's numbers) import this module; neither spells a message's
-// name itself. Plain data: nothing of the browser or of node.
+// name itself. Plain data, and the words of a duration both sides say: nothing of the browser or
+// of node.
 import { BLANC, NOIR, NB_COLONNES, NB_PIECES } from '../moteur/constantes.js';
 
 /** The sorts of a field: a whole number between bounds, or true or false. */
@@ -14,8 +15,47 @@ const BOOLEEN = Object.freeze({ sorte: SORTES.BOOLEEN });
 export const ADRESSE_ETAT = 'salons/etat';
 /** The room a game is: `client.create(SALLE, OPTIONS_SALLE)`, found by its code only. */
 export const SALLE = 'partie';
-/** The room's options: the creator's colour, white (who gives first, the default) or black. */
-export const OPTIONS_SALLE = Object.freeze({ camp: entier(BLANC, NOIR) });
+
+/**
+ * The time controls an invitation offers, by their number: the time each side has for the whole
+ * game and the seconds added after each of its decisions; the first plays without a clock. A
+ * side makes ten decisions: the short one leaves it seven seconds a decision.
+ */
+export const PENDULES = Object.freeze([
+  Object.freeze({ nom: 'Sans pendule', secondes: 0, increment: 0 }),
+  Object.freeze({ nom: '1 min + 1 s', secondes: 60, increment: 1 }),
+  Object.freeze({ nom: '3 min + 2 s', secondes: 180, increment: 2 }),
+  Object.freeze({ nom: '10 min + 5 s', secondes: 600, increment: 5 }),
+]);
+
+/**
+ * The room's options: the creator's colour, white (who gives first, the default) or black, and
+ * its time control (a number of PENDULES, none by default).
+ */
+export const OPTIONS_SALLE = Object.freeze({ camp: entier(BLANC, NOIR), pendule: entier(0, PENDULES.length - 1) });
+
+/**
+ * A seat's secret, given to its player as he sits: 128 random bits, URL-safe. Joining with it
+ * (`client.joinById(code, { secret })`) takes that seat back at once, wherever its player was.
+ */
+export const SECRET = /^[A-Za-z0-9_-]{22}$/;
+
+/** Why the server refuses to let someone in, the framework's error code of a join. */
+export const CODES = Object.freeze({
+  COMPLET: 4290,     // both seats taken and no watcher's place left
+  INTROUVABLE: 4212, // the framework's: no room has that code (over, or the server restarted)
+});
+
+/** How the server closes a connection of its own accord (the socket's close code). */
+export const FERMETURES = Object.freeze({
+  REPRISE: 4010,  // its seat was taken back by another connection of its player (another tab)
+});
+
+/** The heartbeat: each side hears from the other this often, or says the connection is lost. */
+export const POULS = Object.freeze({
+  PERIODE_MS: 2000,  // a page asks (DEMANDES.POULS), the server answers (AVIS.POULS)
+  SILENCE_MS: 6000,  // nothing heard for this long: the connection is lost
+});
 
 /** What a player sends the server. */
 export const DEMANDES = Object.freeze({
@@ -24,14 +64,19 @@ export const DEMANDES = Object.freeze({
   ANNULER: 'annuler',                      // asks to take back the latest decision, or consents
   REFUSER_ANNULATION: 'refuserAnnulation',
   REVANCHE: 'revanche',                    // offers another game once this one is over, or consents
+  ABANDONNER: 'abandonner',                // resigns the game under way: it is lost
+  RECLAMER: 'reclamer',                    // claims the win from an opponent gone, or idle, too long
+  POULS: 'pouls',                          // the heartbeat, from players and watchers alike
 });
 
 /** What the server sends a client. */
 export const AVIS = Object.freeze({
-  SIEGE: 'siege',      // {camp, attente}: the seat (-1 watching), the seconds a lost connection's seat is held
+  SIEGE: 'siege',      // {camp, attente, secret}: the seat (-1 watching), the seconds a lost connection's
+                       // seat is held, and the seat's secret when it was just given (else absent)
   REFUS: 'refus',      // {raison}: why a message was refused, in French
   INFO: 'info',        // {texte}: the other player's comings and goings, requests and offers
   ABSENCE: 'absence',  // {camp, secondes}: the seat held that much longer for its absent player
+  POULS: 'pouls',      // the heartbeat's answer: {tempsBlancs, tempsNoirs, enCours}, the clocks of a timed game
 });
 
 /**
@@ -45,7 +90,17 @@ export const CHAMPS = Object.freeze({
   [DEMANDES.ANNULER]: Object.freeze({}),
   [DEMANDES.REFUSER_ANNULATION]: Object.freeze({}),
   [DEMANDES.REVANCHE]: Object.freeze({}),
+  [DEMANDES.ABANDONNER]: Object.freeze({}),
+  [DEMANDES.RECLAMER]: Object.freeze({}),
+  [DEMANDES.POULS]: Object.freeze({}),
 });
+
+/** A duration in words, the units that are not zero: "2 min 27 s", "2 min", "45 s", "1 h 5 min". */
+export function duree(secondes) {
+  const parties = [[Math.floor(secondes / 3600), 'h'], [Math.floor(secondes / 60) % 60, 'min'], [secondes % 60, 's']]
+    .filter(([n]) => n > 0).map(([n, unite]) => `${n} ${unite}`);
+  return parties.length > 0 ? parties.join(' ') : '0 s';
+}
 
 /** What one client may send: beyond these its messages are refused, the game unchanged. */
 export const LIMITES = Object.freeze({
