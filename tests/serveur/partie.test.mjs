@@ -3,6 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { lancerServeur, Joueur, attendre, chargerArbitre, choixLegaux, generateur, jouerJusquALaFin } from './outils.mjs';
+import { TEXTES } from '../../serveur/textes.mjs';
 
 let serveur;
 let arbitre;
@@ -123,9 +124,10 @@ test("la pièce 0 donnée, l'autre la place ; annuler reprend une seule décisio
 
 // A request to take back a move is its asker's: once he has left, the other's "annuler" can only
 // be a request of his own, never a consent that takes back a decision without anyone's word.
+// A game under way keeps the leaver's seat (the other may claim the win), but not his request:
+// the other's "annuler" is a request of his own, never a consent that takes back a decision.
 test("une demande d'annulation s'en va avec qui l'a faite", async () => {
   const [blanc, noir] = await deuxJoueurs(0);
-  let arrivant;
   try {
     blanc.envoyer('donner', { piece: 6 });
     const apresDon = arbitre.jouer(arbitre.nouvelle(), 0, { type: 'donner', piece: 6 }).ligne;
@@ -133,18 +135,13 @@ test("une demande d'annulation s'en va avec qui l'a faite", async () => {
     blanc.envoyer('annuler');
     await attendreAnnulation(noir, 0);
     await blanc.quitter();
-    await noir.attendreInfo('Votre adversaire a quitté la partie : sa place est libre.');
+    await noir.attendreInfo(TEXTES.partiReclamer);
     await attendre(() => noir.etat.annulation === -1, 'la demande retirée');
     noir.envoyer('annuler');
     await attendre(() => noir.etat.annulation === 1, 'la demande des noirs');
     assert.equal(noir.ligne, apresDon, 'aucune décision reprise');
-    // Whoever sits down next answers the request that stands, his opponent's.
-    arrivant = await Joueur.rejoindre(serveur.url, noir.code);
-    assert.equal(await arrivant.camp(), 0);
-    await arrivant.attendreLigne(apresDon);
-    assert.equal(arrivant.etat.annulation, 1);
   } finally {
-    for (const j of [arrivant, blanc, noir]) await j?.quitter();
+    for (const j of [blanc, noir]) await j?.quitter();
   }
 });
 
