@@ -69,6 +69,15 @@ const DIALOGUES = {
     },
     textes: '#titre-invitation, #choix-camp label',
   },
+  // The same once the room is made: the link, its button and "Fermer" beside the choices.
+  'invitation, lien créé': {
+    async ouvrir(page) {
+      await DIALOGUES.invitation.ouvrir(page);
+      await page.locator('#creer-salon').tap();
+      await attendre(page, () => !document.getElementById('lien-salon').hidden, null, 'le lien', 20000);
+    },
+    textes: '#titre-invitation, #lien-salon p, #etat-invitation',
+  },
   guide: {
     ouvrir: (page) => menu(page, 'Partie', '#apprendre'),
     textes: '#guide-titre, #guide-texte',
