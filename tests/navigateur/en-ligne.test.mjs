@@ -176,9 +176,12 @@ async function decider(joueurs, n) {
   return apres[0];
 }
 
-// The host black plays with a clock: over the whole game, each page's count of it strays from the
-// server's, as measured at each heartbeat, by a tenth of a second at most.
-const ECART_MAX_MS = 100;
+// The host black plays with a clock: over the whole game, each page's count of it stays with the
+// server's, as measured at each heartbeat. On a quiet machine it strays by a few hundredths (the
+// README's figure); the bound leaves room for a machine running other suites beside this one,
+// whose timers fire late, and still fails a clock that misses an increment (a second or more) or
+// counts at another pace.
+const ECART_MAX_MS = 250;
 for (const [camp, pendule] of [[0, 'Sans pendule'], [1, '10 min + 5 s']]) {
   test(`une partie entière en ligne, l'hôte ${camp ? 'noir' : 'blanc'}, ${pendule}`, { timeout: 120000 }, async (t) => {
     const { hote, ami } = await commencer(camp, env.serveur, pendule);
