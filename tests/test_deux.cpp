@@ -415,24 +415,4 @@ TEST(DeuxPersonnes, FinParLaTable)
     JeuTest machine = nouveau_jeu();
     nouvelle_partie_jeu(*machine, 0);
     EXPECT_EQ(finir_partie(*machine, FIN_ABANDON, BLANC), REFUS_ETAT);
-
-    const struct {
-        const char* ligne;
-        const char* erreur;
-    } refusees[] = {
-        {"zerodovez 1 humain fort : >3 abandon-blancs", "« abandon-blancs » : seule une partie entre deux personnes"},
-        {"zerodovez 1 deux : >3 temps-blancs", "« temps-blancs » : seul le camp qui a la main perd au temps"},
-        {"zerodovez 1 deux : >7 10R>8 5>1 9>5 7>3 1R>4 2R>2 8R>0 3>9 4>6 6 abandon-noirs",
-         "« abandon-noirs » : la partie est déjà finie"},
-        {"zerodovez 1 deux : >3 temps-noirs 5>4", "tour 2 (« temps-noirs ») : illisible"},
-        {"zerodovez 1 deux : >3 temps-rouges", "tour 2 (« temps-rouges ») : illisible"},
-    };
-    JeuTest lu = nouveau_jeu();
-    ASSERT_EQ(charger_partie(*lu, "zerodovez 1 deux : >3 5R>4"), "");
-    const Vu avant = vu(*lu);
-    for (const auto& k : refusees) {
-        const std::string erreur = charger_partie(*lu, k.ligne);
-        EXPECT_EQ(erreur.rfind(k.erreur, 0), 0u) << k.ligne << " : " << erreur;
-        EXPECT_EQ(vu(*lu), avant);
-    }
 }

@@ -222,6 +222,14 @@ TEST(TexteDePartie, LignesRefusees)
         {"zerodovez 1 machine fort : >3 5R>4 6", "tour 3 (« 6 ») : il manque la pièce donnée"},
         {"zerodovez 1 humain fort : >0 1>1 2>2 3>3 4>4 5>5 6>6 7>7 8>8 9>9 10 1>2",
          "trop de tours (12, 11 au plus)"},
+        // A game ended by the table: only between two people, only the side to play on time, never
+        // twice, and its ending word last.
+        {"zerodovez 1 humain fort : >3 abandon-blancs", "« abandon-blancs » : seule une partie entre deux personnes"},
+        {"zerodovez 1 deux : >3 temps-blancs", "« temps-blancs » : seul le camp qui a la main perd au temps"},
+        {"zerodovez 1 deux : >7 10R>8 5>1 9>5 7>3 1R>4 2R>2 8R>0 3>9 4>6 6 abandon-noirs",
+         "« abandon-noirs » : la partie est déjà finie"},
+        {"zerodovez 1 deux : >3 temps-noirs 5>4", "tour 2 (« temps-noirs ») : illisible"},
+        {"zerodovez 1 deux : >3 temps-rouges", "tour 2 (« temps-rouges ») : illisible"},
     };
     JeuTest j = nouveau_jeu();
     j->machine.profondeur = 2;
