@@ -66,12 +66,20 @@ async function passage(serveurDeJeu = env.serveur) {
  * server through his own passage (a room's link is opened there);
  * `couper()` drops his connection, `taire()` silences it, `perdre()` his way to the server for good.
  */
-async function joueur(lien = '', serveurDeJeu = env.serveur, options = {}) {
+async function joueur(lien = '', serveurDeJeu = env.serveur, { stockageRefuse = false, ...options } = {}) {
   const voie = await passage(serveurDeJeu);
   const url = voie.url + (lien && new URL(lien).hash);
   const contexte = await env.navigateur.newContext(options);
   // A player who has been here: no guided first game over the board and its keys.
   await contexte.addInitScript(marquerGuideVu);
+  // A browser that keeps nothing for the site (as some private modes): every use of storage throws.
+  if (stockageRefuse) {
+    await contexte.addInitScript(() => {
+      for (const nom of ['getItem', 'setItem', 'removeItem']) {
+        Storage.prototype[nom] = () => { throw new DOMException('refusé', 'SecurityError'); };
+      }
+    });
+  }
   const page = await contexte.newPage();
   const erreurs = [];
   page.on('console', (m) => { if (m.type() === 'error') erreurs.push(m.text()); });
@@ -105,7 +113,7 @@ const attendreNote = (page, motif, quoi) => attendre(page, (m) => window.__avis.
 
 // The host opens a room, playing `camp`, with the time control named `pendule` (none unless given);
 // the friend opens its link. Both see the same new game.
-async function commencer(camp, serveurDeJeu = env.serveur, pendule = 'Sans pendule') {
+async function commencer(camp, serveurDeJeu = env.serveur, pendule = 'Sans pendule', optionsAmi = {}) {
   const hote = await joueur('', serveurDeJeu);
   await attendreCalme(hote.page);
   await hote.page.click('text=Fichier');
@@ -120,7 +128,7 @@ async function commencer(camp, serveurDeJeu = env.serveur, pendule = 'Sans pendu
   assert.match(lien, /^http:\/\/127\.0\.0\.1:\d+\/#salon=[A-Za-z0-9_-]{16,}$/);
   assert.equal(new URL(lien).origin, new URL(hote.page.url()).origin);
   assert.equal(await hote.page.evaluate(() => location.hash), new URL(lien).hash, 'a reload comes back to the room');
-  const ami = await joueur(lien, serveurDeJeu);
+  const ami = await joueur(lien, serveurDeJeu, optionsAmi);
   for (const [j, c] of [[hote, camp], [ami, 1 - camp]]) {
     await attendre(j.page, (k) => window.zerodovez.campEnLigne() === k && window.zerodovez.jeu?.ligne === 'zerodovez 1 deux :'
       && !window.zerodovez.occupe(), c, `le camp ${c} et la partie`);
@@ -304,6 +312,21 @@ test('un rechargement puis une coupure de chaque joueur : chacun revient à sa p
     await attendreNote(autre.page, /Votre adversaire est revenu/, "l'autre averti du retour");
     await decider(joueurs, n++);
   }
+  await hote.fermer();
+  await ami.fermer();
+});
+
+// Storage refused, the seat's secret lives in the page alone: a cut connection still finds its seat.
+test('sa connexion coupée dans un navigateur qui ne garde rien : de retour à sa place', { timeout: 90000 }, async () => {
+  const { hote, ami } = await commencer(0, env.serveur, 'Sans pendule', { stockageRefuse: true });
+  const joueurs = [hote, ami];
+  await decider(joueurs, 0);
+  const camp = await ami.camp();
+  await noterAvis(ami.page);
+  await ami.couper();
+  await attendreNote(ami.page, /De retour dans la partie/, 'de retour après la coupure');
+  assert.equal(await ami.camp(), camp);
+  await decider(joueurs, 1);
   await hote.fermer();
   await ami.fermer();
 });

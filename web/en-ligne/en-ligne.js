@@ -30,14 +30,22 @@ export function codeDeLAdresse() {
 const lienDuSalon = (code) => `${location.origin}${location.pathname}${location.search}#salon=${code}`;
 const attendre = (ms) => new Promise((fin) => setTimeout(fin, ms));
 
-// The seat's secret, kept by this browser for that room (every tab of it).
+// The seat's secret, kept by this browser for that room (every tab of it), and by this page too:
+// where the browser keeps nothing, a lost connection still finds its seat (a reload watches).
+const secretsIci = new Map();
 function lireSecret(code) {
-  try { return localStorage.getItem(CLE_SECRET(code)); } catch { return null; }
+  try {
+    const garde = localStorage.getItem(CLE_SECRET(code));
+    if (garde) return garde;
+  } catch { /* refused: this page's own */ }
+  return secretsIci.get(code) ?? null;
 }
 function garderSecret(code, secret) {
-  try { localStorage.setItem(CLE_SECRET(code), secret); } catch { /* not kept: a reload watches */ }
+  secretsIci.set(code, secret);
+  try { localStorage.setItem(CLE_SECRET(code), secret); } catch { /* kept here only */ }
 }
 function oublierSecret(code) {
+  secretsIci.delete(code);
   try { localStorage.removeItem(CLE_SECRET(code)); } catch { /* nothing kept */ }
 }
 
