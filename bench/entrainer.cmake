@@ -1,8 +1,8 @@
 # Run by the target profil_du_moteur (bench/profil.cmake), with SOURCES, ARBRE, COMPTES,
-# GENERATEUR, COMPILATEUR and OPTIONS: builds the instrumented bench in ARBRE, configured again
-# only when its options change, and whenever the bench (or this script) is new, runs its suite
-# and ten solves afresh (counts add up from run to run), so that COMPTES holds one training of
-# the current sources.
+# GENERATEUR, COMPILATEUR, OPTIONS and TACHES (its parallel jobs): builds the instrumented bench
+# in ARBRE, configured again only when its options change, and whenever the bench (or this
+# script) is new, runs its suite and ten solves afresh (counts add up from run to run), so that
+# COMPTES holds one training of the current sources.
 set(options "${OPTIONS} -fprofile-generate=${COMPTES} -fprofile-prefix-path=${ARBRE} -fprofile-update=single")
 set(memo ${ARBRE}/options.txt)
 set(options_connues "")
@@ -16,7 +16,7 @@ if(NOT EXISTS ${ARBRE}/CMakeCache.txt OR NOT options_connues STREQUAL options)
                   OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
   file(WRITE ${memo} "${options}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${ARBRE} --target zerodovez-bench
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${ARBRE} --target zerodovez-bench --parallel ${TACHES}
                 OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie RESULT_VARIABLE echec)
 if(echec)
   message(FATAL_ERROR "${sortie}")

@@ -8,9 +8,13 @@
 # compiled with. Functions the training never runs are compiled as without counts.
 set(arbre_profil ${CMAKE_BINARY_DIR}/profil)
 set(comptes ${arbre_profil}/comptes)
+# The copy is built from within this build's own step, where make's job slots do not reach: it
+# is given as many of its own as the machine has cores.
+cmake_host_system_information(RESULT coeurs QUERY NUMBER_OF_LOGICAL_CORES)
 add_custom_target(profil_du_moteur
   COMMAND ${CMAKE_COMMAND} -DSOURCES=${PROJECT_SOURCE_DIR} -DARBRE=${arbre_profil} -DCOMPTES=${comptes}
           -DGENERATEUR=${CMAKE_GENERATOR} -DCOMPILATEUR=${CMAKE_CXX_COMPILER} -DOPTIONS=${CMAKE_CXX_FLAGS}
+          -DTACHES=${coeurs}
           -P ${CMAKE_CURRENT_LIST_DIR}/entrainer.cmake
   COMMENT "Profil du moteur : bench instrumenté"
   VERBATIM)
