@@ -13,7 +13,11 @@ foreach(suite wasm navigateur serveur)
   foreach(fichier ${fichiers})
     get_filename_component(nom ${fichier} NAME_WE)
     add_test(NAME ${suite}_${nom} COMMAND ${NODE} --test ${fichier} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-    set_tests_properties(${suite}_${nom} PROPERTIES LABELS ${suite} TIMEOUT 900
+    # A fresh tree has no record of how long each file takes: its length stands in, so that the
+    # longest files start first and none is left running alone at the end.
+    file(STRINGS ${fichier} lignes ENCODING UTF-8)
+    list(LENGTH lignes longueur)
+    set_tests_properties(${suite}_${nom} PROPERTIES LABELS ${suite} TIMEOUT 900 COST ${longueur}
       ENVIRONMENT "ZERODOVEZ_BUILD_WEB=${CMAKE_BINARY_DIR};ZERODOVEZ_SITE=${CMAKE_BINARY_DIR}/site")
     if(NOT suite STREQUAL wasm AND TARGET site)
       set_tests_properties(${suite}_${nom} PROPERTIES FIXTURES_REQUIRED site)
