@@ -1,6 +1,7 @@
 // Shared by the server's tests: a server process on a free port of 127.0.0.1, a Redis of their
 // own, and players through the framework's client, every wait bounded.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
+import { chownSync, existsSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { join } from 'node:path';
 import { Client } from 'colyseus.js';
@@ -59,7 +60,7 @@ function lancer(commande, args, motif, quoi, env = process.env) {
       if (m) resoudre(m);
     };
     processus.stdout.on('data', lire);
-    processus.stderr.on('data', (m) => { sortie += m; });
+    processus.stderr.on('data', lire);
     fini.then(({ code }) => rejeter(new Error(`${quoi} s'est arrêté (${code}) : ${sortie}`)));
   });
   const arreter = async (signal = 'SIGTERM') => {
@@ -107,6 +108,41 @@ export async function lancerRedis() {
     '--appendonly', 'no', '--protected-mode', 'yes'], /Ready to accept connections/, 'redis-server');
   await l.pret;
   return { url: `redis://127.0.0.1:${port}`, arreter: l.arreter };
+}
+
+// Debian's PostgreSQL binaries (not on PATH): the newest version installed, or null.
+const POSTGRES = (() => {
+  const dossier = '/usr/lib/postgresql';
+  const versions = existsSync(dossier) ? readdirSync(dossier).filter((v) => existsSync(join(dossier, v, 'bin', 'initdb'))) : [];
+  return versions.length ? join(dossier, versions.sort((a, b) => Number(b) - Number(a))[0], 'bin') : null;
+})();
+/** Why the PostgreSQL tests cannot run here (false when they can): for `test(..., { skip })`. */
+export const SANS_POSTGRES = POSTGRES ? false : 'PostgreSQL absent (/usr/lib/postgresql/*/bin) : scripts/dependances.sh l\'installe';
+
+/**
+ * A PostgreSQL of the test's own: a cluster made in a folder of /tmp, on a free port of 127.0.0.1,
+ * trusting its one user (never run as root: as `postgres` then). { url, arreter() }, the folder
+ * removed as it stops.
+ */
+export async function lancerPostgres() {
+  const dossier = mkdtempSync('/tmp/zerodovez-pg-');
+  const donnees = join(dossier, 'donnees');
+  const commeQui = process.getuid?.() === 0 ? ['setpriv', '--reuid=postgres', '--regid=postgres', '--init-groups', '--'] : [];
+  if (commeQui.length) chownSync(dossier, Number(execFileSync('id', ['-u', 'postgres'])), Number(execFileSync('id', ['-g', 'postgres'])));
+  const [commande, ...debut] = [...commeQui, join(POSTGRES, 'initdb')];
+  execFileSync(commande, [...debut, '-D', donnees, '-U', 'zerodovez', '--auth=trust', '-E', 'UTF8', '--no-sync'], { stdio: 'ignore' });
+  const port = await portLibre();
+  const [serveur, ...args] = [...commeQui, join(POSTGRES, 'postgres'), '-D', donnees, '-p', String(port), '-k', dossier,
+    '-c', 'listen_addresses=127.0.0.1', '-c', 'fsync=off'];
+  const l = lancer(serveur, args, /ready to accept connections/, 'postgres');
+  await l.pret;
+  return {
+    url: `postgres://zerodovez@127.0.0.1:${port}/postgres`,
+    arreter: async () => {
+      await l.arreter('SIGINT');  // PostgreSQL's fast shutdown
+      rmSync(dossier, { recursive: true, force: true });
+    },
+  };
 }
 
 /** A player (or spectator) in a room, through the framework's client. */
