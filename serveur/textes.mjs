@@ -42,6 +42,8 @@ export const RAISONS = {
   colonne: 'La colonne se donne par son numéro, et « retournee » vaut vrai ou faux.',
   sansContenu: 'Ce message ne prend aucun contenu.',
   refusArbitre: 'Coup refusé.',
+  enregistrement: "La partie n'a pas pu être enregistrée : rien n'est joué, réessayez dans un instant.",
+  reprise: "La partie n'a pas pu être reprise : réessayez dans un instant.",
   dejaDemande: "Vous avez déjà demandé d'annuler : votre adversaire doit répondre.",
   aucuneDemande: "Aucune demande d'annulation n'attend votre réponse.",
   pasFinie: 'La revanche se propose une fois la partie finie.',

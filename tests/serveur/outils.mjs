@@ -81,14 +81,22 @@ function lancer(commande, args, motif, quoi, env = process.env) {
  * tests run as root (whose override of those rights is taken from it, util-linux's setpriv);
  * `attente`: the seconds a seat waits for a player whose connection was lost; `inactivite`: the
  * seconds a turn may stay unplayed without clocks; `pendule`: the ms each side of a timed game has
- * (the server's test hook); `options`: the server's other options, as its command line writes them.
+ * (the server's test hook); `donnees`: the folder of its SQLite store (a fresh one of /tmp, removed
+ * as it stops, unless given: a server started again on the same folder finds its games); `base`: a
+ * PostgreSQL's URL instead; `bail`: the ms of its leases (the server's test hook); `options`: the
+ * server's other options, as its command line writes them.
  */
 export async function lancerServeur({ port = 0, redis, adressePublique, site, droitsDesFichiers = false,
-  attente, inactivite, pendule, options = [] } = {}) {
+  attente, inactivite, pendule, donnees, base, bail, options = [] } = {}) {
   const args = [join(racine, 'serveur', 'principal.mjs'), '--port', String(port), ...options];
   if (attente !== undefined) args.push('--attente', String(attente));
   if (inactivite !== undefined) args.push('--inactivite', String(inactivite));
-  const env = pendule === undefined ? process.env : { ...process.env, ZERODOVEZ_ESSAI_PENDULE_MS: String(pendule) };
+  const env = { ...process.env };
+  if (pendule !== undefined) env.ZERODOVEZ_ESSAI_PENDULE_MS = String(pendule);
+  if (bail !== undefined) env.ZERODOVEZ_ESSAI_BAIL_MS = String(bail);
+  const propre = donnees === undefined && base === undefined ? mkdtempSync('/tmp/zerodovez-donnees-') : null;
+  if (base) args.push('--base', base);
+  else args.push('--donnees', donnees ?? propre);
   if (redis) args.push('--redis', redis);
   if (adressePublique) args.push('--adresse-publique', adressePublique);
   if (site) args.push('--site', site);
@@ -96,9 +104,14 @@ export async function lancerServeur({ port = 0, redis, adressePublique, site, dr
     ? ['setpriv', '--bounding-set', '-dac_override,-dac_read_search', '--'] : [];
   const [commande, ...reste] = [...prefixe, process.execPath, ...args];
   const l = lancer(commande, reste, /http:\/\/127\.0\.0\.1:(\d+)\//, 'le serveur', env);
+  const arreter = async (signal) => {
+    const fin = await l.arreter(signal);
+    if (propre) rmSync(propre, { recursive: true, force: true });
+    return fin;
+  };
   const m = await l.pret;
   const p = Number(m[1]);
-  return { port: p, url: `http://127.0.0.1:${p}`, arreter: l.arreter, processus: l.processus, sortie: l.sortie };
+  return { port: p, url: `http://127.0.0.1:${p}`, arreter, processus: l.processus, sortie: l.sortie };
 }
 
 /** Debian's redis-server on a free port, without saving anything: { url, arreter() }. */
