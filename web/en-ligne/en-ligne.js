@@ -6,7 +6,9 @@
 // sat, kept by this browser for that room: opening the link again, in any tab, takes the seat back
 // at once. Each side hears from the other every few seconds (the heartbeat): a connection gone
 // silent or closed is said at once, whose it is, and the page comes back by itself; a decision made
-// meanwhile is sent on return. A room the server no longer knows leaves the board read-only and
+// meanwhile is sent on return. The server keeps every game under way: after its restart, or the
+// death of its process, the page finds its seat and the same board by the same link. A room the
+// server does not know (over and left by all, or a wrong link) leaves the board read-only and
 // offers a new game. Once a game is over, the two players may play another in the same room, the
 // colours swapped (revanche.js). A seat held for a player whose connection was lost shows how long
 // it still waits (absence.js); a timed game shows its clocks (pendules.js).
@@ -54,8 +56,8 @@ const TEXTES_PERTE = {
   silence: 'Votre connexion ne répond plus : nouvelle tentative…',
   horsLigne: 'Votre connexion est coupée : la partie reprendra dès son retour.',
   coupure: 'Votre connexion a été coupée : retour à la partie…',
-  serveur: 'Le serveur de jeu ne répond plus : la partie en ligne est interrompue. Elle reprendra dès son retour ; '
-    + 'sinon, jouez ici en attendant (« Fichier › Nouvelle Partie »).',
+  serveur: 'Le serveur de jeu ne répond plus : la partie en ligne est gardée, et reprendra là où elle en était '
+    + 'dès son retour.',
 };
 
 /**
@@ -342,10 +344,11 @@ export function creerEnLigne(page) {
     }
   }
 
-  // The room the server no longer knows: the game stays in view, read-only, and a new one is offered.
+  // The room the server does not keep (over and left by all): the game stays in view, read-only,
+  // and a new one is offered.
   function perdue(code) {
     oublierSecret(code);
-    finir(`Cette partie en ligne est perdue : le serveur de jeu ne la connaît plus (il a redémarré). ${ENGAGER}`);
+    finir(`Cette partie en ligne n'est plus sur le serveur de jeu : elle est finie, et tous l'ont quittée. ${ENGAGER}`);
     verifierServeur();
   }
 
@@ -449,7 +452,7 @@ export function creerEnLigne(page) {
   async function refusDEntree(e) {
     if (e?.code === CODES.COMPLET) return 'Cette partie en ligne est complète : ses deux joueurs sont là et toutes les places de spectateur sont prises.';
     if (!(await verifierServeur())) return 'Le serveur de jeu ne répond pas : la partie en ligne ne peut pas être rejointe pour le moment.';
-    if (e?.code === CODES.INTROUVABLE) return `Cette partie en ligne n'existe plus : elle est finie depuis, ou le serveur a redémarré. ${ENGAGER}`;
+    if (e?.code === CODES.INTROUVABLE) return `Cette partie en ligne n'existe pas, ou plus : elle est finie et tous l'ont quittée, ou son lien est incomplet. ${ENGAGER}`;
     return 'La partie en ligne ne peut pas être rejointe pour le moment : réessayez dans un instant.';
   }
 
