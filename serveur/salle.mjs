@@ -175,7 +175,7 @@ export class SallePartie extends SalleAdaptee {
       return;
     }
     this.onUncaughtException(erreur, 'ecrire');
-    if (client) this.envoyerA(client, AVIS.REFUS, { raison: RAISONS.enregistrement });
+    if (client) this.retenir(() => client.send(AVIS.REFUS, { raison: RAISONS.enregistrement }));
   }
 
   lacher() {
@@ -190,8 +190,6 @@ export class SallePartie extends SalleAdaptee {
     else envoyer();
   }
   broadcastPatch() { this.retenir(() => super.broadcastPatch()); }
-  broadcast(...quoi) { this.retenir(() => super.broadcast(...quoi)); }
-  envoyerA(client, type, message) { this.retenir(() => client.send(type, message)); }
 
   // A game begins (the room's first, or another): fresh clocks, nobody's turn counted yet.
   nouvelleManche() {
@@ -221,7 +219,7 @@ export class SallePartie extends SalleAdaptee {
     this.createurVenu = true;
     if (camp >= 0) this.asseoir(client, camp);
     else {
-      this.envoyerA(client, AVIS.SIEGE, { camp, attente: this.attente });
+      this.retenir(() => client.send(AVIS.SIEGE, { camp, attente: this.attente }));
       this.direAbsences(client);
       this.diffuser();
     }
@@ -232,7 +230,7 @@ export class SallePartie extends SalleAdaptee {
     const secret = nouveauSecret();
     Object.assign(this.places[camp], { empreinte: empreinteDe(secret), session: client.sessionId, fin: null });
     marquerSiege(this.state, camp, true, true);
-    this.envoyerA(client, AVIS.SIEGE, { camp, attente: this.attente, secret });
+    this.retenir(() => client.send(AVIS.SIEGE, { camp, attente: this.attente, secret }));
     this.direAbsences(client);
     this.suivreTour();
     this.diffuser();
@@ -261,7 +259,7 @@ export class SallePartie extends SalleAdaptee {
     marquerSiege(this.state, camp, true, true);
     if (this.state.reclamation === 1 - camp && !this.inactifTropLongtemps(camp)) this.state.reclamation = -1;
     this.diffuser();
-    this.envoyerA(client, AVIS.SIEGE, { camp, attente: this.attente });
+    this.retenir(() => client.send(AVIS.SIEGE, { camp, attente: this.attente }));
     this.direAbsences(client);
     if (absent) this.dire(1 - camp, TEXTES.revenu);
   }
@@ -298,7 +296,7 @@ export class SallePartie extends SalleAdaptee {
       this.places[camp].fin = performance.now() + 1000 * this.attente;
       this.diffuser();
       this.dire(1 - camp, TEXTES.deconnecte);
-      this.broadcast(AVIS.ABSENCE, { camp, secondes: this.attente });
+      this.retenir(() => this.broadcast(AVIS.ABSENCE, { camp, secondes: this.attente }));
     }).catch((e) => this.echec(null, e));
     let revenu;
     try {
@@ -340,7 +338,7 @@ export class SallePartie extends SalleAdaptee {
     const maintenant = performance.now();
     for (const camp of [BLANC, NOIR]) {
       const { fin } = this.places[camp];
-      if (fin !== null) this.envoyerA(client, AVIS.ABSENCE, { camp, secondes: Math.max(0, Math.ceil((fin - maintenant) / 1000)) });
+      if (fin !== null) this.retenir(() => client.send(AVIS.ABSENCE, { camp, secondes: Math.max(0, Math.ceil((fin - maintenant) / 1000)) }));
     }
   }
 
@@ -373,11 +371,11 @@ export class SallePartie extends SalleAdaptee {
     const { ligne, annulation, revanche, reclamation } = this.state;
     const r = traiterMessage(arbitre, { ligne, annulation, revanche, reclamation }, camp, this.complet(), type, contenu);
     if (r.raison) {
-      this.envoyerA(client, AVIS.REFUS, { raison: r.raison });
+      this.retenir(() => client.send(AVIS.REFUS, { raison: r.raison }));
       return;
     }
     if (type === DEMANDES.POULS) {
-      this.envoyerA(client, AVIS.POULS, this.pendule.active ? this.lirePendule() : {});
+      this.retenir(() => client.send(AVIS.POULS, this.pendule.active ? this.lirePendule() : {}));
       return;
     }
     Object.assign(this.state, r.partie);
@@ -491,7 +489,7 @@ export class SallePartie extends SalleAdaptee {
   direRevanche() {
     for (const c of [BLANC, NOIR]) {
       const client = this.clientDe(c);
-      if (client) this.envoyerA(client, AVIS.SIEGE, { camp: c, attente: this.attente });
+      if (client) this.retenir(() => client.send(AVIS.SIEGE, { camp: c, attente: this.attente }));
     }
     this.direAuxSpectateurs(TEXTES.revancheSpectateur);
     for (const client of this.clients) this.direAbsences(client);
@@ -499,7 +497,7 @@ export class SallePartie extends SalleAdaptee {
 
   direAuxSpectateurs(texte) {
     for (const client of this.clients)
-      if (campDe(this.places, client.sessionId) < 0) this.envoyerA(client, AVIS.INFO, { texte });
+      if (campDe(this.places, client.sessionId) < 0) this.retenir(() => client.send(AVIS.INFO, { texte }));
   }
 
   liberer(camp, texte) {
@@ -538,7 +536,7 @@ export class SallePartie extends SalleAdaptee {
   /** Tells the player of a seat, when he is connected. */
   dire(camp, texte) {
     const client = this.clientDe(camp);
-    if (client) this.envoyerA(client, AVIS.INFO, { texte });
+    if (client) this.retenir(() => client.send(AVIS.INFO, { texte }));
   }
 }
 
