@@ -135,9 +135,9 @@ export const SANS_POSTGRES = POSTGRES ? false : 'PostgreSQL absent (/usr/lib/pos
 /**
  * A PostgreSQL of the test's own: a cluster made in a folder of /tmp, on a free port of 127.0.0.1,
  * trusting its one user (never run as root: as `postgres` then). { url, arreter() }, the folder
- * removed as it stops.
+ * removed as it stops. Its commits do not wait for the disk unless `durable` (the benchmarks').
  */
-export async function lancerPostgres() {
+export async function lancerPostgres({ durable = false } = {}) {
   const dossier = mkdtempSync('/tmp/zerodovez-pg-');
   const donnees = join(dossier, 'donnees');
   const commeQui = process.getuid?.() === 0 ? ['setpriv', '--reuid=postgres', '--regid=postgres', '--init-groups', '--'] : [];
@@ -146,7 +146,7 @@ export async function lancerPostgres() {
   execFileSync(commande, [...debut, '-D', donnees, '-U', 'zerodovez', '--auth=trust', '-E', 'UTF8', '--no-sync'], { stdio: 'ignore' });
   const port = await portLibre();
   const [serveur, ...args] = [...commeQui, join(POSTGRES, 'postgres'), '-D', donnees, '-p', String(port), '-k', dossier,
-    '-c', 'listen_addresses=127.0.0.1', '-c', 'fsync=off'];
+    '-c', 'listen_addresses=127.0.0.1', ...(durable ? [] : ['-c', 'fsync=off'])];
   const l = lancer(serveur, args, /ready to accept connections/, 'postgres');
   await l.pret;
   return {
