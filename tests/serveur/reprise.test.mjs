@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import {
   lancerServeur, lancerPostgres, lancerRedis, portLibre, Joueur, chargerArbitre, generateur, jouerJusquALaFin,
-  attendre, SANS_POSTGRES,
+  attendre, choixLegaux, SANS_POSTGRES,
 } from './outils.mjs';
 
 const PENDULE = 1;          // 1 min + 1 s
@@ -38,17 +38,10 @@ async function partieEnCours(url) {
   const noir = await Joueur.rejoindre(url, blanc.code);
   await noir.camp();
   let ligne = arbitre.nouvelle();
-  const tirer = generateur(7);
   for (let n = 0; n < 3; n++) {
-    const [{ camp, type, contenu }] = [...Array(1)].map(() => {
-      const { camp: c, quoi } = arbitre.etat(ligne);
-      const choix = quoi === 'donner' ? { piece: tirer(10) } : { colonne: n, retournee: false };
-      return { camp: c, type: quoi, contenu: choix };
-    });
-    const r = arbitre.jouer(ligne, camp, { type, ...contenu });
-    if (r.refus !== 0) continue;
+    const { camp, type, contenu } = choixLegaux(arbitre, ligne)[n];
     [blanc, noir][camp].envoyer(type, contenu);
-    ligne = r.ligne;
+    ligne = arbitre.jouer(ligne, camp, { type, ...contenu }).ligne;
     await blanc.attendreLigne(ligne);
     await noir.attendreLigne(ligne);
   }
