@@ -132,3 +132,24 @@ test('deux processus, PostgreSQL et Redis partagés : celui qui tient la partie 
     await Promise.all([pg.arreter(), redis.arreter()]);
   }
 });
+
+test('la base injoignable : la décision refusée en français, rien de joué pour personne', { skip: SANS_POSTGRES }, async () => {
+  const pg = await lancerPostgres();
+  const serveur = await lancerServeur({ base: pg.url });
+  const joueurs = [];
+  try {
+    joueurs.push(await Joueur.creer(serveur.url));
+    joueurs.push(await Joueur.rejoindre(serveur.url, joueurs[0].code));
+    await joueurs[1].camp();
+    const [blanc, noir] = joueurs;
+    await pg.arreter();
+    assert.equal(await blanc.refuse('donner', { piece: 3 }),
+      "La partie n'a pas pu être enregistrée : rien n'est joué, réessayez dans un instant.");
+    assert.equal(blanc.ligne, arbitre.nouvelle());
+    assert.equal(noir.ligne, arbitre.nouvelle());
+  } finally {
+    for (const j of joueurs) await j.quitter();
+    await serveur.arreter();
+    await pg.arreter();
+  }
+});
