@@ -12,8 +12,6 @@
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { MIGRATIONS } from './migrations.mjs';
-import { ouvrirSqlite } from './sqlite.mjs';
-import { ouvrirPostgres } from './postgres.mjs';
 
 /** The data folder when none is named: `donnees/` in the project, created at need. */
 export const DOSSIER_PAR_DEFAUT = join(import.meta.dirname, '..', '..', 'donnees');
@@ -67,10 +65,11 @@ export async function ouvrirMagasin(url = null, { dossier = DOSSIER_PAR_DEFAUT }
   let pilote;
   if (url) {
     if (!/^postgres(ql)?:\/\//.test(url)) throw new Error(`base inconnue « ${url} » (une adresse postgres://…)`);
-    pilote = ouvrirPostgres(url);
+    // Each driver loaded only when used: a server on SQLite never loads pg, nor the other way.
+    pilote = (await import('./postgres.mjs')).ouvrirPostgres(url);
   } else {
     mkdirSync(dossier, { recursive: true });
-    pilote = ouvrirSqlite(join(dossier, FICHIER));
+    pilote = (await import('./sqlite.mjs')).ouvrirSqlite(join(dossier, FICHIER));
   }
   try {
     await migrer(pilote);
