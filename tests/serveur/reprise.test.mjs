@@ -2,13 +2,18 @@
 // killed and started again on the same store (SQLite, PostgreSQL), or its process killed while
 // another shares the store and Redis: both players come back by their seats' secrets to the same
 // board, the request pending still pending, no time taken from a clock while no process held the
-// game, and they finish it.
+// game, and they finish it. A store out of reach refuses a change rather than lose it; it keeps
+// the seats' secrets' hashes only.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { mkdtempSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import Database from 'better-sqlite3';
+import { FICHIER } from '../../serveur/magasin/magasin.mjs';
 import {
   lancerServeur, lancerPostgres, lancerRedis, portLibre, Joueur, chargerArbitre, generateur, jouerJusquALaFin,
-  attendre, choixLegaux, SANS_POSTGRES,
+  attendre, choixLegaux, deuxJoueurs, SANS_POSTGRES,
 } from './outils.mjs';
 
 const PENDULE = 1;          // 1 min + 1 s
@@ -151,5 +156,24 @@ test('la base injoignable : la décision refusée en français, rien de joué po
     for (const j of joueurs) await j.quitter();
     await serveur.arreter();
     await pg.arreter();
+  }
+});
+
+test('le magasin garde l\'empreinte de chaque secret, jamais le secret', async () => {
+  const donnees = mkdtempSync('/tmp/zerodovez-empreintes-');
+  const serveur = await lancerServeur({ donnees });
+  let joueurs = [];
+  try {
+    joueurs = await deuxJoueurs(serveur.url);
+    const base = new Database(join(donnees, FICHIER), { readonly: true });
+    const rangee = base.prepare('SELECT * FROM parties WHERE code = ?').get(joueurs[0].code);
+    base.close();
+    const empreinte = (s) => createHash('sha256').update(s).digest('hex');
+    assert.deepEqual([rangee.empreinte_blancs, rangee.empreinte_noirs], joueurs.map((j) => empreinte(j.secret)));
+    for (const j of joueurs) assert.ok(!JSON.stringify(rangee).includes(j.secret));
+  } finally {
+    for (const j of joueurs) await j.quitter();
+    await serveur.arreter();
+    rmSync(donnees, { recursive: true, force: true });
   }
 });
