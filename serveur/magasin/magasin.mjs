@@ -10,11 +10,12 @@
 // is held by one process at a time, by a lease (its holder and when it ends, renewed while held):
 // a write or a takeover by another process is refused until the lease has run out.
 import { mkdirSync } from 'node:fs';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { MIGRATIONS } from './migrations.mjs';
 
 /** The data folder when none is named: `donnees/` in the project, created at need. */
-export const DOSSIER_PAR_DEFAUT = join(import.meta.dirname, '..', '..', 'donnees');
+export const DOSSIER_PAR_DEFAUT = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'donnees');
 export const FICHIER = 'zerodovez.sqlite';
 
 // A game's fields as the room writes them, and their columns.
