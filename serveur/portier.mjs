@@ -13,8 +13,9 @@ import { LIMITES_DITES, RAISONS } from './textes.mjs';
  * @param mandataires  the trusted proxies (lireMandataires)
  * @param limites      a LimitesParAdresse
  * @param journal      a Journal
- * @param preparer     (code) => a promise: the room of `code` readied before a join by code
- *                     (reprise.mjs); its failure is told to the journal and the client refused
+ * @param preparer     (code) => a promise of '' once the room of `code` is readied before a join
+ *                     by code, or of the client's refusal (reprise.mjs); its failure is told to
+ *                     the journal, and the client refused
  */
 export function poserPortier(serveurHttp, { mandataires, limites, journal, preparer }) {
   avant(serveurHttp, 'request', (req, res, suite) => {
@@ -44,7 +45,7 @@ export function poserPortier(serveurHttp, { mandataires, limites, journal, prepa
       return;
     }
     // The body waits, unread, while the room is readied.
-    preparer(salleDeRequete(req)).then(entrer, (erreur) => {
+    preparer(salleDeRequete(req)).then((refus) => (refus ? repondre(res, 503, refus) : entrer()), (erreur) => {
       journal.erreur(erreur);
       repondre(res, 503, RAISONS.reprise);
     });

@@ -11,6 +11,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import Database from 'better-sqlite3';
 import { FICHIER } from '../../serveur/magasin/magasin.mjs';
+import { CODES } from '../../serveur/protocole.mjs';
 import {
   lancerServeur, lancerPostgres, lancerRedis, portLibre, Joueur, chargerArbitre, generateur, jouerJusquALaFin,
   attendre, choixLegaux, deuxJoueurs, SANS_POSTGRES,
@@ -19,19 +20,25 @@ import {
 const PENDULE = 1;          // 1 min + 1 s
 const TEMPS = 60_000;       // ms each side has (the server's test hook, the control's own)
 const BAIL = 1500;          // ms of a lease: a killed process's games are free past it
-const ESSAIS_MS = 20_000;   // a player comes back within this, trying again as the page does
+// On PostgreSQL, a lease that outlasts the restart of a killed server: its players come back while
+// the dead process still holds their game.
+const BAIL_LONG = 15_000;
+const ESSAIS_MS = 30_000;   // a player comes back within this, trying again as the page does
 
 let arbitre;
 before(async () => { arbitre = await chargerArbitre(); });
 
-/** Comes back to the room of `code` by the seat's secret, trying again while the game is being taken over. */
+/**
+ * Comes back to the room of `code` by the seat's secret, trying again while the game is being
+ * taken over, as the page does; a room said unknown is the end, for the page as here.
+ */
 async function revenir(url, code, secret) {
   const fin = Date.now() + ESSAIS_MS;
   for (;;) {
     try {
       return await Joueur.rejoindre(url, code, { secret });
     } catch (erreur) {
-      if (Date.now() > fin) throw erreur;
+      if (Date.now() > fin || erreur.code === CODES.INTROUVABLE) throw erreur;
       await new Promise((r) => setTimeout(r, 200));
     }
   }
@@ -90,7 +97,7 @@ async function reprendreEtFinir(url, avant, depuis) {
 // The server killed or stopped, then started again on the same port and the same store.
 const MAGASINS = [
   { nom: 'SQLite', preparer: async () => ({ donnees: mkdtempSync('/tmp/zerodovez-reprise-') }), finir: ({ donnees }) => rmSync(donnees, { recursive: true, force: true }) },
-  { nom: 'PostgreSQL', skip: SANS_POSTGRES, preparer: async () => { const pg = await lancerPostgres(); return { base: pg.url, pg }; }, finir: ({ pg }) => pg.arreter() },
+  { nom: 'PostgreSQL', skip: SANS_POSTGRES, preparer: async () => { const pg = await lancerPostgres(); return { base: pg.url, pg, bail: BAIL_LONG }; }, finir: ({ pg }) => pg.arreter() },
 ];
 for (const { nom, skip, preparer, finir } of MAGASINS) {
   describe(`une partie reprise après l'arrêt du serveur (${nom})`, { skip }, () => {
@@ -99,7 +106,7 @@ for (const { nom, skip, preparer, finir } of MAGASINS) {
     after(() => magasin && finir(magasin));
     for (const signal of ['SIGKILL', 'SIGTERM']) {
       test(`${signal} en pleine partie, le serveur relancé : les deux joueurs la reprennent et la finissent`, async () => {
-        const options = { donnees: magasin.donnees, base: magasin.base, pendule: TEMPS, bail: BAIL };
+        const options = { donnees: magasin.donnees, base: magasin.base, pendule: TEMPS, bail: magasin.bail ?? BAIL };
         let serveur = await lancerServeur(options);
         let avant;
         try {
