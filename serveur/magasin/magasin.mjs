@@ -1,7 +1,7 @@
 // The game server's store: the only module that speaks SQL. One SQLite file in a data folder by
 // default (one process); PostgreSQL, named by a postgres:// URL, for several processes sharing
-// their games. The same SQL runs on both (their common part; the drivers translate what differs),
-// every value a bound parameter, never part of the text.
+// their games. The same SQL runs on both (what both read alike; the drivers translate what differs),
+// every value a bound parameter, never in the text.
 //
 // A game (a room) is one row of `parties`, keyed by its room's code, written whole at each of its
 // changes: its line (the referee's, which also says how a finished game ended), its time control,
