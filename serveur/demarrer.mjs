@@ -1,5 +1,5 @@
-// One process: the site's files and the game rooms on one port, its games kept in the store;
-// with Redis and PostgreSQL, one of several.
+// One process: the site's files, the game rooms and the finished games kept (the store) on one
+// port, every game kept in the store; with Redis and PostgreSQL, one of several.
 import http from 'node:http';
 import { randomUUID } from 'node:crypto';
 import { realpath } from 'node:fs/promises';
@@ -16,13 +16,15 @@ import { poserPortier } from './portier.mjs';
 import { LimitesParAdresse, ENTREE } from './limites.mjs';
 import { Journal } from './journal.mjs';
 import { ouvrirMagasin, DOSSIER_PAR_DEFAUT } from './magasin/magasin.mjs';
+import { repondreArchives } from './archives.mjs';
 import { preparerReprises } from './reprise.mjs';
 
 /** How long a process holds a game without renewing its lease (ms): a game of a process that died waits this long. */
 export const BAIL_PAR_DEFAUT = 15_000;
 
-function repondre(site, req, res) {
+function repondre(site, magasin, req, res) {
   const chemin = (req.url ?? '/').split('?')[0];
+  if (repondreArchives(magasin, req, res, chemin)) return;
   if (chemin === `/${ADRESSE_ETAT}`) {
     res.writeHead(200, { 'Content-Type': 'application/json', 'Cache-Control': 'no-store' });
     res.end(JSON.stringify({ enLigne: true }));
@@ -63,7 +65,7 @@ export async function demarrer({ port = 8000, adresse = '127.0.0.1', site = site
   const journal = new Journal();
   // A connection that has not sent its request's headers within ENTREE is closed, checked each second.
   const serveurHttp = http.createServer({ headersTimeout: ENTREE * 1000, connectionsCheckingInterval: 1000 },
-    (req, res) => repondre(siteReel, req, res));
+    (req, res) => repondre(siteReel, magasin, req, res));
   // The server's side of the heartbeat: a connection that answers no ping for two rounds is closed,
   // and its seat held, within seconds.
   const transport = new WebSocketTransport({ server: serveurHttp, maxPayload: LIMITES.TRAME,

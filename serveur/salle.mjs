@@ -1,7 +1,8 @@
 // The room `partie`: two seats by colour, each its player's by a secret, spectators, the game's
 // line refereed by the engine, and the game's clocks, kept here. Every change of the game is
 // written to the store (serveur/magasin/) before anyone hears of it, one change after the other;
-// a room whose code the store knows is taken back up as it was last written, by any process.
+// a room whose code the store knows is taken back up as it was last written, by any process. Each
+// game finished is kept for good in the store, at an address of its own.
 import { randomBytes } from 'node:crypto';
 import { Protocol, ServerError } from '@colyseus/core';
 import { SalleAdaptee, refusDuClient } from './adaptateur.mjs';
@@ -12,6 +13,7 @@ import { traiterMessage } from './partie.mjs';
 import { Pendule } from './pendule.mjs';
 import { campDe, campDuSecret, empreinteDe, lireSecret, nouveauSecret, placeLibre, siegeLibre } from './sieges.mjs';
 import { RAISONS, TEXTES } from './textes.mjs';
+import { lireCle } from './archives.mjs';
 import { BLANC, NOIR, FIN } from './constantes.mjs';
 import { AVIS, CODES, DEMANDES, FERMETURES, PENDULES } from './protocole.mjs';
 
@@ -211,14 +213,17 @@ export class SallePartie extends SalleAdaptee {
   accueillir(client, options) {
     const repris = campDuSecret(this.places, lireSecret(options));
     if (repris >= 0) {
+      this.noterCle(repris, options);
       this.reprendre(client, repris);
       return;
     }
     const camp = siegeLibre(this.places, this.createurVenu ? -1 : this.campCreateur);
     if (camp < 0 && this.nbSpectateurs() > SPECTATEURS_MAX) throw new ServerError(CODES.COMPLET, 'complet');
     this.createurVenu = true;
-    if (camp >= 0) this.asseoir(client, camp);
-    else {
+    if (camp >= 0) {
+      this.noterCle(camp, options);
+      this.asseoir(client, camp);
+    } else {
       this.retenir(() => client.send(AVIS.SIEGE, { camp, attente: this.attente }));
       this.direAbsences(client);
       this.diffuser();
@@ -237,6 +242,13 @@ export class SallePartie extends SalleAdaptee {
     // A free seat is one that no game under way holds: the first game's, or one that is over.
     const commencee = arbitre.etat(this.state.ligne).nbDecisions > 0;
     if (this.places[1 - camp].empreinte !== null) this.dire(1 - camp, commencee ? TEXTES.nouvelAdversaire : TEXTES.arrive);
+  }
+
+  // The hash of the player key a seat's player joined with (lireCle): his finished games are listed
+  // by it. The key itself is neither kept nor written anywhere.
+  noterCle(camp, options) {
+    const cle = lireCle(options !== null && typeof options === 'object' ? options.cle : undefined);
+    if (cle !== null) this.places[camp].empreinteCle = empreinteDe(cle);
   }
 
   // A player back at his seat by its secret, whatever became of his old connection: still open
@@ -478,9 +490,34 @@ export class SallePartie extends SalleAdaptee {
 
   // The state sent to everyone, the clocks read as it leaves.
   diffuser() {
+    this.archiver();
     this.state.spectateurs = this.nbSpectateurs();
     if (this.pendule.active) Object.assign(this.state, this.lirePendule());
     this.broadcastPatch();
+  }
+
+  // A game just finished is kept for good (its line, its players' names as this room knows them,
+  // its time control, its result and how it ended, its date) under an unguessable ID, linked to
+  // the keys its players joined with; once written, the ID is in the state for every page (the
+  // permanent link). A new game clears it. The store failing loses the archive, never the game.
+  archiver() {
+    const { ligne } = this.state;
+    if (ligne === this.ligneVue) return;
+    this.ligneVue = ligne;
+    this.state.archive = '';
+    const e = arbitre.etat(ligne);
+    if (e.quoi !== 'fin' || !e.valide || !this.magasin) return;
+    const archive = {
+      id: nouveauCode(), ligne, nomBlancs: this.places[BLANC].nom ?? '', nomNoirs: this.places[NOIR].nom ?? '',
+      pendule: this.state.pendule, resultat: e.resultat, fin: e.fin, perdant: e.perdant, finieLe: Date.now(),
+    };
+    const joueurs = [BLANC, NOIR].filter((c) => this.places[c].empreinteCle)
+      .map((c) => ({ empreinte: this.places[c].empreinteCle, camp: c }));
+    this.magasin.archiverPartie(archive, joueurs).then(() => {
+      if (this.state.ligne !== ligne) return;
+      this.state.archive = archive.id;
+      this.broadcastPatch();
+    }, (erreur) => this.onUncaughtException(erreur, 'archiver'));
   }
 
   // Another game has begun, the seats swapped: each player told his new colour, as on joining,
@@ -544,7 +581,8 @@ export class SallePartie extends SalleAdaptee {
  * The room's class for a server whose seats wait `attente` seconds for a player whose connection
  * was lost, whose players may leave a turn unplayed `inactivite` seconds (without clocks), whose
  * timed games give each side `basePendule` ms, when given (the tests' hook), and whose games are
- * kept in `magasin` (ouvrirMagasin) by `titulaire`, this process, each held by a lease of `bail` ms.
+ * kept in `magasin` (ouvrirMagasin) by `titulaire`, this process, each held by a lease of `bail` ms,
+ * the finished ones for good.
  */
 export const sallePour = ({ attente = ATTENTE_PAR_DEFAUT, inactivite = INACTIVITE_PAR_DEFAUT, basePendule,
   magasin, titulaire, bail } = {}) =>

@@ -64,3 +64,11 @@ export const LIMITES_DITES = {
   silence: 'Connexion fermée : aucune requête à temps.',
   illisible: 'Requête illisible.',
 };
+
+/** The archive's answers (archives.mjs), which the page shows as they come. */
+export const TEXTES_ARCHIVES = {
+  inconnue: "Cette partie n'est pas gardée ici : vérifiez son lien (il a peut-être été mal copié), ou ses joueurs l'ont oubliée.",
+  cle: 'Clé de joueur manquante ou invalide : rechargez la page.',
+  methode: 'Méthode refusée pour cette adresse.',
+  indisponible: 'Les parties gardées sont indisponibles pour le moment : réessayez dans un instant.',
+};

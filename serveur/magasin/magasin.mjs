@@ -36,6 +36,56 @@ const LIRE = `SELECT ${NOMS.join(', ')}, fermee, titulaire, bail_fin FROM partie
 const PRENDRE = `UPDATE parties SET titulaire = ?, bail_fin = ?
   WHERE code = ? AND fermee = 0 AND (titulaire IS NULL OR titulaire = ? OR bail_fin < ?)`;
 
+// A finished game kept, its fields and their columns; what a player key's list shows of each.
+const COLONNES_ARCHIVE = {
+  id: 'id', ligne: 'ligne', nomBlancs: 'nom_blancs', nomNoirs: 'nom_noirs', pendule: 'pendule', resultat: 'resultat',
+  fin: 'fin', perdant: 'perdant', finieLe: 'finie_le',
+};
+const CHAMPS_ARCHIVE = Object.keys(COLONNES_ARCHIVE);
+const NOMS_ARCHIVE = CHAMPS_ARCHIVE.map((c) => COLONNES_ARCHIVE[c]);
+const ARCHIVER = `INSERT INTO archives (${NOMS_ARCHIVE.join(', ')}) VALUES (${NOMS_ARCHIVE.map(() => '?').join(', ')})`;
+const LIER = `INSERT INTO archives_joueurs (empreinte, archive, camp, finie_le) VALUES (?, ?, ?, ?)
+  ON CONFLICT (empreinte, archive) DO NOTHING`;
+const LIRE_ARCHIVE = `SELECT ${NOMS_ARCHIVE.join(', ')} FROM archives WHERE id = ?`;
+const LISTER = `SELECT ${NOMS_ARCHIVE.map((n) => `a.${n}`).join(', ')}, j.camp FROM archives_joueurs j
+  JOIN archives a ON a.id = j.archive WHERE j.empreinte = ? ORDER BY j.finie_le DESC, a.id LIMIT ?`;
+// A key forgotten: its games that no other key played, then its links (each statement whole by
+// itself: a link left by a fall between the two points to nothing, and lists nothing).
+const OUBLIER = [`DELETE FROM archives WHERE id IN (SELECT archive FROM archives_joueurs WHERE empreinte = ?)
+    AND id NOT IN (SELECT archive FROM archives_joueurs WHERE empreinte <> ?)`,
+'DELETE FROM archives_joueurs WHERE empreinte = ?'];
+/** The most games a key's list gives. */
+export const LISTE_MAX = 200;
+
+/** An archive's ID: 128 random bits, URL-safe. */
+export const ID_ARCHIVE = /^[A-Za-z0-9_-]{22}$/;
+/** A player key's hash: SHA-256 in hex. */
+export const EMPREINTE = /^[0-9a-f]{64}$/;
+// A line as the referee writes it: printable ASCII after the game's name, within its buffer.
+const LIGNE = /^zerodovez [ -~]{1,1000}$/;
+// A name as the room knows it: empty (none), or words without control, format or unassigned
+// characters.
+const NOM = /^[^\p{C}]{0,40}$/u;
+const RESULTAT = /^[^\p{C}]{0,200}$/u;
+const petitEntier = (v, min, max) => Number.isInteger(v) && v >= min && v <= max;
+const texte = (v, forme) => typeof v === 'string' && forme.test(v);
+
+/** Why a finished game cannot be kept as it is (a field of another form), or null. */
+function refusArchive(a) {
+  const dates = Number.isSafeInteger(a.finieLe) && a.finieLe >= 0;
+  const champs = {
+    id: texte(a.id, ID_ARCHIVE), ligne: texte(a.ligne, LIGNE), nomBlancs: texte(a.nomBlancs, NOM),
+    nomNoirs: texte(a.nomNoirs, NOM), pendule: petitEntier(a.pendule, 0, 255), resultat: texte(a.resultat, RESULTAT),
+    fin: petitEntier(a.fin, 0, 255), perdant: petitEntier(a.perdant, -1, 1), finieLe: dates,
+  };
+  const faux = Object.keys(champs).find((c) => !champs[c]);
+  return faux ? `partie archivée refusée : ${faux} invalide` : null;
+}
+const archiveDepuisLaBase = (rangee) => Object.fromEntries(CHAMPS_ARCHIVE.map((c) => [c, rangee[COLONNES_ARCHIVE[c]]]));
+const verifierEmpreinte = (empreinte) => {
+  if (!texte(empreinte, EMPREINTE)) throw new Error('empreinte de clé invalide');
+};
+
 const depuisLaBase = (rangee) => {
   const partie = Object.fromEntries(CHAMPS.map((c) => [c, rangee[COLONNES[c]]]));
   partie.createurVenu = partie.createurVenu === 1;
@@ -118,6 +168,44 @@ export async function ouvrirMagasin(url = null, { dossier = DOSSIER_PAR_DEFAUT }
     fermerPartie: (code, titulaire) =>
       pilote.executer('UPDATE parties SET fermee = 1, titulaire = NULL, bail_fin = NULL WHERE code = ? AND titulaire = ?',
         [code, titulaire]),
+
+    /**
+     * Keeps a finished game for good ({ id, ligne, nomBlancs, nomNoirs, pendule, resultat, fin,
+     * perdant, finieLe }), linked to the player keys that played it (`joueurs`: [{ empreinte, camp }],
+     * their hashes): the game first, so that a fall between leaves it at its address. Throws,
+     * nothing written, on a field of another form.
+     */
+    async archiverPartie(archive, joueurs = []) {
+      const refus = refusArchive(archive);
+      if (refus) throw new Error(refus);
+      for (const { empreinte, camp } of joueurs) {
+        verifierEmpreinte(empreinte);
+        if (camp !== 0 && camp !== 1) throw new Error('camp invalide');
+      }
+      await pilote.executer(ARCHIVER, CHAMPS_ARCHIVE.map((c) => archive[c]));
+      for (const { empreinte, camp } of joueurs) await pilote.executer(LIER, [empreinte, archive.id, camp, archive.finieLe]);
+    },
+
+    /** The finished game of `id`, or null (unknown, or an ID of another form). */
+    async lireArchive(id) {
+      if (!texte(id, ID_ARCHIVE)) return null;
+      const [rangee] = await pilote.lire(LIRE_ARCHIVE, [id]);
+      return rangee ? archiveDepuisLaBase(rangee) : null;
+    },
+
+    /** The games a key (its hash) played, newest first, each with the key's colour (`camp`). */
+    async listerArchives(empreinte) {
+      verifierEmpreinte(empreinte);
+      const rangees = await pilote.lire(LISTER, [empreinte, LISTE_MAX]);
+      return rangees.map((r) => ({ ...archiveDepuisLaBase(r), camp: r.camp }));
+    },
+
+    /** Forgets a key (its hash): its list, and its games that no other key played. Answers how many it had. */
+    async oublierArchives(empreinte) {
+      verifierEmpreinte(empreinte);
+      await pilote.executer(OUBLIER[0], [empreinte, empreinte]);
+      return pilote.executer(OUBLIER[1], [empreinte]);
+    },
 
     fermer: () => pilote.fermer(),
   };

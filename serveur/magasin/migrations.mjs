@@ -28,4 +28,27 @@ export const MIGRATIONS = [
   // 2. Who holds each game, and until when: one process at a time.
   ['ALTER TABLE parties ADD COLUMN titulaire TEXT',
     'ALTER TABLE parties ADD COLUMN bail_fin BIGINT'],
+  // 3. The finished games kept for good, each at an address of its own (an unguessable ID): its line,
+  // its players' names (empty: none known), its time control, its result as the referee words it,
+  // how the table ended it (FIN) and who lost then (-1: nobody), and when it ended; and which
+  // player keys (their hashes only) played which of them, and by which colour.
+  [`CREATE TABLE archives (
+      id TEXT PRIMARY KEY,
+      ligne TEXT NOT NULL,
+      nom_blancs TEXT NOT NULL,
+      nom_noirs TEXT NOT NULL,
+      pendule INTEGER NOT NULL,
+      resultat TEXT NOT NULL,
+      fin INTEGER NOT NULL,
+      perdant INTEGER NOT NULL,
+      finie_le BIGINT NOT NULL
+    )`,
+  `CREATE TABLE archives_joueurs (
+      empreinte TEXT NOT NULL,
+      archive TEXT NOT NULL,
+      camp INTEGER NOT NULL,
+      finie_le BIGINT NOT NULL,
+      PRIMARY KEY (empreinte, archive)
+    )`,
+  'CREATE INDEX archives_joueurs_recentes ON archives_joueurs (empreinte, finie_le)'],
 ];
