@@ -11,7 +11,7 @@ import { mkdtempSync } from 'node:fs';
 import { createServer, connect } from 'node:net';
 import { after, before, test } from 'node:test';
 import {
-  C, attendre, attendreCalme, lancerNavigateur, lireJeu, lireToile, marquerGuideVu, servirAvecServeur,
+  C, abandonner, attendre, attendreCalme, lancerNavigateur, lireJeu, lireToile, marquerGuideVu, servirAvecServeur,
 } from './outils.mjs';
 
 const { ETAT } = C;
@@ -532,13 +532,6 @@ const encreDuPlateau = (page) => page.evaluate((G) => {
   for (let i = 0; i < data.length; i += 4) if (data[i] !== 239 || data[i + 1] !== 239 || data[i + 2] !== 239) ++n;
   return n;
 }, C.GEOMETRIE);
-
-async function abandonner(page) {
-  await page.getByRole('menuitem', { name: 'Partie', exact: true }).click();
-  await page.click('#abandonner');
-  await attendre(page, () => document.getElementById('confirmer-abandon').open, null, "la confirmation de l'abandon");
-  await page.click('#confirmer-abandonner');
-}
 
 const attendreFin = (page, fin) => attendre(page, (f) => document.getElementById('texte-fin').textContent === f
   && !document.getElementById('fin-partie').hidden, fin, `la fin « ${fin} »`);

@@ -18,6 +18,7 @@ import { CAMPS } from '../moteur/constantes.js';
 import { ADRESSE_ETAT, AVIS, CODES, DEMANDES, FERMETURES, PENDULES, POULS, SALLE } from '../protocole/protocole.js';
 import { creerRevanche } from './revanche.js';
 import { creerSalon } from './salon.js';
+import { cleDuJoueur } from '../partie/stockage.js';
 
 const CLE_SECRET = (code) => `zerodovez-siege-${code}`;
 const REPRISE_MS = 2000;          // between two attempts to come back to the seat
@@ -29,7 +30,9 @@ export function codeDeLAdresse() {
   return code ?? null;
 }
 
-const lienDuSalon = (code) => `${location.origin}${location.pathname}${location.search}#salon=${code}`;
+/** This page's address with `ancre` after its "#". */
+export const lienVers = (ancre) => `${location.origin}${location.pathname}${location.search}#${ancre}`;
+const lienDuSalon = (code) => lienVers(`salon=${code}`);
 const attendre = (ms) => new Promise((fin) => setTimeout(fin, ms));
 
 // The seat's secret, kept by this browser for that room (every tab of it), and by this page too:
@@ -184,6 +187,7 @@ export function creerEnLigne(page) {
     if (annulation !== autre && demande.open) demande.close();
     revanche.suivre(camp, e.revanche ?? -1);
     absence.suivre(e);
+    montrerArchive(e.archive);
     // Clocks changed: the state's delay on its way, unknown, is made good by the heartbeat asked at once.
     if (pendules.suivre(e)) dernierPouls = 0;
     direPlaces();
@@ -216,6 +220,13 @@ export function creerEnLigne(page) {
         + `vous jouez maintenant les ${CAMPS[camp]}.`;
     }
     return nouveau ? `Vous jouez les ${CAMPS[camp]}.` : `De retour dans la partie : vous jouez les ${CAMPS[camp]}.`;
+  }
+
+  // The finished game's permanent link, once the server has kept it (none: hidden).
+  function montrerArchive(id) {
+    const lien = document.getElementById('lien-archive');
+    lien.hidden = !id;
+    if (id) lien.href = lienVers(`archive=${id}`);
   }
 
   function attenteAmi() {
@@ -302,10 +313,11 @@ export function creerEnLigne(page) {
     return (await verifierServeur()) ? TEXTES_PERTE.coupure : TEXTES_PERTE.serveur;
   }
 
-  // Joins the room of `code`, this browser's seat there taken back by its secret, if it has one.
+  // Joins the room of `code`, this browser's seat there taken back by its secret, if it has one;
+  // its player key goes with it, for the list of its finished games.
   async function entrerDans(code) {
     const secret = lireSecret(code);
-    return (await creerSalon()).joinById(code, secret ? { secret } : {});
+    return (await creerSalon()).joinById(code, { cle: cleDuJoueur(), ...(secret ? { secret } : {}) });
   }
 
   // The connection lost: back to the same seat by its secret, one attempt after the other, for as
@@ -368,7 +380,7 @@ export function creerEnLigne(page) {
     try {
       page.quitterLocal();
       quitter();
-      const room = await (await creerSalon()).create(SALLE, { camp: c, pendule });
+      const room = await (await creerSalon()).create(SALLE, { camp: c, pendule, cle: cleDuJoueur() });
       ligne = null;
       camp = c;
       entrer(room);
@@ -433,6 +445,7 @@ export function creerEnLigne(page) {
     absence.oublier();
     pendules.oublier();
     revanche.suivre(-1, -1);
+    montrerArchive('');
     direPlaces();
     marquerItems();
     if (demande.open) demande.close();
