@@ -1,11 +1,11 @@
 // The finished online games the server keeps: a game's permanent link `…/#archive=ID` opens its
 // review with the analysis on (the game itself is over: nothing can be played on it), its players
 // and result said as text; "Fichier" › "Jouer en ligne" › "Mes parties" lists this browser's games,
-// newest first, by its player key (stockage.js), and "Oublier mes parties" erases them on the
+// newest first, by its player key (cle.js), and "Oublier mes parties" erases them on the
 // server. Names come from other people: always set as text, never as markup.
 import { ARCHIVES, PENDULES } from '../protocole/protocole.js';
 import { CAMPS } from '../moteur/constantes.js';
-import { cleDuJoueur } from '../partie/stockage.js';
+import { cleDuJoueur } from './cle.js';
 import { lienVers } from './en-ligne.js';
 
 const ID = /^#archive=([A-Za-z0-9_-]{1,64})$/;

@@ -18,7 +18,7 @@ import { CAMPS } from '../moteur/constantes.js';
 import { ADRESSE_ETAT, AVIS, CODES, DEMANDES, FERMETURES, PENDULES, POULS, SALLE } from '../protocole/protocole.js';
 import { creerRevanche } from './revanche.js';
 import { creerSalon } from './salon.js';
-import { cleDuJoueur } from '../partie/stockage.js';
+import { cleDuJoueur } from './cle.js';
 
 const CLE_SECRET = (code) => `zerodovez-siege-${code}`;
 const REPRISE_MS = 2000;          // between two attempts to come back to the seat

@@ -1,14 +1,12 @@
 // What the page keeps for the next visit, in the browser's localStorage: the machine's level,
 // the game under way (its one-line record, which the engine reads back), the count of games
 // won, drawn and lost at each level, the size, the numbers and the look chosen, whether the
-// guided first game was seen, the days whose problem was solved or failed, and the player key that
-// lists this browser's finished online games. Each record is
+// guided first game was seen, and the days whose problem was solved or failed. Each record is
 // JSON with its format's version, so that a record of another version, or damaged, is recognised
 // and set aside rather than misread, and what it holds is checked before use. Storage refused or
 // full never stops the game: whoever listens (quandNonGarde) is told once that nothing will be
 // kept, and why.
 import { NIVEAUX, NIVEAU_DEFAUT } from '../moteur/constantes.js';
-import { CLE_JOUEUR } from '../protocole/protocole.js';
 
 const VERSION = 1;
 const CLE_NIVEAU = 'zerodovez-niveau';
@@ -20,7 +18,6 @@ const CLE_APPARENCE = 'zerodovez-apparence';  // light, dark or as the system sa
 const CLE_GUIDE = 'zerodovez-guide';  // the guided first game done or skipped
 const GUIDE_EN_COURS = 'montre';  // shown, and neither done nor skipped yet
 const CLE_PROBLEMES = 'zerodovez-problemes';
-const CLE_CLE_JOUEUR = 'zerodovez-cle-joueur';
 const REFUS = Symbol('refus');
 const DATE = /^\d{4}-\d{2}-\d{2}$/u;
 export const ISSUES = ['gagnees', 'nulles', 'perdues'];
@@ -176,21 +173,4 @@ export function noterProbleme(date, resolu) {
   const jours = lireProblemes();
   if (date in jours) return true;
   return essayerEcrire(CLE_PROBLEMES, JSON.stringify({ version: VERSION, jours: { ...jours, [date]: resolu } }));
-}
-
-// A browser that keeps nothing has a key for this page only: its games are listed while it stays.
-let cleIci = null;
-/**
- * This browser's player key (the protocol's CLE_JOUEUR: 128 random bits, URL-safe), made at its
- * first use and kept, with nothing else to it: no account, no name.
- */
-export function cleDuJoueur() {
-  const gardee = lireTexte(CLE_CLE_JOUEUR);
-  if (gardee !== null && CLE_JOUEUR.test(gardee)) return gardee;
-  if (cleIci === null) {
-    const octets = crypto.getRandomValues(new Uint8Array(16));
-    cleIci = btoa(String.fromCharCode(...octets)).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
-  }
-  essayerEcrire(CLE_CLE_JOUEUR, cleIci);
-  return cleIci;
 }
