@@ -19,13 +19,13 @@ const { empreinteDe } = await import('../../serveur/sieges.mjs');
 const nouvelleCle = () => randomBytes(16).toString('base64url');
 const ID = /^[A-Za-z0-9_-]{22}$/;
 
-// Each base: the server's option naming it, and the store's own (for the hostile fields).
+// Each base: how the server names it, and the store's own (for the hostile fields).
 const BASES = [
   {
     nom: 'SQLite',
     async preparer() {
       const dossier = mkdtempSync('/tmp/zerodovez-archive-');
-      return { options: ['--donnees', dossier], magasin: () => ouvrirMagasin(null, { dossier }),
+      return { lancement: { donnees: dossier }, magasin: () => ouvrirMagasin(null, { dossier }),
         arreter: async () => rmSync(dossier, { recursive: true, force: true }) };
     },
   },
@@ -34,7 +34,7 @@ const BASES = [
     skip: SANS_POSTGRES,
     async preparer() {
       const pg = await lancerPostgres();
-      return { options: ['--base', pg.url], magasin: () => ouvrirMagasin(pg.url), arreter: pg.arreter };
+      return { lancement: { base: pg.url }, magasin: () => ouvrirMagasin(pg.url), arreter: pg.arreter };
     },
   },
 ];
@@ -47,7 +47,7 @@ for (const { nom, skip, preparer } of BASES) {
     let serveur;
     before(async () => {
       base = await preparer();
-      serveur = await lancerServeur({ options: base.options });
+      serveur = await lancerServeur(base.lancement);
     });
     after(async () => {
       await serveur?.arreter();
