@@ -103,7 +103,8 @@ for (const { nom, skip, preparer } of BASES) {
       if (cible.dossier) await ouvrirMagasin(null, { dossier: cible.dossier }).then((m) => m.fermer());
       // What the first version of the schema left: its table and one game, no lease.
       const ancienne = [
-        'DROP TABLE IF EXISTS parties', 'DROP TABLE IF EXISTS version_schema',
+        'DROP TABLE IF EXISTS parties', 'DROP TABLE IF EXISTS version_schema', 'DROP TABLE IF EXISTS archives',
+        'DROP TABLE IF EXISTS archives_joueurs',
         'CREATE TABLE version_schema (version INTEGER NOT NULL)', 'INSERT INTO version_schema (version) VALUES (1)',
         ...MIGRATIONS[0],
         `INSERT INTO parties (code, ligne, pendule, camp_createur, createur_venu, annulation, revanche, reclamation,
@@ -119,6 +120,8 @@ for (const { nom, skip, preparer } of BASES) {
         // The new step's columns work: the game is taken, then written.
         assert.equal((await magasin.prendrePartie('ancienne', 'moi', BAIL)).code, 'ancienne');
         assert.equal(await magasin.ecrirePartie({ ...partie('ancienne'), ligne: lue.ligne }, 'moi', BAIL), true);
+        // So do the later steps' tables: the finished games kept.
+        assert.deepEqual(await magasin.listerArchives('0'.repeat(64)), []);
       } finally {
         await magasin.fermer();
       }
