@@ -506,7 +506,9 @@ export class SallePartie extends SalleAdaptee {
     this.ligneVue = ligne;
     this.state.archive = '';
     const e = arbitre.etat(ligne);
-    if (e.quoi !== 'fin' || !e.valide || !this.magasin) return;
+    // A game taken back up already over was kept by the process that saw it end.
+    const dejaFinie = this.ecrite?.ligne === ligne && this.ecrite.finieLe !== null;
+    if (e.quoi !== 'fin' || !e.valide || !this.magasin || dejaFinie) return;
     const archive = {
       id: nouveauCode(), ligne, nomBlancs: this.places[BLANC].nom ?? '', nomNoirs: this.places[NOIR].nom ?? '',
       pendule: this.state.pendule, resultat: e.resultat, fin: e.fin, perdant: e.perdant, finieLe: Date.now(),

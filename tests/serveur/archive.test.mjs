@@ -8,7 +8,7 @@ import { randomBytes } from 'node:crypto';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { ouvrirMagasin } from '../../serveur/magasin/magasin.mjs';
 import {
-  Joueur, attendre, chargerArbitre, generateur, jouerJusquALaFin, lancerPostgres, lancerServeur, SANS_POSTGRES,
+  Joueur, attendre, chargerArbitre, generateur, jouerJusquALaFin, lancerPostgres, lancerServeur, revenir, SANS_POSTGRES,
 } from './outils.mjs';
 
 const { ARCHIVES } = await import('../../serveur/protocole.mjs');
@@ -18,6 +18,7 @@ const { empreinteDe } = await import('../../serveur/sieges.mjs');
 
 const nouvelleCle = () => randomBytes(16).toString('base64url');
 const ID = /^[A-Za-z0-9_-]{22}$/;
+const BAIL = 1500;  // ms of a lease: a killed server's games are taken back up past it
 
 // Each base: how the server names it, and the store's own (for the hostile fields).
 const BASES = [
@@ -25,7 +26,7 @@ const BASES = [
     nom: 'SQLite',
     async preparer() {
       const dossier = mkdtempSync('/tmp/zerodovez-archive-');
-      return { lancement: { donnees: dossier }, magasin: () => ouvrirMagasin(null, { dossier }),
+      return { lancement: { donnees: dossier, bail: BAIL }, magasin: () => ouvrirMagasin(null, { dossier }),
         arreter: async () => rmSync(dossier, { recursive: true, force: true }) };
     },
   },
@@ -34,7 +35,7 @@ const BASES = [
     skip: SANS_POSTGRES,
     async preparer() {
       const pg = await lancerPostgres();
-      return { lancement: { base: pg.url }, magasin: () => ouvrirMagasin(pg.url), arreter: pg.arreter };
+      return { lancement: { base: pg.url, bail: BAIL }, magasin: () => ouvrirMagasin(pg.url), arreter: pg.arreter };
     },
   },
 ];
@@ -202,6 +203,28 @@ for (const { nom, skip, preparer } of BASES) {
       } finally {
         await magasin.fermer();
       }
+    });
+
+    // Last: the file's server is killed and started again on the same store.
+    test('une partie finie, le serveur tué puis relancé : la partie reprise n\'est pas gardée deux fois', async () => {
+      const cles = [nouvelleCle(), nouvelleCle()];
+      const blanc = await Joueur.creer(serveur.url, { cle: cles[0] });
+      const noir = await Joueur.rejoindre(serveur.url, blanc.code, { cle: cles[1] });
+      await noir.camp();
+      const id = await finie([blanc, noir], async () => {
+        blanc.envoyer('donner', { piece: 5 });
+        await noir.attendreLigne('zerodovez 1 deux : >5');
+        blanc.envoyer('abandonner');
+      });
+      await serveur.arreter('SIGKILL');
+      serveur = await lancerServeur({ ...base.lancement, port: serveur.port });
+      const revenus = [await revenir(serveur.url, blanc.code, blanc.secret, { cle: cles[0] })];
+      await revenus[0].attendreLigne('zerodovez 1 deux : >5 abandon-blancs');
+      revenus.push(await revenir(serveur.url, blanc.code, noir.secret, { cle: cles[1] }));
+      await revenus[1].attendreLigne('zerodovez 1 deux : >5 abandon-blancs');
+      for (const cle of cles) assert.deepEqual((await miennes(cle)).map((p) => p.id), [id]);
+      assert.equal(revenus[0].etat.archive, '');
+      for (const j of revenus) await j.quitter();
     });
   });
 }

@@ -6,6 +6,7 @@ import { createServer } from 'node:net';
 import { join } from 'node:path';
 import { Client } from 'colyseus.js';
 import { campDeLaDecision, racine } from '../wasm/outils.mjs';
+import { CODES } from '../../serveur/protocole.mjs';
 
 export { campDeLaDecision, racine };
 export const ATTENTE = 8000;  // ms: anything the server owes arrives well within this
@@ -219,6 +220,25 @@ export class Joueur {
 
   async quitter() {
     if (this.depart === null) await borner(this.salle.leave(true), 'départ').catch(() => {});
+  }
+}
+
+const ESSAIS_MS = 30_000;   // a player comes back within this, trying again as the page does
+
+/**
+ * Comes back to the room of `code` by the seat's secret (with the join's other `options`), trying
+ * again while the game is being taken over, as the page does; a room said unknown is the end, for
+ * the page as here.
+ */
+export async function revenir(url, code, secret, options = {}) {
+  const fin = Date.now() + ESSAIS_MS;
+  for (;;) {
+    try {
+      return await Joueur.rejoindre(url, code, { ...options, secret });
+    } catch (erreur) {
+      if (Date.now() > fin || erreur.code === CODES.INTROUVABLE) throw erreur;
+      await new Promise((r) => setTimeout(r, 200));
+    }
   }
 }
 

@@ -11,10 +11,9 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import Database from 'better-sqlite3';
 import { FICHIER } from '../../serveur/magasin/magasin.mjs';
-import { CODES } from '../../serveur/protocole.mjs';
 import {
   lancerServeur, lancerPostgres, lancerRedis, portLibre, Joueur, chargerArbitre, generateur, jouerJusquALaFin,
-  attendre, choixLegaux, deuxJoueurs, SANS_POSTGRES,
+  attendre, choixLegaux, deuxJoueurs, revenir, SANS_POSTGRES,
 } from './outils.mjs';
 
 const PENDULE = 1;          // 1 min + 1 s
@@ -23,26 +22,9 @@ const BAIL = 1500;          // ms of a lease: a killed process's games are free 
 // On PostgreSQL, a lease that outlasts the restart of a killed server: its players come back while
 // the dead process still holds their game.
 const BAIL_LONG = 15_000;
-const ESSAIS_MS = 30_000;   // a player comes back within this, trying again as the page does
 
 let arbitre;
 before(async () => { arbitre = await chargerArbitre(); });
-
-/**
- * Comes back to the room of `code` by the seat's secret, trying again while the game is being
- * taken over, as the page does; a room said unknown is the end, for the page as here.
- */
-async function revenir(url, code, secret) {
-  const fin = Date.now() + ESSAIS_MS;
-  for (;;) {
-    try {
-      return await Joueur.rejoindre(url, code, { secret });
-    } catch (erreur) {
-      if (Date.now() > fin || erreur.code === CODES.INTROUVABLE) throw erreur;
-      await new Promise((r) => setTimeout(r, 200));
-    }
-  }
-}
 
 /** A timed game with three decisions made and black's request to take back the last one pending. */
 async function partieEnCours(url) {
