@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing need, when it is missing: the Debian packages,
 # then the Node.js modules (the game server's, the browser tests') as package-lock.json pins
-# them (no browser download: the tests drive Debian's Chromium).
+# them (no browser download: the tests drive Debian's Chromium; better-sqlite3 is compiled by
+# node-gyp with g++, make and python3, against the installed node's headers, as .npmrc says).
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -10,7 +11,7 @@ paquets=(
   qt6-base-dev qt6-tools-dev libqt6opengl6-dev qt6-translations-l10n fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick xdg-utils poppler-utils
   desktop-file-utils appstream dpkg-dev bsdutils
-  emscripten nodejs python3 chromium redis-server
+  emscripten nodejs python3 chromium redis-server postgresql
 )
 
 manquants=()

@@ -70,6 +70,14 @@ export function methodeDeSalle(req) {
   return i >= 0 ? mots[i + 1] ?? '' : '';
 }
 
+/** The room a request names after its method ('joinById' names a room's code), or ''. */
+export function salleDeRequete(req) {
+  const { allowedRoomNameChars, matchmakeRoute } = matchMaker.controller;
+  const mots = req.url.match(allowedRoomNameChars) ?? [];
+  const i = mots.indexOf(matchmakeRoute);
+  return i >= 0 ? mots[i + 2] ?? '' : '';
+}
+
 /** The methods that create a room (a room is private: joinOrCreate always creates one). */
 export const CREATIONS = new Set(['create', 'joinOrCreate']);
 

@@ -20,6 +20,7 @@ export class EtatPartie extends Schema {
     this.tempsBlancs = 0;
     this.tempsNoirs = 0;
     this.enCours = -1;
+    this.archive = '';            // the finished game's ID in the store (its permanent link), once kept
   }
 }
 defineTypes(EtatPartie, {
@@ -36,6 +37,7 @@ defineTypes(EtatPartie, {
   tempsBlancs: 'int32',
   tempsNoirs: 'int32',
   enCours: 'int8',
+  archive: 'string',
 });
 
 /** Marks a seat taken or free, connected or not. */

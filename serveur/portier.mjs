@@ -4,7 +4,7 @@
 // WebSocket counts among its address's connections while it is open, and past them it is refused
 // likewise. Every refusal is the address's fault, for the journal.
 import { cleDuClient } from './adresses.mjs';
-import { auNomDe, CREATIONS, estRequeteDeSalle, methodeDeSalle, observerRefus } from './adaptateur.mjs';
+import { auNomDe, CREATIONS, estRequeteDeSalle, methodeDeSalle, observerRefus, salleDeRequete } from './adaptateur.mjs';
 import { LIMITES } from './protocole.mjs';
 import { LIMITES_DITES, RAISONS } from './textes.mjs';
 
@@ -13,8 +13,11 @@ import { LIMITES_DITES, RAISONS } from './textes.mjs';
  * @param mandataires  the trusted proxies (lireMandataires)
  * @param limites      a LimitesParAdresse
  * @param journal      a Journal
+ * @param preparer     (code) => a promise of '' once the room of `code` is readied before a join
+ *                     by code, or of the client's refusal (reprise.mjs); its failure is told to
+ *                     the journal, and the client refused
  */
-export function poserPortier(serveurHttp, { mandataires, limites, journal }) {
+export function poserPortier(serveurHttp, { mandataires, limites, journal, preparer }) {
   avant(serveurHttp, 'request', (req, res, suite) => {
     if (req.method !== 'POST' || !estRequeteDeSalle(req)) {
       suite();
@@ -27,14 +30,25 @@ export function poserPortier(serveurHttp, { mandataires, limites, journal }) {
       repondre(res, refus.statut, refus.texte);
       return;
     }
-    // The framework reads a room request's whole body before looking at it: bounded here first.
-    let lus = 0;
-    req.on('data', (morceau) => {
-      lus += morceau.length;
-      if (lus > LIMITES.REQUETE) req.destroy();
+    const entrer = () => {
+      // The framework reads a room request's whole body before looking at it: bounded here first.
+      let lus = 0;
+      req.on('data', (morceau) => {
+        lus += morceau.length;
+        if (lus > LIMITES.REQUETE) req.destroy();
+      });
+      observerRefus(res, (texte) => journal.faute(adresse, texte));
+      suite();
+    };
+    if (methodeDeSalle(req) !== 'joinById') {
+      entrer();
+      return;
+    }
+    // The body waits, unread, while the room is readied.
+    preparer(salleDeRequete(req)).then((refus) => (refus ? repondre(res, 503, refus) : entrer()), (erreur) => {
+      journal.erreur(erreur);
+      repondre(res, 503, RAISONS.reprise);
     });
-    observerRefus(res, (texte) => journal.faute(adresse, texte));
-    suite();
   });
   avant(serveurHttp, 'upgrade', (req, socket, tete, suite) => {
     const adresse = cleDuClient(req, mandataires);

@@ -1,13 +1,14 @@
 // node serveur/principal.mjs [--port N] [--adresse A] [--site DOSSIER] [--redis URL]
 //                            [--adresse-publique HOTE:PORT[/CHEMIN]] [--attente SECONDES]
 //                            [--inactivite SECONDES] [--mandataires A,B] [--salles-par-minute N]
-//                            [--connexions N]
+//                            [--connexions N] [--donnees DOSSIER] [--base postgres://…]
 // Also from the environment: ZERODOVEZ_PORT, ZERODOVEZ_ADRESSE, ZERODOVEZ_SITE, ZERODOVEZ_REDIS,
 // ZERODOVEZ_ADRESSE_PUBLIQUE, ZERODOVEZ_ATTENTE (seconds a seat waits for a player whose connection
 // was lost), ZERODOVEZ_INACTIVITE (seconds a player may leave his turn unplayed in a game without
 // clocks), ZERODOVEZ_MANDATAIRES (the proxies whose X-Forwarded-For names the client; none by
 // default), ZERODOVEZ_SALLES_PAR_MINUTE and ZERODOVEZ_CONNEXIONS (what one address may create and
-// hold). The tests' hook ZERODOVEZ_ESSAI_PENDULE_MS gives each side of a timed game that many
+// hold), ZERODOVEZ_DONNEES (the folder of the SQLite file that keeps the games: donnees/ in the
+// project by default), ZERODOVEZ_BASE (a PostgreSQL instead, shared by several processes). The tests' hook ZERODOVEZ_ESSAI_PENDULE_MS gives each side of a timed game that many
 // milliseconds, whatever its control. Prints the address once it listens; stops on SIGINT or
 // SIGTERM, telling every player.
 import { parseArgs } from 'node:util';
@@ -33,6 +34,8 @@ try {
       mandataires: { type: 'string', default: env.ZERODOVEZ_MANDATAIRES ?? '' },
       'salles-par-minute': { type: 'string', default: env.ZERODOVEZ_SALLES_PAR_MINUTE ?? String(PAR_ADRESSE.SALLES_PAR_MINUTE) },
       connexions: { type: 'string', default: env.ZERODOVEZ_CONNEXIONS ?? String(PAR_ADRESSE.CONNEXIONS) },
+      donnees: { type: 'string', default: env.ZERODOVEZ_DONNEES },
+      base: { type: 'string', default: env.ZERODOVEZ_BASE },
     },
   }));
 } catch (erreur) {
@@ -64,12 +67,17 @@ if (!mandataires) {
 }
 const essai = Number(env.ZERODOVEZ_ESSAI_PENDULE_MS);
 const basePendule = Number.isInteger(essai) && essai > 0 ? essai : undefined;
+// The tests' hook ZERODOVEZ_ESSAI_BAIL_MS: a shorter lease, so that a game of a killed process is
+// taken over within seconds.
+const essaiBail = Number(env.ZERODOVEZ_ESSAI_BAIL_MS);
+const bail = Number.isInteger(essaiBail) && essaiBail > 0 ? essaiBail : undefined;
 
 let serveur;
 try {
   serveur = await demarrer({
     port, adresse: valeurs.adresse, site: valeurs.site, redis: valeurs.redis ?? null,
     adressePublique: valeurs['adresse-publique'], attente, inactivite, basePendule, mandataires, limites,
+    base: valeurs.base || null, donnees: valeurs.donnees, bail,
   });
 } catch (erreur) {
   console.error(`Erreur : le serveur ne démarre pas : ${erreur.message}`);

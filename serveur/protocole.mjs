@@ -4,6 +4,6 @@
 import { importerConstruit } from './chemins.mjs';
 
 export const {
-  ADRESSE_ETAT, SALLE, OPTIONS_SALLE, PENDULES, SECRET, CODES, FERMETURES, POULS, DEMANDES, AVIS, SORTES, CHAMPS, LIMITES,
+  ADRESSE_ETAT, ARCHIVES, CLE_JOUEUR, SALLE, OPTIONS_SALLE, PENDULES, SECRET, CODES, FERMETURES, POULS, DEMANDES, AVIS, SORTES, CHAMPS, LIMITES,
   duree,
 } = await importerConstruit('web', 'protocole', 'protocole.js');

@@ -1,5 +1,8 @@
 // The room `partie`: two seats by colour, each its player's by a secret, spectators, the game's
-// line refereed by the engine, and the game's clocks, kept here.
+// line refereed by the engine, and the game's clocks, kept here. Every change of the game is
+// written to the store (serveur/magasin/) before anyone hears of it, one change after the other;
+// a room whose code the store knows is taken back up as it was last written, by any process. Each
+// game finished is kept for good in the store, at an address of its own.
 import { randomBytes } from 'node:crypto';
 import { Protocol, ServerError } from '@colyseus/core';
 import { SalleAdaptee, refusDuClient } from './adaptateur.mjs';
@@ -8,10 +11,17 @@ import { EtatPartie, marquerSiege, echangerMarques } from './etat.mjs';
 import { lireOptionsSalle } from './messages.mjs';
 import { traiterMessage } from './partie.mjs';
 import { Pendule } from './pendule.mjs';
-import { campDe, campDuSecret, lireSecret, nouveauSecret, placeLibre, siegeLibre } from './sieges.mjs';
-import { TEXTES } from './textes.mjs';
+import { campDe, campDuSecret, empreinteDe, lireSecret, nouveauSecret, placeLibre, siegeLibre } from './sieges.mjs';
+import { RAISONS, TEXTES } from './textes.mjs';
+import { lireCle } from './archives.mjs';
 import { BLANC, NOIR, FIN } from './constantes.mjs';
 import { AVIS, CODES, DEMANDES, FERMETURES, PENDULES } from './protocole.mjs';
+
+/** The games this process is taking back up, read from the store, by code, until their room is made (demarrer.mjs). */
+export const reprises = new Map();
+
+/** A write the store refused: another process holds the game now. */
+export class PartieTenueAilleurs extends Error {}
 
 /** Seconds a seat waits for its player after a lost connection, unless the server says otherwise. */
 export const ATTENTE_PAR_DEFAUT = 150;
@@ -29,14 +39,38 @@ const MARGE = 4;
 /** A room's code: 128 random bits, URL-safe (22 characters). */
 const nouveauCode = () => randomBytes(16).toString('base64url');
 const estDecision = (type) => type === DEMANDES.DONNER || type === DEMANDES.PLACER;
+// What a write changes: the game, not the time passing on its clocks.
+const sansLeTemps = (partie) => JSON.stringify({ ...partie, resteBlancs: 0, resteNoirs: 0, traitDepuis: 0 });
 
 export class SallePartie extends SalleAdaptee {
   maxClients = 2 + SPECTATEURS_MAX + MARGE;
   attente = ATTENTE_PAR_DEFAUT;        // seconds a seat is held (sallePour)
   inactivite = INACTIVITE_PAR_DEFAUT;  // seconds a turn may stay unplayed, without clocks
   basePendule = undefined;             // the tests' hook: ms each side has in a timed game
+  magasin = null;                      // the store, and this process's name and lease there (sallePour)
+  titulaire = '';
+  bail = 0;
 
-  onCreate(options) {
+  async onCreate(options) {
+    // Each seat: its player's secret's imprint, his session now, and when the hold of a lost
+    // connection ends, on this process's monotonic clock (only the seconds left ever leave it).
+    this.places = [placeLibre(), placeLibre()];
+    this.attentes = new Map();     // the framework's hold of each lost connection, by its session
+    this.minuteries = new Map();
+    this.file = Promise.resolve();  // the changes of the game, one after the other
+    this.retenus = null;            // what a change being written will send, once it is
+    this.ecrite = null;             // the game as last written
+    // The state changes only on a message, a coming or going, or a timer here, and is sent at once
+    // then: no clock sends it twenty times a second in every room.
+    this.setPatchRate(null);
+    // Only this process puts a game in `reprises`: no client's option takes one back up.
+    const reprise = reprises.get(options?.reprise);
+    if (reprise) {
+      this.roomId = reprise.code;
+      this.setPrivate(true);
+      this.reprendrePartie(reprise);
+      return;
+    }
     const voulu = lireOptionsSalle(options);
     if (voulu.raison) throw refusDuClient(voulu.raison);
     this.roomId = nouveauCode();
@@ -44,17 +78,120 @@ export class SallePartie extends SalleAdaptee {
     this.setPrivate(true);
     this.campCreateur = voulu.camp;
     this.createurVenu = false;
-    // Each seat: its player's secret, his session now, and when the hold of a lost connection
-    // ends, on this process's monotonic clock (only the seconds left ever leave it).
-    this.places = [placeLibre(), placeLibre()];
-    this.attentes = new Map();     // the framework's hold of each lost connection, by its session
-    this.minuteries = new Map();
+    this.creeLe = Date.now();
     this.setState(new EtatPartie(arbitre.nouvelle(), voulu.pendule));
     this.nouvelleManche();
-    // The state changes only on a message, a coming or going, or a timer here, and is sent at once
-    // then: no clock sends it twenty times a second in every room.
-    this.setPatchRate(null);
+    await this.ecrire();
   }
+
+  // A game read from the store: as it was last written, nobody connected yet, each seated player
+  // awaited as after a lost connection. Its clocks were stopped while no process held it: they
+  // go on from what each side had then.
+  reprendrePartie(partie) {
+    this.campCreateur = partie.campCreateur;
+    this.createurVenu = partie.createurVenu;
+    this.creeLe = partie.creeLe;
+    this.setState(new EtatPartie(partie.ligne, partie.pendule));
+    Object.assign(this.state, { annulation: partie.annulation, revanche: partie.revanche, reclamation: partie.reclamation });
+    this.nouvelleManche();
+    this.pendule.restes = [partie.resteBlancs, partie.resteNoirs];
+    const fin = performance.now() + 1000 * this.attente;
+    for (const [camp, empreinte] of [[BLANC, partie.empreinteBlancs], [NOIR, partie.empreinteNoirs]]) {
+      if (empreinte === null) continue;
+      this.places[camp] = { ...placeLibre(), empreinte, fin };
+      marquerSiege(this.state, camp, true, false);
+      this.programmer(`absent${camp}`, 1000 * this.attente, () => {
+        if (this.places[camp].session === null) this.finirAttente(camp);
+      });
+    }
+    this.ecrite = partie;
+    this.suivreTour();
+  }
+
+  /** The game as the store keeps it (magasin.mjs), its clocks read now. */
+  instantane() {
+    const t = performance.now();
+    const { ligne, pendule, annulation, revanche, reclamation } = this.state;
+    const finie = arbitre.etat(ligne).quoi === 'fin';
+    return {
+      code: this.roomId, ligne, pendule, campCreateur: this.campCreateur, createurVenu: this.createurVenu,
+      empreinteBlancs: this.places[BLANC].empreinte, empreinteNoirs: this.places[NOIR].empreinte,
+      annulation, revanche, reclamation,
+      resteBlancs: Math.round(this.pendule.reste(BLANC, t)), resteNoirs: Math.round(this.pendule.reste(NOIR, t)),
+      trait: this.pendule.enCours, traitDepuis: Date.now(), creeLe: this.creeLe,
+      finieLe: finie ? (this.ecrite?.finieLe ?? Date.now()) : null,
+    };
+  }
+
+  // The game written, once committed; refused when another process holds it now.
+  async ecrire() {
+    const partie = this.instantane();
+    if (!(await this.magasin.ecrirePartie(partie, this.titulaire, this.bail))) throw new PartieTenueAilleurs();
+    this.ecrite = partie;
+  }
+
+  // A change of the game (`faire`), after those before it: made here, written when it changed the
+  // game, and only then sent to anyone. A write that fails leaves the room as it was, nothing sent.
+  changer(faire) {
+    const fait = this.file.then(async () => {
+      const avant = this.memoire();
+      const retenus = [];
+      this.retenus = retenus;
+      try {
+        const resultat = await faire();
+        if (sansLeTemps(this.instantane()) !== sansLeTemps(this.ecrite)) await this.ecrire();
+        this.retenus = null;
+        for (const envoyer of retenus) envoyer();
+        return resultat;
+      } catch (erreur) {
+        this.retenus = null;
+        this.rappeler(avant);
+        throw erreur;
+      }
+    });
+    this.file = fait.catch(() => {});
+    return fait;
+  }
+
+  // What a change may alter, to put back when its write fails.
+  memoire() {
+    return {
+      etat: this.state.toJSON(), places: this.places.map((p) => ({ ...p })), tour: { ...this.tour },
+      pendule: Object.assign(Object.create(Object.getPrototypeOf(this.pendule)), this.pendule, { restes: [...this.pendule.restes] }),
+      createurVenu: this.createurVenu,
+    };
+  }
+
+  rappeler({ etat, places, tour, pendule, createurVenu }) {
+    Object.assign(this.state, etat);
+    Object.assign(this, { places, tour, pendule, createurVenu });
+    this.programmerDrapeau(performance.now());
+    this.programmerInactivite();
+  }
+
+  // A change that could not be written: the sender told so, or, when another process holds the
+  // game now, every player sent there (their pages come back to it by themselves).
+  echec(client, erreur) {
+    if (erreur instanceof PartieTenueAilleurs) {
+      this.lacher();
+      return;
+    }
+    this.onUncaughtException(erreur, 'ecrire');
+    if (client) this.retenir(() => client.send(AVIS.REFUS, { raison: RAISONS.enregistrement }));
+  }
+
+  lacher() {
+    if (this.fermeture) return;
+    this.fermeture = true;
+    this.disconnect(Protocol.WS_CLOSE_GOING_AWAY);
+  }
+
+  // What leaves the room, held while the change that causes it is being written.
+  retenir(envoyer) {
+    if (this.retenus) this.retenus.push(envoyer);
+    else envoyer();
+  }
+  broadcastPatch() { this.retenir(() => super.broadcastPatch()); }
 
   // A game begins (the room's first, or another): fresh clocks, nobody's turn counted yet.
   nouvelleManche() {
@@ -65,17 +202,29 @@ export class SallePartie extends SalleAdaptee {
   // Whoever joins: back to his seat by its secret, else the free seat, else watching, while
   // there is room to watch.
   onJoin(client, options) {
+    // A seat that could not be written is not taken: the join fails, and the page tries again.
+    return this.changer(() => this.accueillir(client, options)).catch((erreur) => {
+      if (erreur instanceof ServerError) throw erreur;
+      this.echec(null, erreur);
+      throw refusDuClient(RAISONS.enregistrement);
+    });
+  }
+
+  accueillir(client, options) {
     const repris = campDuSecret(this.places, lireSecret(options));
     if (repris >= 0) {
+      this.noterCle(repris, options);
       this.reprendre(client, repris);
       return;
     }
     const camp = siegeLibre(this.places, this.createurVenu ? -1 : this.campCreateur);
     if (camp < 0 && this.nbSpectateurs() > SPECTATEURS_MAX) throw new ServerError(CODES.COMPLET, 'complet');
     this.createurVenu = true;
-    if (camp >= 0) this.asseoir(client, camp);
-    else {
-      client.send(AVIS.SIEGE, { camp, attente: this.attente });
+    if (camp >= 0) {
+      this.noterCle(camp, options);
+      this.asseoir(client, camp);
+    } else {
+      this.retenir(() => client.send(AVIS.SIEGE, { camp, attente: this.attente }));
       this.direAbsences(client);
       this.diffuser();
     }
@@ -83,16 +232,23 @@ export class SallePartie extends SalleAdaptee {
 
   // A newcomer sits at a free seat, given its secret.
   asseoir(client, camp) {
-    const place = this.places[camp];
-    Object.assign(place, { secret: nouveauSecret(), session: client.sessionId, fin: null });
+    const secret = nouveauSecret();
+    Object.assign(this.places[camp], { empreinte: empreinteDe(secret), session: client.sessionId, fin: null });
     marquerSiege(this.state, camp, true, true);
-    client.send(AVIS.SIEGE, { camp, attente: this.attente, secret: place.secret });
+    this.retenir(() => client.send(AVIS.SIEGE, { camp, attente: this.attente, secret }));
     this.direAbsences(client);
     this.suivreTour();
     this.diffuser();
     // A free seat is one that no game under way holds: the first game's, or one that is over.
     const commencee = arbitre.etat(this.state.ligne).nbDecisions > 0;
-    if (this.places[1 - camp].secret !== null) this.dire(1 - camp, commencee ? TEXTES.nouvelAdversaire : TEXTES.arrive);
+    if (this.places[1 - camp].empreinte !== null) this.dire(1 - camp, commencee ? TEXTES.nouvelAdversaire : TEXTES.arrive);
+  }
+
+  // The hash of the player key a seat's player joined with (lireCle): his finished games are listed
+  // by it. The key itself is neither kept nor written anywhere.
+  noterCle(camp, options) {
+    const cle = lireCle(options !== null && typeof options === 'object' ? options.cle : undefined);
+    if (cle !== null) this.places[camp].empreinteCle = empreinteDe(cle);
   }
 
   // A player back at his seat by its secret, whatever became of his old connection: still open
@@ -102,6 +258,7 @@ export class SallePartie extends SalleAdaptee {
     const ancien = this.clientDe(camp);
     const tenue = this.attentes.get(place.session);
     this.attentes.delete(place.session);
+    this.deprogrammer(`absent${camp}`);
     Object.assign(place, { session: client.sessionId, fin: null });
     tenue?.reject();
     ancien?.leave(FERMETURES.REPRISE);
@@ -114,7 +271,7 @@ export class SallePartie extends SalleAdaptee {
     marquerSiege(this.state, camp, true, true);
     if (this.state.reclamation === 1 - camp && !this.inactifTropLongtemps(camp)) this.state.reclamation = -1;
     this.diffuser();
-    client.send(AVIS.SIEGE, { camp, attente: this.attente });
+    this.retenir(() => client.send(AVIS.SIEGE, { camp, attente: this.attente }));
     this.direAbsences(client);
     if (absent) this.dire(1 - camp, TEXTES.revenu);
   }
@@ -123,8 +280,8 @@ export class SallePartie extends SalleAdaptee {
     const camp = campDe(this.places, client.sessionId);
     if (this.fermeture) return;
     // A spectator, or a connection whose seat its player has taken back.
-    if (camp < 0) this.diffuser();
-    else if (consenti) this.partir(camp);
+    if (camp < 0) await this.changer(() => this.diffuser()).catch((e) => this.echec(null, e));
+    else if (consenti) await this.changer(() => this.partir(camp)).catch((e) => this.echec(null, e));
     else await this.tenir(client, camp);
   }
 
@@ -144,13 +301,15 @@ export class SallePartie extends SalleAdaptee {
 
   // A player's connection lost: his seat held for him a while, the others told how long.
   async tenir(client, camp) {
-    marquerSiege(this.state, camp, true, false);
-    this.places[camp].fin = performance.now() + 1000 * this.attente;
-    this.diffuser();
-    this.dire(1 - camp, TEXTES.deconnecte);
-    this.broadcast(AVIS.ABSENCE, { camp, secondes: this.attente });
     const tenue = this.allowReconnection(client, this.attente);
     this.attentes.set(client.sessionId, tenue);
+    this.changer(() => {
+      marquerSiege(this.state, camp, true, false);
+      this.places[camp].fin = performance.now() + 1000 * this.attente;
+      this.diffuser();
+      this.dire(1 - camp, TEXTES.deconnecte);
+      this.retenir(() => this.broadcast(AVIS.ABSENCE, { camp, secondes: this.attente }));
+    }).catch((e) => this.echec(null, e));
     let revenu;
     try {
       revenu = await tenue;
@@ -158,15 +317,19 @@ export class SallePartie extends SalleAdaptee {
       // Ended by its player taking the seat back by its secret, or run out.
       if (this.attentes.get(client.sessionId) !== tenue) return;
       this.attentes.delete(client.sessionId);
-      const ici = campDe(this.places, client.sessionId);
-      if (ici >= 0) this.finirAttente(ici);
+      await this.changer(() => {
+        const ici = campDe(this.places, client.sessionId);
+        if (ici >= 0) this.finirAttente(ici);
+      }).catch((e) => this.echec(null, e));
       return;
     }
     this.attentes.delete(client.sessionId);
-    // The seat is looked up again: another game, begun meanwhile, may have swapped them.
-    const ici = campDe(this.places, revenu.sessionId);
-    this.places[ici].fin = null;
-    this.revenir(revenu, ici, true);
+    await this.changer(() => {
+      // The seat is looked up again: another game, begun meanwhile, may have swapped them.
+      const ici = campDe(this.places, revenu.sessionId);
+      this.places[ici].fin = null;
+      this.revenir(revenu, ici, true);
+    }).catch((e) => this.echec(revenu, e));
   }
 
   // A hold run out: a game under way keeps the seat, which the other may claim the win from;
@@ -187,7 +350,7 @@ export class SallePartie extends SalleAdaptee {
     const maintenant = performance.now();
     for (const camp of [BLANC, NOIR]) {
       const { fin } = this.places[camp];
-      if (fin !== null) client.send(AVIS.ABSENCE, { camp, secondes: Math.max(0, Math.ceil((fin - maintenant) / 1000)) });
+      if (fin !== null) this.retenir(() => client.send(AVIS.ABSENCE, { camp, secondes: Math.max(0, Math.ceil((fin - maintenant) / 1000)) }));
     }
   }
 
@@ -198,22 +361,33 @@ export class SallePartie extends SalleAdaptee {
     this.disconnect(Protocol.WS_CLOSE_GOING_AWAY);
   }
 
-  onDispose() {
+  // The game let go once its changes are written: taken back up by the next process at once when
+  // this one stops, or by whoever comes back with a seat's secret while it is under way; closed
+  // for good when it is over or was never begun.
+  async onDispose() {
     for (const minuterie of this.minuteries.values()) clearTimeout(minuterie);
+    await this.file;
+    if (this.ecrite === null) return;
+    if (this.fermeture || this.enJeu()) await this.magasin.rendrePartie(this.roomId, this.titulaire);
+    else await this.magasin.fermerPartie(this.roomId, this.titulaire);
   }
 
   // Each room message, read by the adapter (SalleAdaptee): the game's, the referee's to judge.
   recevoir(client, type, contenu) {
+    this.changer(() => this.traiter(client, type, contenu)).catch((e) => this.echec(client, e));
+  }
+
+  traiter(client, type, contenu) {
     this.verifierDrapeau();
     const camp = campDe(this.places, client.sessionId);
     const { ligne, annulation, revanche, reclamation } = this.state;
     const r = traiterMessage(arbitre, { ligne, annulation, revanche, reclamation }, camp, this.complet(), type, contenu);
     if (r.raison) {
-      client.send(AVIS.REFUS, { raison: r.raison });
+      this.retenir(() => client.send(AVIS.REFUS, { raison: r.raison }));
       return;
     }
     if (type === DEMANDES.POULS) {
-      client.send(AVIS.POULS, this.pendule.active ? this.lirePendule() : {});
+      this.retenir(() => client.send(AVIS.POULS, this.pendule.active ? this.lirePendule() : {}));
       return;
     }
     Object.assign(this.state, r.partie);
@@ -298,11 +472,7 @@ export class SallePartie extends SalleAdaptee {
     this.deprogrammer(nom);
     this.minuteries.set(nom, setTimeout(() => {
       this.minuteries.delete(nom);
-      try {
-        faire();
-      } catch (erreur) {
-        this.onUncaughtException(erreur, nom);
-      }
+      this.changer(faire).catch((erreur) => this.echec(null, erreur));
     }, ms));
   }
 
@@ -320,23 +490,53 @@ export class SallePartie extends SalleAdaptee {
 
   // The state sent to everyone, the clocks read as it leaves.
   diffuser() {
+    this.archiver();
     this.state.spectateurs = this.nbSpectateurs();
     if (this.pendule.active) Object.assign(this.state, this.lirePendule());
     this.broadcastPatch();
+  }
+
+  // A game just finished is kept for good (its line, its players' names as this room knows them,
+  // its time control, its result and how it ended, its date) under an unguessable ID, linked to
+  // the keys its players joined with; once written, the ID is in the state for every page (the
+  // permanent link). A new game clears it. The store failing loses the archive, never the game.
+  archiver() {
+    const { ligne } = this.state;
+    if (ligne === this.ligneVue) return;
+    this.ligneVue = ligne;
+    this.state.archive = '';
+    const e = arbitre.etat(ligne);
+    // A game taken back up already over was kept by the process that saw it end.
+    const dejaFinie = this.ecrite?.ligne === ligne && this.ecrite.finieLe !== null;
+    if (e.quoi !== 'fin' || !e.valide || !this.magasin || dejaFinie) return;
+    const archive = {
+      id: nouveauCode(), ligne, nomBlancs: this.places[BLANC].nom ?? '', nomNoirs: this.places[NOIR].nom ?? '',
+      pendule: this.state.pendule, resultat: e.resultat, fin: e.fin, perdant: e.perdant, finieLe: Date.now(),
+    };
+    const joueurs = [BLANC, NOIR].filter((c) => this.places[c].empreinteCle)
+      .map((c) => ({ empreinte: this.places[c].empreinteCle, camp: c }));
+    this.magasin.archiverPartie(archive, joueurs).then(() => {
+      if (this.state.ligne !== ligne) return;
+      this.state.archive = archive.id;
+      this.broadcastPatch();
+    }, (erreur) => this.onUncaughtException(erreur, 'archiver'));
   }
 
   // Another game has begun, the seats swapped: each player told his new colour, as on joining,
   // and each spectator that the game he watches is a new one; an absent player's wait goes on at
   // his new seat.
   direRevanche() {
-    for (const c of [BLANC, NOIR]) this.clientDe(c)?.send(AVIS.SIEGE, { camp: c, attente: this.attente });
+    for (const c of [BLANC, NOIR]) {
+      const client = this.clientDe(c);
+      if (client) this.retenir(() => client.send(AVIS.SIEGE, { camp: c, attente: this.attente }));
+    }
     this.direAuxSpectateurs(TEXTES.revancheSpectateur);
     for (const client of this.clients) this.direAbsences(client);
   }
 
   direAuxSpectateurs(texte) {
     for (const client of this.clients)
-      if (campDe(this.places, client.sessionId) < 0) client.send(AVIS.INFO, { texte });
+      if (campDe(this.places, client.sessionId) < 0) this.retenir(() => client.send(AVIS.INFO, { texte }));
   }
 
   liberer(camp, texte) {
@@ -353,7 +553,7 @@ export class SallePartie extends SalleAdaptee {
 
   /** Both seats have their players, here or awaited. */
   complet() {
-    return this.places.every((p) => p.secret !== null);
+    return this.places.every((p) => p.empreinte !== null);
   }
 
   /** A game is under way: begun and not over. */
@@ -374,18 +574,25 @@ export class SallePartie extends SalleAdaptee {
 
   /** Tells the player of a seat, when he is connected. */
   dire(camp, texte) {
-    this.clientDe(camp)?.send(AVIS.INFO, { texte });
+    const client = this.clientDe(camp);
+    if (client) this.retenir(() => client.send(AVIS.INFO, { texte }));
   }
 }
 
 /**
  * The room's class for a server whose seats wait `attente` seconds for a player whose connection
- * was lost, whose players may leave a turn unplayed `inactivite` seconds (without clocks), and
- * whose timed games give each side `basePendule` ms, when given (the tests' hook).
+ * was lost, whose players may leave a turn unplayed `inactivite` seconds (without clocks), whose
+ * timed games give each side `basePendule` ms, when given (the tests' hook), and whose games are
+ * kept in `magasin` (ouvrirMagasin) by `titulaire`, this process, each held by a lease of `bail` ms,
+ * the finished ones for good.
  */
-export const sallePour = ({ attente = ATTENTE_PAR_DEFAUT, inactivite = INACTIVITE_PAR_DEFAUT, basePendule } = {}) =>
+export const sallePour = ({ attente = ATTENTE_PAR_DEFAUT, inactivite = INACTIVITE_PAR_DEFAUT, basePendule,
+  magasin, titulaire, bail } = {}) =>
   class extends SallePartie {
     attente = attente;
     inactivite = inactivite;
     basePendule = basePendule;
+    magasin = magasin;
+    titulaire = titulaire;
+    bail = bail;
   };

@@ -49,7 +49,7 @@ function compresse(fichier, etiquette) {
 // (compiled from the site's own file), nothing framed, loaded or sent elsewhere. The site's
 // styles are written into its pages (one request fewer), hence inline styles. The page's
 // addresses carry a game's room after the "#", which no referrer would hold; none is sent.
-const SECURITE = {
+export const SECURITE = {
   'Content-Security-Policy': ["default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'",
     "style-src 'self' 'unsafe-inline'", "connect-src 'self'", "worker-src 'self'", "object-src 'none'",
     "base-uri 'none'", "form-action 'none'", "frame-ancestors 'none'"].join('; '),

@@ -42,6 +42,8 @@ export const RAISONS = {
   colonne: 'La colonne se donne par son numéro, et « retournee » vaut vrai ou faux.',
   sansContenu: 'Ce message ne prend aucun contenu.',
   refusArbitre: 'Coup refusé.',
+  enregistrement: "La partie n'a pas pu être enregistrée : rien n'est joué, réessayez dans un instant.",
+  reprise: "La partie n'a pas pu être reprise : réessayez dans un instant.",
   dejaDemande: "Vous avez déjà demandé d'annuler : votre adversaire doit répondre.",
   aucuneDemande: "Aucune demande d'annulation n'attend votre réponse.",
   pasFinie: 'La revanche se propose une fois la partie finie.',
@@ -61,4 +63,12 @@ export const LIMITES_DITES = {
   entree: "Connexion fermée : elle n'a rejoint aucune partie à temps.",
   silence: 'Connexion fermée : aucune requête à temps.',
   illisible: 'Requête illisible.',
+};
+
+/** The archive's answers (archives.mjs), which the page shows as they come. */
+export const TEXTES_ARCHIVES = {
+  inconnue: "Cette partie n'est pas gardée ici : vérifiez son lien (il a peut-être été mal copié), ou ses joueurs l'ont oubliée.",
+  cle: 'Clé de joueur manquante ou invalide : rechargez la page.',
+  methode: 'Méthode refusée pour cette adresse.',
+  indisponible: 'Les parties gardées sont indisponibles pour le moment : réessayez dans un instant.',
 };

@@ -1,7 +1,8 @@
 # The node suites, in the WebAssembly build's tree: the engine's module under node (tests/wasm),
 # the site in Debian's Chromium (tests/navigateur) and the game server with its referee
 # (tests/serveur), one ctest test per file, labelled by suite, side by side as ctest -j allows:
-# each file starts its own servers on free ports and its own browser. The browser's and the
+# each file starts its own servers on free ports and its own browser; the games of a server started
+# without a data folder of its own are kept in the build's. The browser's and the
 # server's files need the site, which the fixture `site` builds first.
 find_program(NODE node REQUIRED)
 if(TARGET site)
@@ -18,7 +19,7 @@ foreach(suite wasm navigateur serveur)
     file(STRINGS ${fichier} lignes ENCODING UTF-8)
     list(LENGTH lignes longueur)
     set_tests_properties(${suite}_${nom} PROPERTIES LABELS ${suite} TIMEOUT 900 COST ${longueur}
-      ENVIRONMENT "ZERODOVEZ_BUILD_WEB=${CMAKE_BINARY_DIR};ZERODOVEZ_SITE=${CMAKE_BINARY_DIR}/site")
+      ENVIRONMENT "ZERODOVEZ_BUILD_WEB=${CMAKE_BINARY_DIR};ZERODOVEZ_SITE=${CMAKE_BINARY_DIR}/site;ZERODOVEZ_DONNEES=${CMAKE_BINARY_DIR}/donnees-essais")
     if(NOT suite STREQUAL wasm AND TARGET site)
       set_tests_properties(${suite}_${nom} PROPERTIES FIXTURES_REQUIRED site)
     endif()

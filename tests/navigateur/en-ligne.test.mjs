@@ -7,10 +7,11 @@
 // told, and a new game once it is back. Without the server the item is greyed: see
 // partie-menu.
 import assert from 'node:assert/strict';
+import { mkdtempSync } from 'node:fs';
 import { createServer, connect } from 'node:net';
 import { after, before, test } from 'node:test';
 import {
-  C, attendre, attendreCalme, lancerNavigateur, lireJeu, lireToile, marquerGuideVu, servirAvecServeur,
+  C, abandonner, attendre, attendreCalme, lancerNavigateur, lireJeu, lireToile, marquerGuideVu, servirAvecServeur,
 } from './outils.mjs';
 
 const { ETAT } = C;
@@ -482,19 +483,20 @@ test("annuler en ligne : seulement avec l'accord de l'autre", { timeout: 60000 }
   await ami.fermer();
 });
 
-// The room gone with the server that held it: once the server answers again, each page says so
-// in French alone, keeps the game in view but takes no move, forgets the room's address and offers
-// a new game.
-test('le serveur arrêté en pleine partie : les deux avertis, la partie figée, une nouvelle partie à son retour', { timeout: 90000 }, async () => {
+// The room gone for good (the server back without the store that kept it): once the server answers
+// again, each page says so in French alone, keeps the game in view but takes no move, forgets the
+// room's address and offers a new game.
+test('le serveur revenu sans la partie : les deux avertis, la partie figée, une nouvelle partie à son retour', { timeout: 90000 }, async () => {
   const { hote, ami } = await commencer(0);
   const jeu = await decider([hote, ami], 0);
   await env.serveur.arreter();
   for (const j of [hote, ami]) await attendreAvis(j.page, /serveur de jeu ne répond plus/, 'le serveur parti, dit');
+  process.env.ZERODOVEZ_DONNEES = mkdtempSync('/tmp/zerodovez-sans-parties-');
   env.serveur = await servirAvecServeur({ port: env.serveur.port });
   for (const j of [hote, ami]) {
     await attendre(j.page, () => !document.getElementById('alerte').hidden, null, 'la partie perdue, dite');
     const texte = await j.page.locator('#alerte').innerText();
-    assert.match(texte, /^Cette partie en ligne est perdue : le serveur de jeu ne la connaît plus/);
+    assert.match(texte, /^Cette partie en ligne n'est plus sur le serveur de jeu/);
     assert.doesNotMatch(texte, /\b(room|has been|disposed|locked|not found|error)\b/i);
     assert.equal(await j.page.evaluate(() => location.hash), '');
     assert.equal(await j.page.locator('#bouton-alerte').textContent(), 'Nouvelle partie');
@@ -530,13 +532,6 @@ const encreDuPlateau = (page) => page.evaluate((G) => {
   for (let i = 0; i < data.length; i += 4) if (data[i] !== 239 || data[i + 1] !== 239 || data[i + 2] !== 239) ++n;
   return n;
 }, C.GEOMETRIE);
-
-async function abandonner(page) {
-  await page.getByRole('menuitem', { name: 'Partie', exact: true }).click();
-  await page.click('#abandonner');
-  await attendre(page, () => document.getElementById('confirmer-abandon').open, null, "la confirmation de l'abandon");
-  await page.click('#confirmer-abandonner');
-}
 
 const attendreFin = (page, fin) => attendre(page, (f) => document.getElementById('texte-fin').textContent === f
   && !document.getElementById('fin-partie').hidden, fin, `la fin « ${fin} »`);

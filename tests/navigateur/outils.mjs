@@ -222,6 +222,14 @@ export async function poserAuDoigt(page, colonne, y) {
   await cellule.tap({ position });
 }
 
+/** "Partie" › "Abandonner", confirmed: the online game under way lost by this side. */
+export async function abandonner(page) {
+  await page.getByRole('menuitem', { name: 'Partie', exact: true }).click();
+  await page.click('#abandonner');
+  await attendre(page, () => document.getElementById('confirmer-abandon').open, null, "la confirmation de l'abandon");
+  await page.click('#confirmer-abandonner');
+}
+
 /** The game as the engine last answered it, as the page draws it. */
 export function lireJeu(page) {
   return page.evaluate(() => window.zerodovez.jeu);

@@ -1,10 +1,12 @@
 // Shared by the server's tests: a server process on a free port of 127.0.0.1, a Redis of their
 // own, and players through the framework's client, every wait bounded.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
+import { chownSync, existsSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { join } from 'node:path';
 import { Client } from 'colyseus.js';
 import { campDeLaDecision, racine } from '../wasm/outils.mjs';
+import { CODES } from '../../serveur/protocole.mjs';
 
 export { campDeLaDecision, racine };
 export const ATTENTE = 8000;  // ms: anything the server owes arrives well within this
@@ -59,7 +61,7 @@ function lancer(commande, args, motif, quoi, env = process.env) {
       if (m) resoudre(m);
     };
     processus.stdout.on('data', lire);
-    processus.stderr.on('data', (m) => { sortie += m; });
+    processus.stderr.on('data', lire);
     fini.then(({ code }) => rejeter(new Error(`${quoi} s'est arrêté (${code}) : ${sortie}`)));
   });
   const arreter = async (signal = 'SIGTERM') => {
@@ -80,14 +82,22 @@ function lancer(commande, args, motif, quoi, env = process.env) {
  * tests run as root (whose override of those rights is taken from it, util-linux's setpriv);
  * `attente`: the seconds a seat waits for a player whose connection was lost; `inactivite`: the
  * seconds a turn may stay unplayed without clocks; `pendule`: the ms each side of a timed game has
- * (the server's test hook); `options`: the server's other options, as its command line writes them.
+ * (the server's test hook); `donnees`: the folder of its SQLite store (a fresh one of /tmp, removed
+ * as it stops, unless given: a server started again on the same folder finds its games); `base`: a
+ * PostgreSQL's URL instead; `bail`: the ms of its leases (the server's test hook); `options`: the
+ * server's other options, as its command line writes them.
  */
 export async function lancerServeur({ port = 0, redis, adressePublique, site, droitsDesFichiers = false,
-  attente, inactivite, pendule, options = [] } = {}) {
+  attente, inactivite, pendule, donnees, base, bail, options = [] } = {}) {
   const args = [join(racine, 'serveur', 'principal.mjs'), '--port', String(port), ...options];
   if (attente !== undefined) args.push('--attente', String(attente));
   if (inactivite !== undefined) args.push('--inactivite', String(inactivite));
-  const env = pendule === undefined ? process.env : { ...process.env, ZERODOVEZ_ESSAI_PENDULE_MS: String(pendule) };
+  const env = { ...process.env };
+  if (pendule !== undefined) env.ZERODOVEZ_ESSAI_PENDULE_MS = String(pendule);
+  if (bail !== undefined) env.ZERODOVEZ_ESSAI_BAIL_MS = String(bail);
+  const propre = donnees === undefined && base === undefined ? mkdtempSync('/tmp/zerodovez-donnees-') : null;
+  if (base) args.push('--base', base);
+  else args.push('--donnees', donnees ?? propre);
   if (redis) args.push('--redis', redis);
   if (adressePublique) args.push('--adresse-publique', adressePublique);
   if (site) args.push('--site', site);
@@ -95,9 +105,14 @@ export async function lancerServeur({ port = 0, redis, adressePublique, site, dr
     ? ['setpriv', '--bounding-set', '-dac_override,-dac_read_search', '--'] : [];
   const [commande, ...reste] = [...prefixe, process.execPath, ...args];
   const l = lancer(commande, reste, /http:\/\/127\.0\.0\.1:(\d+)\//, 'le serveur', env);
+  const arreter = async (signal) => {
+    const fin = await l.arreter(signal);
+    if (propre) rmSync(propre, { recursive: true, force: true });
+    return fin;
+  };
   const m = await l.pret;
   const p = Number(m[1]);
-  return { port: p, url: `http://127.0.0.1:${p}`, arreter: l.arreter, processus: l.processus, sortie: l.sortie };
+  return { port: p, url: `http://127.0.0.1:${p}`, arreter, processus: l.processus, sortie: l.sortie };
 }
 
 /** Debian's redis-server on a free port, without saving anything: { url, arreter() }. */
@@ -107,6 +122,41 @@ export async function lancerRedis() {
     '--appendonly', 'no', '--protected-mode', 'yes'], /Ready to accept connections/, 'redis-server');
   await l.pret;
   return { url: `redis://127.0.0.1:${port}`, arreter: l.arreter };
+}
+
+// Debian's PostgreSQL binaries (not on PATH): the newest version installed, or null.
+const POSTGRES = (() => {
+  const dossier = '/usr/lib/postgresql';
+  const versions = existsSync(dossier) ? readdirSync(dossier).filter((v) => existsSync(join(dossier, v, 'bin', 'initdb'))) : [];
+  return versions.length ? join(dossier, versions.sort((a, b) => Number(b) - Number(a))[0], 'bin') : null;
+})();
+/** Why the PostgreSQL tests cannot run here (false when they can): for `test(..., { skip })`. */
+export const SANS_POSTGRES = POSTGRES ? false : 'PostgreSQL absent (/usr/lib/postgresql/*/bin) : scripts/dependances.sh l\'installe';
+
+/**
+ * A PostgreSQL of the test's own: a cluster made in a folder of /tmp, on a free port of 127.0.0.1,
+ * trusting its one user (never run as root: as `postgres` then). { url, arreter() }, the folder
+ * removed as it stops. Its commits do not wait for the disk unless `durable` (the benchmarks').
+ */
+export async function lancerPostgres({ durable = false } = {}) {
+  const dossier = mkdtempSync('/tmp/zerodovez-pg-');
+  const donnees = join(dossier, 'donnees');
+  const commeQui = process.getuid?.() === 0 ? ['setpriv', '--reuid=postgres', '--regid=postgres', '--init-groups', '--'] : [];
+  if (commeQui.length) chownSync(dossier, Number(execFileSync('id', ['-u', 'postgres'])), Number(execFileSync('id', ['-g', 'postgres'])));
+  const [commande, ...debut] = [...commeQui, join(POSTGRES, 'initdb')];
+  execFileSync(commande, [...debut, '-D', donnees, '-U', 'zerodovez', '--auth=trust', '-E', 'UTF8', '--no-sync'], { stdio: 'ignore' });
+  const port = await portLibre();
+  const [serveur, ...args] = [...commeQui, join(POSTGRES, 'postgres'), '-D', donnees, '-p', String(port), '-k', dossier,
+    '-c', 'listen_addresses=127.0.0.1', ...(durable ? [] : ['-c', 'fsync=off'])];
+  const l = lancer(serveur, args, /ready to accept connections/, 'postgres');
+  await l.pret;
+  return {
+    url: `postgres://zerodovez@127.0.0.1:${port}/postgres`,
+    arreter: async () => {
+      await l.arreter('SIGINT');  // PostgreSQL's fast shutdown
+      rmSync(dossier, { recursive: true, force: true });
+    },
+  };
 }
 
 /** A player (or spectator) in a room, through the framework's client. */
@@ -170,6 +220,25 @@ export class Joueur {
 
   async quitter() {
     if (this.depart === null) await borner(this.salle.leave(true), 'départ').catch(() => {});
+  }
+}
+
+const ESSAIS_MS = 30_000;   // a player comes back within this, trying again as the page does
+
+/**
+ * Comes back to the room of `code` by the seat's secret (with the join's other `options`), trying
+ * again while the game is being taken over, as the page does; a room said unknown is the end, for
+ * the page as here.
+ */
+export async function revenir(url, code, secret, options = {}) {
+  const fin = Date.now() + ESSAIS_MS;
+  for (;;) {
+    try {
+      return await Joueur.rejoindre(url, code, { ...options, secret });
+    } catch (erreur) {
+      if (Date.now() > fin || erreur.code === CODES.INTROUVABLE) throw erreur;
+      await new Promise((r) => setTimeout(r, 200));
+    }
   }
 }
 

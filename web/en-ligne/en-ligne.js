@@ -6,7 +6,9 @@
 // sat, kept by this browser for that room: opening the link again, in any tab, takes the seat back
 // at once. Each side hears from the other every few seconds (the heartbeat): a connection gone
 // silent or closed is said at once, whose it is, and the page comes back by itself; a decision made
-// meanwhile is sent on return. A room the server no longer knows leaves the board read-only and
+// meanwhile is sent on return. The server keeps every game under way: after its restart, or the
+// death of its process, the page finds its seat and the same board by the same link. A room the
+// server does not know (over and left by all, or a wrong link) leaves the board read-only and
 // offers a new game. Once a game is over, the two players may play another in the same room, the
 // colours swapped (revanche.js). A seat held for a player whose connection was lost shows how long
 // it still waits (absence.js); a timed game shows its clocks (pendules.js).
@@ -16,6 +18,7 @@ import { CAMPS } from '../moteur/constantes.js';
 import { ADRESSE_ETAT, AVIS, CODES, DEMANDES, FERMETURES, PENDULES, POULS, SALLE } from '../protocole/protocole.js';
 import { creerRevanche } from './revanche.js';
 import { creerSalon } from './salon.js';
+import { cleDuJoueur } from './cle.js';
 
 const CLE_SECRET = (code) => `zerodovez-siege-${code}`;
 const REPRISE_MS = 2000;          // between two attempts to come back to the seat
@@ -27,7 +30,9 @@ export function codeDeLAdresse() {
   return code ?? null;
 }
 
-const lienDuSalon = (code) => `${location.origin}${location.pathname}${location.search}#salon=${code}`;
+/** This page's address with `ancre` after its "#". */
+export const lienVers = (ancre) => `${location.origin}${location.pathname}${location.search}#${ancre}`;
+const lienDuSalon = (code) => lienVers(`salon=${code}`);
 const attendre = (ms) => new Promise((fin) => setTimeout(fin, ms));
 
 // The seat's secret, kept by this browser for that room (every tab of it), and by this page too:
@@ -54,8 +59,8 @@ const TEXTES_PERTE = {
   silence: 'Votre connexion ne répond plus : nouvelle tentative…',
   horsLigne: 'Votre connexion est coupée : la partie reprendra dès son retour.',
   coupure: 'Votre connexion a été coupée : retour à la partie…',
-  serveur: 'Le serveur de jeu ne répond plus : la partie en ligne est interrompue. Elle reprendra dès son retour ; '
-    + 'sinon, jouez ici en attendant (« Fichier › Nouvelle Partie »).',
+  serveur: 'Le serveur de jeu ne répond plus : la partie en ligne est gardée, et reprendra là où elle en était '
+    + 'dès son retour.',
 };
 
 /**
@@ -182,6 +187,7 @@ export function creerEnLigne(page) {
     if (annulation !== autre && demande.open) demande.close();
     revanche.suivre(camp, e.revanche ?? -1);
     absence.suivre(e);
+    montrerArchive(e.archive);
     // Clocks changed: the state's delay on its way, unknown, is made good by the heartbeat asked at once.
     if (pendules.suivre(e)) dernierPouls = 0;
     direPlaces();
@@ -214,6 +220,13 @@ export function creerEnLigne(page) {
         + `vous jouez maintenant les ${CAMPS[camp]}.`;
     }
     return nouveau ? `Vous jouez les ${CAMPS[camp]}.` : `De retour dans la partie : vous jouez les ${CAMPS[camp]}.`;
+  }
+
+  // The finished game's permanent link, once the server has kept it (none: hidden).
+  function montrerArchive(id) {
+    const lien = document.getElementById('lien-archive');
+    lien.hidden = !id;
+    if (id) lien.href = lienVers(`archive=${id}`);
   }
 
   function attenteAmi() {
@@ -300,10 +313,11 @@ export function creerEnLigne(page) {
     return (await verifierServeur()) ? TEXTES_PERTE.coupure : TEXTES_PERTE.serveur;
   }
 
-  // Joins the room of `code`, this browser's seat there taken back by its secret, if it has one.
+  // Joins the room of `code`, this browser's seat there taken back by its secret, if it has one;
+  // its player key goes with it, for the list of its finished games.
   async function entrerDans(code) {
     const secret = lireSecret(code);
-    return (await creerSalon()).joinById(code, secret ? { secret } : {});
+    return (await creerSalon()).joinById(code, { cle: cleDuJoueur(), ...(secret ? { secret } : {}) });
   }
 
   // The connection lost: back to the same seat by its secret, one attempt after the other, for as
@@ -342,10 +356,11 @@ export function creerEnLigne(page) {
     }
   }
 
-  // The room the server no longer knows: the game stays in view, read-only, and a new one is offered.
+  // The room the server does not keep (over and left by all): the game stays in view, read-only,
+  // and a new one is offered.
   function perdue(code) {
     oublierSecret(code);
-    finir(`Cette partie en ligne est perdue : le serveur de jeu ne la connaît plus (il a redémarré). ${ENGAGER}`);
+    finir(`Cette partie en ligne n'est plus sur le serveur de jeu : elle est finie, et tous l'ont quittée. ${ENGAGER}`);
     verifierServeur();
   }
 
@@ -365,7 +380,7 @@ export function creerEnLigne(page) {
     try {
       page.quitterLocal();
       quitter();
-      const room = await (await creerSalon()).create(SALLE, { camp: c, pendule });
+      const room = await (await creerSalon()).create(SALLE, { camp: c, pendule, cle: cleDuJoueur() });
       ligne = null;
       camp = c;
       entrer(room);
@@ -430,6 +445,7 @@ export function creerEnLigne(page) {
     absence.oublier();
     pendules.oublier();
     revanche.suivre(-1, -1);
+    montrerArchive('');
     direPlaces();
     marquerItems();
     if (demande.open) demande.close();
@@ -449,7 +465,7 @@ export function creerEnLigne(page) {
   async function refusDEntree(e) {
     if (e?.code === CODES.COMPLET) return 'Cette partie en ligne est complète : ses deux joueurs sont là et toutes les places de spectateur sont prises.';
     if (!(await verifierServeur())) return 'Le serveur de jeu ne répond pas : la partie en ligne ne peut pas être rejointe pour le moment.';
-    if (e?.code === CODES.INTROUVABLE) return `Cette partie en ligne n'existe plus : elle est finie depuis, ou le serveur a redémarré. ${ENGAGER}`;
+    if (e?.code === CODES.INTROUVABLE) return `Cette partie en ligne n'existe pas, ou plus : elle est finie et tous l'ont quittée, ou son lien est incomplet. ${ENGAGER}`;
     return 'La partie en ligne ne peut pas être rejointe pour le moment : réessayez dans un instant.';
   }
 

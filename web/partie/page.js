@@ -10,6 +10,7 @@
 //   analyse.js        the analysis's marks, from an engine thread of its own
 //   probleme.js       the problem of the day, loaded with its first use
 //   en-ligne.js       the game online
+//   archives.js       the finished online games the server keeps, and this browser's list of them
 //   a-propos.js       the about box and the contact link
 //   commandes.js      the menu bar's items and the buttons wired
 //   guide.js          the guided first game
@@ -23,6 +24,7 @@ import { brancherCommandes } from './commandes.js';
 import { credits, lienContact, version } from './credits.js';
 import { creerDecisions } from './decisions.js';
 import { creerEnLigne } from '../en-ligne/en-ligne.js';
+import { creerArchives } from '../en-ligne/archives.js';
 import { creerGuide } from './guide.js';
 import { garderHorsLigne } from './hors-ligne.js';
 import { creerJumeau } from '../dessin/jumeau.js';
@@ -159,11 +161,26 @@ const enLigne = creerEnLigne({
   },
 });
 
+// A kept game's permanent link: the game taken up once no machine's turn runs, then reviewed with
+// the analysis on.
+const archives = creerArchives({
+  aviser: partieMenu.aviser,
+  async ouvrir(ligne) {
+    await libre();
+    return partieMenu.reprendre(ligne);
+  },
+  revoir: () => partieMenu.commandes.revoir(),
+  analyser() {
+    if (!analyse.active()) analyse.basculer();
+  },
+});
+
 const guide = creerGuide({ disposition: () => mise.disposition, jeu: () => etat.jeu });
 
 brancherCommandes({
   vue, repeindre, jumeau,
-  commandes: { ...partieMenu.commandes, 'analyse': analyse.basculer, 'probleme-du-jour': ouvrirProbleme },
+  commandes: { ...partieMenu.commandes, 'analyse': analyse.basculer, 'probleme-du-jour': ouvrirProbleme,
+    'mes-parties-menu': archives.montrer },
   nouvellePartie: tour.nouvellePartie,
   inviter: () => enLigne.inviter(),
   montrerAPropos: preparerAPropos(),
@@ -175,6 +192,7 @@ brancherCommandes({
 mise.ajuster();
 await partieMenu.demarrer();
 await enLigne.demarrer();
+await archives.demarrer();
 guide.demarrer();
 garderHorsLigne();
 

@@ -40,6 +40,26 @@ export const OPTIONS_SALLE = Object.freeze({ camp: entier(BLANC, NOIR), pendule:
  */
 export const SECRET = /^[A-Za-z0-9_-]{22}$/;
 
+/**
+ * A player key: 128 random bits, URL-safe, made and kept by the page (no account, no name), sent
+ * with every join (`{ cle }`) and to the archive's addresses. The server keeps only its hash, to
+ * list the finished games of that browser.
+ */
+export const CLE_JOUEUR = /^[A-Za-z0-9_-]{22}$/;
+
+/**
+ * The finished games kept by the server (beside the page): GET `archive/ID` gives one, by the ID of
+ * its permanent link (`…/#archive=ID`); POST `archives/miennes` lists a key's games, newest first,
+ * and POST `archives/oublier` forgets them, the key in the header ENTETE_CLE (never in an address).
+ */
+export const ARCHIVES = Object.freeze({
+  PARTIE: 'archive/',
+  MIENNES: 'archives/miennes',
+  OUBLIER: 'archives/oublier',
+  ENTETE_CLE: 'zerodovez-cle',
+  ID: /^[A-Za-z0-9_-]{22}$/,
+});
+
 /** Why the server refuses to let someone in, the framework's error code of a join. */
 export const CODES = Object.freeze({
   COMPLET: 4290,     // both seats taken and no watcher's place left
