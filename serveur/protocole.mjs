@@ -4,6 +4,6 @@
 import { importerConstruit } from './chemins.mjs';
 
 export const {
-  ADRESSE_ETAT, SALLE, OPTIONS_SALLE, PENDULES, SECRET, CODES, FERMETURES, POULS, DEMANDES, AVIS, SORTES, CHAMPS, LIMITES,
-  duree,
+  ADRESSE_ETAT, ADRESSE_NOM, SALLE, SALON, OPTIONS_SALLE, OPTIONS_SALON, PENDULE_LIBRE, PENDULES, SECRET, CODES,
+  FERMETURES, POULS, DEMANDES, AVIS, SORTES, CHAMPS, LIMITES, duree,
 } = await importerConstruit('web', 'protocole', 'protocole.js');

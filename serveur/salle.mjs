@@ -1,11 +1,13 @@
 // The room `partie`: two seats by colour, each its player's by a secret, spectators, the game's
 // line refereed by the engine, and the game's clocks, kept here.
 import { randomBytes } from 'node:crypto';
-import { Protocol, ServerError } from '@colyseus/core';
+import { Protocol, ServerError, updateLobby } from '@colyseus/core';
 import { SalleAdaptee, refusDuClient } from './adaptateur.mjs';
 import { arbitre } from './arbitre.mjs';
-import { EtatPartie, marquerSiege, echangerMarques } from './etat.mjs';
+import { lireAppariement } from './appariement.mjs';
+import { EtatPartie, marquerSiege, nommerSiege, echangerMarques } from './etat.mjs';
 import { lireOptionsSalle } from './messages.mjs';
+import { lireNom } from './noms.mjs';
 import { traiterMessage } from './partie.mjs';
 import { Pendule } from './pendule.mjs';
 import { campDe, campDuSecret, lireSecret, nouveauSecret, placeLibre, siegeLibre } from './sieges.mjs';
@@ -36,14 +38,18 @@ export class SallePartie extends SalleAdaptee {
   inactivite = INACTIVITE_PAR_DEFAUT;  // seconds a turn may stay unplayed, without clocks
   basePendule = undefined;             // the tests' hook: ms each side has in a timed game
 
-  onCreate(options) {
-    const voulu = lireOptionsSalle(options);
+  async onCreate(options) {
+    // A game the queue paired (salon.mjs) takes its control and its seats' tokens from the queue.
+    const appariement = await lireAppariement(this.presence, options);
+    const voulu = appariement ?? lireOptionsSalle(options);
     if (voulu.raison) throw refusDuClient(voulu.raison);
     this.roomId = nouveauCode();
-    // Found by its code only: never handed to whoever asks for any room.
+    // Found by its code only: never handed to whoever asks for any room (a paired game is listed
+    // for watchers while it is played: lister).
     this.setPrivate(true);
-    this.campCreateur = voulu.camp;
-    this.createurVenu = false;
+    this.campCreateur = voulu.camp ?? BLANC;
+    this.createurVenu = appariement !== null;
+    this.jetons = appariement?.jetons ?? null;
     // Each seat: its player's secret, his session now, and when the hold of a lost connection
     // ends, on this process's monotonic clock (only the seconds left ever leave it).
     this.places = [placeLibre(), placeLibre()];
@@ -65,15 +71,17 @@ export class SallePartie extends SalleAdaptee {
   // Whoever joins: back to his seat by its secret, else the free seat, else watching, while
   // there is room to watch.
   onJoin(client, options) {
+    const nom = lireNom(options);
+    if (nom.raison) throw refusDuClient(nom.raison);
     const repris = campDuSecret(this.places, lireSecret(options));
     if (repris >= 0) {
       this.reprendre(client, repris);
       return;
     }
-    const camp = siegeLibre(this.places, this.createurVenu ? -1 : this.campCreateur);
+    const camp = this.siegeDuNouveau(options);
     if (camp < 0 && this.nbSpectateurs() > SPECTATEURS_MAX) throw new ServerError(CODES.COMPLET, 'complet');
     this.createurVenu = true;
-    if (camp >= 0) this.asseoir(client, camp);
+    if (camp >= 0) this.asseoir(client, camp, nom.nom);
     else {
       client.send(AVIS.SIEGE, { camp, attente: this.attente });
       this.direAbsences(client);
@@ -81,11 +89,22 @@ export class SallePartie extends SalleAdaptee {
     }
   }
 
-  // A newcomer sits at a free seat, given its secret.
-  asseoir(client, camp) {
+  // The seat of a newcomer: in a game the queue paired, the one his token names until both came;
+  // else the creator's, then any free one; -1 to watch.
+  siegeDuNouveau(options) {
+    if (!this.jetons?.some((jeton) => jeton !== null))
+      return siegeLibre(this.places, this.createurVenu ? -1 : this.campCreateur);
+    const camp = campDuSecret(this.jetons.map((secret) => ({ secret })), lireSecret({ secret: options?.jeton }));
+    if (camp >= 0) this.jetons[camp] = null;
+    return camp;
+  }
+
+  // A newcomer sits at a free seat under his name, given its secret.
+  asseoir(client, camp, nom) {
     const place = this.places[camp];
     Object.assign(place, { secret: nouveauSecret(), session: client.sessionId, fin: null });
     marquerSiege(this.state, camp, true, true);
+    nommerSiege(this.state, camp, nom);
     client.send(AVIS.SIEGE, { camp, attente: this.attente, secret: place.secret });
     this.direAbsences(client);
     this.suivreTour();
@@ -323,6 +342,21 @@ export class SallePartie extends SalleAdaptee {
     this.state.spectateurs = this.nbSpectateurs();
     if (this.pendule.active) Object.assign(this.state, this.lirePendule());
     this.broadcastPatch();
+    this.lister();
+  }
+
+  // A game the queue paired is listed for watchers while both its players sit and it is not over,
+  // with what the list shows and sorts by; its listing changed, the lobby channel is told.
+  lister() {
+    if (this.jetons === null) return;
+    const e = arbitre.etat(this.state.ligne);
+    const montree = this.complet() && e.quoi !== 'fin';
+    if (montree) {
+      const { nomBlancs: blancs, nomNoirs: noirs, pendule } = this.state;
+      this.setMetadata({ blancs, noirs, pendule, decisions: e.nbDecisions, ecart: e.ecart })
+        .then(() => { if (!this.listing.private) updateLobby(this); });
+    }
+    if (this.listing.private === montree) this.setPrivate(!montree);
   }
 
   // Another game has begun, the seats swapped: each player told his new colour, as on joining,
@@ -342,6 +376,7 @@ export class SallePartie extends SalleAdaptee {
   liberer(camp, texte) {
     this.places[camp] = placeLibre();
     marquerSiege(this.state, camp, false, false);
+    nommerSiege(this.state, camp, '');
     if (this.state.annulation === camp) this.state.annulation = -1;
     // Another game is between the two who played this one: a newcomer to the seat did not.
     this.state.revanche = -1;

@@ -22,7 +22,9 @@ import { creerAppels } from './appels-moteur.js';
 import { brancherCommandes } from './commandes.js';
 import { credits, lienContact, version } from './credits.js';
 import { creerDecisions } from './decisions.js';
+import { creerAdversaire } from '../en-ligne/adversaire.js';
 import { creerEnLigne } from '../en-ligne/en-ligne.js';
+import { creerNom } from '../en-ligne/nom.js';
 import { creerGuide } from './guide.js';
 import { garderHorsLigne } from './hors-ligne.js';
 import { creerJumeau } from '../dessin/jumeau.js';
@@ -159,11 +161,26 @@ const enLigne = creerEnLigne({
   },
 });
 
+// Online besides a friend's link: the name this player goes by, an opponent found by the server, a
+// game to watch.
+const nom = creerNom();
+const adversaire = creerAdversaire({
+  aviser: partieMenu.aviser,
+  disponible: enLigne.disponible,
+  dire: enLigne.direIndisponible,
+  apparier: enLigne.apparier,
+  regarder: enLigne.regarder,
+});
+
 const guide = creerGuide({ disposition: () => mise.disposition, jeu: () => etat.jeu });
 
 brancherCommandes({
   vue, repeindre, jumeau,
-  commandes: { ...partieMenu.commandes, 'analyse': analyse.basculer, 'probleme-du-jour': ouvrirProbleme },
+  commandes: {
+    ...partieMenu.commandes, 'analyse': analyse.basculer, 'probleme-du-jour': ouvrirProbleme,
+    'trouver-adversaire': adversaire.trouver, 'parties-en-cours': adversaire.parties,
+    'votre-nom': () => (enLigne.disponible() ? nom.ouvrir() : enLigne.direIndisponible()),
+  },
   nouvellePartie: tour.nouvellePartie,
   inviter: () => enLigne.inviter(),
   montrerAPropos: preparerAPropos(),
