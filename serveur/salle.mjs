@@ -24,6 +24,9 @@ export const ATTENTE_PAR_DEFAUT = 150;
 export const INACTIVITE_PAR_DEFAUT = 300;
 const AVERTI = 0.8;
 const SPECTATEURS_MAX = 30;
+// Seconds the seats of a game the queue paired wait for their players (or the server's hold of a
+// seat, when shorter): a stranger who does not come is not waited for long.
+const VENUE = 20;
 // Connections beyond the seats and the watchers: a player taking his seat back from another tab
 // holds two for a moment.
 const MARGE = 4;
@@ -60,6 +63,7 @@ export class SallePartie extends SalleAdaptee {
     // The state changes only on a message, a coming or going, or a timer here, and is sent at once
     // then: no clock sends it twenty times a second in every room.
     this.setPatchRate(null);
+    if (this.jetons) this.programmer('venue', 1000 * Math.min(this.attente, VENUE), () => this.oublierJetons());
   }
 
   // A game begins (the room's first, or another): fresh clocks, nobody's turn counted yet.
@@ -97,6 +101,13 @@ export class SallePartie extends SalleAdaptee {
     const camp = campDuSecret(this.jetons.map((secret) => ({ secret })), lireSecret({ secret: options?.jeton }));
     if (camp >= 0) this.jetons[camp] = null;
     return camp;
+  }
+
+  // The paired players who did not come in time: whoever came is told, and may look for another.
+  oublierJetons() {
+    if (!this.jetons.some((jeton) => jeton !== null)) return;
+    this.jetons = [null, null];
+    for (const camp of [BLANC, NOIR]) this.dire(camp, TEXTES.pasVenu);
   }
 
   // A newcomer sits at a free seat under his name, given its secret.

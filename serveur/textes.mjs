@@ -14,6 +14,8 @@ export const TEXTES = {
   // A game under way keeps its players' seats: the one left may claim the win, or wait.
   pasRevenuReclamer: `Votre adversaire n'est pas revenu : ${RECLAMER}, ou l'attendre encore.`,
   partiReclamer: `Votre adversaire a quitté la partie : ${RECLAMER}.`,
+  pasVenu: "Votre adversaire n'est pas venu : cherchez-en un autre (« Fichier › Jouer en ligne › Trouver un adversaire »), "
+    + 'ou jouez ici (« Fichier › Nouvelle Partie »).',
   nouvelAdversaire: 'Un nouvel adversaire a pris la place libre : « Revanche » pour jouer contre lui.',
   /** To a player whose turn has lasted `depuis` seconds, `reste` before the other may claim the win. */
   inactifAverti: (depuis, reste) => `Vous n'avez pas joué depuis ${duree(depuis)} : dans ${duree(reste)}, `

@@ -8,6 +8,7 @@ import { Client } from 'colyseus.js';
 import { attendre, borner, lancerServeur, lancerRedis, portLibre, Joueur } from './outils.mjs';
 import { PENDULE_ENTRE_INCONNUS, trierParties } from '../../serveur/salon.mjs';
 import { AVIS, DEMANDES, PENDULE_LIBRE, SALLE, SALON } from '../../serveur/protocole.mjs';
+import { TEXTES } from '../../serveur/textes.mjs';
 
 let serveur;
 before(async () => { serveur = await lancerServeur(); });
@@ -181,6 +182,26 @@ test('« Parties en cours » : les parties appariées, en jeu, les plus longues 
     await attendre(() => regard.parties.length === 1, 'la partie finie retirée');
   } finally {
     await quitterTous([regard, invitee, ami, ...parties.flat()]);
+  }
+});
+
+test("un adversaire apparié qui ne vient pas : l'autre le sait ; venu tard, il prend la place restée libre", async () => {
+  // Seats held 2 seconds: the paired seats wait no longer than that.
+  const court = await lancerServeur({ attente: 2 });
+  try {
+    const a = await Visiteur.entrer(court.url, 1);
+    const b = await Visiteur.entrer(court.url, 1);
+    const ja = await a.jouer(court.url);
+    const { code, jeton } = await b.apparie();
+    await b.quitter();
+    await ja.attendreInfo(TEXTES.pasVenu);
+    // Come late, he takes the seat left free, as in any game, and the one who stayed is told.
+    const tard = await Joueur.rejoindre(court.url, code, { jeton });
+    assert.equal(await tard.camp(), 1 - await ja.camp());
+    await ja.attendreInfo(TEXTES.arrive);
+    await quitterTous([ja, tard]);
+  } finally {
+    await court.arreter();
   }
 });
 
