@@ -18,9 +18,9 @@ after(async () => {
   await env.serveur?.arreter();
 });
 
-/** A person in a browser context of his own, the page loaded and calm. */
-async function personne() {
-  const contexte = await env.navigateur.newContext();
+/** A person in a browser context of his own (of those `options`: a phone's screen), the page loaded and calm. */
+async function personne(options = {}) {
+  const contexte = await env.navigateur.newContext(options);
   await contexte.addInitScript(marquerGuideVu);
   const page = await contexte.newPage();
   const erreurs = [];
@@ -104,7 +104,6 @@ test('deux joueurs appariés par « Trouver un adversaire » jouent ; le nom cho
       await attendreTexte(autre.page, '#joueurs', new RegExp(`${couleur} : Anne-L'Aïeule( ·|$)`), "le nom d'Anne");
       assert.equal(await autre.page.locator('#joueurs *').count(), 0, 'du texte, sans balise');
       assert.match(await autre.page.locator('#joueurs').ariaSnapshot(), /Anne-L'Aïeule/);
-      assert.match(await texte(autre.page, '#places'), /votre adversaire, Anne-L'Aïeule/);
       assert.match(await texte(anne.page, '#joueurs'), /Anne-L'Aïeule \(vous\)/);
       assert.match(await texte(anne.page, '#joueurs'), /Anonyme \d+/);
 
@@ -125,8 +124,8 @@ test('deux joueurs appariés par « Trouver un adversaire » jouent ; le nom cho
       await entree.click();
       await attendre(curieux.page, () => window.zerodovez.campEnLigne() === -1 && window.zerodovez.jeu?.nbDecisions === 1,
         null, 'la partie regardée');
-      await attendreTexte(curieux.page, '#places', /^Vous regardez la partie\. .*Anne-L'Aïeule/, 'les places nommées');
-      assert.match(await texte(curieux.page, '#joueurs'), /Anne-L'Aïeule/);
+      await attendreTexte(curieux.page, '#places', /^Vous regardez la partie\./, 'les places dites');
+      assert.match(await curieux.page.locator('#joueurs').ariaSnapshot(), /Anne-L'Aïeule/);
     } finally {
       for (const j of [anne, autre, curieux]) await j.fermer();
     }
@@ -147,5 +146,25 @@ test("« Annuler » quitte la file : les autres ne le comptent plus, et l'attend
     assert.equal(await reste.camp(), -1);
   } finally {
     for (const j of [parti, reste]) await j.fermer();
+  }
+});
+
+test('sur un téléphone, chaque dialogue tient dans l\'écran, chaque cible de 44 px', { timeout: 60000 }, async () => {
+  const telephone = await personne({ viewport: { width: 320, height: 568 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+  try {
+    for (const [item, dialogue] of [['Trouver un adversaire', '#recherche'], ['Parties en cours', '#dialogue-parties'],
+      ['Votre nom', '#dialogue-nom']]) {
+      await menuEnLigne(telephone.page, item);
+      const cibles = await telephone.page.locator(`${dialogue} :is(button, select, input):visible`).evaluateAll((elements) =>
+        elements.map((e) => ({ id: e.id || e.textContent, ...e.getBoundingClientRect().toJSON() })));
+      assert.ok(cibles.length > 0, item);
+      for (const c of cibles) {
+        assert.ok(c.height >= 44 && c.width >= 44, `${item} : ${c.id} de ${c.width} × ${c.height}`);
+        assert.ok(c.left >= 0 && c.right <= 320 && c.top >= 0 && c.bottom <= 568, `${item} : ${c.id} hors de l'écran`);
+      }
+      await telephone.page.locator(`${dialogue} button:text-is("Fermer")`).click();
+    }
+  } finally {
+    await telephone.fermer();
   }
 });

@@ -145,8 +145,8 @@ export function creerEnLigne(page) {
     }
   }
 
-  // Who sits at each colour, by name, on a line of its own and, with who watches, for screen
-  // readers. A name is another player's words: only ever text.
+  // Who sits at each colour, by name, on a line of its own (a name is another player's words: only
+  // ever text), and, with who watches and who is away, for screen readers.
   function direPlaces() {
     const places = document.getElementById('places');
     const ligneJoueurs = document.getElementById('joueurs');
@@ -161,9 +161,9 @@ export function creerEnLigne(page) {
     const nomme = (c) => (c === camp ? `${noms[c]} (vous)` : noms[c]);
     ligneJoueurs.textContent = `Blancs : ${occupe[0] ? nomme(0) : 'place libre'} · Noirs : ${occupe[1] ? nomme(1) : 'place libre'}`;
     const qui = (c) => {
-      if (c === camp) return noms[c] ? `vous (${noms[c]})` : 'vous';
+      if (c === camp) return 'vous';
       if (!occupe[c]) return 'place libre';
-      const joueur = `${camp >= 0 ? 'votre adversaire' : 'un joueur'}${noms[c] ? `, ${noms[c]}` : ''}`;
+      const joueur = camp >= 0 ? 'votre adversaire' : 'un joueur';
       return present[c] ? joueur : `${joueur}, déconnecté`;
     };
     const n = etat.spectateurs ?? 0;
