@@ -97,9 +97,10 @@ export function creerAdversaire(page) {
     sortirDeFile();
     etat.textContent = "Recherche annulée : vous n'attendez plus d'adversaire.";
   });
-  document.getElementById('jouer-en-attendant').addEventListener('click', () => {
-    dialogue.close();
-    page.aviser("Recherche d'un adversaire en cours : jouez ici en attendant, vous serez prévenu dès qu'il arrive.");
+  document.getElementById('jouer-en-attendant').addEventListener('click', () => dialogue.close());
+  // Closed while waiting, however (its button, Escape): the wait goes on, and the player is told so.
+  dialogue.addEventListener('close', () => {
+    if (file !== null) page.aviser("Recherche d'un adversaire en cours : jouez ici en attendant, vous serez prévenu dès qu'il arrive.");
   });
   document.getElementById('fermer-recherche').addEventListener('click', () => dialogue.close());
 
