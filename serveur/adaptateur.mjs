@@ -62,21 +62,19 @@ export const refusDuClient = (texte) => new ServerError(ErrorCode.APPLICATION_ER
 /** Whether a request is one of the framework's room requests (its route, as it tells them). */
 export const estRequeteDeSalle = (req) => req.url?.includes(`/${matchMaker.controller.matchmakeRoute}`) ?? false;
 
-/** The method of a room request ('create', 'joinById', 'reconnect'...), read as the framework reads it. */
-export function methodeDeSalle(req) {
+// A room request's words after the framework's route: its method, then the room's name or code.
+function motsDeSalle(req) {
   const { allowedRoomNameChars, matchmakeRoute } = matchMaker.controller;
   const mots = req.url.match(allowedRoomNameChars) ?? [];
   const i = mots.indexOf(matchmakeRoute);
-  return i >= 0 ? mots[i + 1] ?? '' : '';
+  return i >= 0 ? mots.slice(i + 1) : [];
 }
 
-/** The room a request names after its method ('joinById' names a room's code), or ''. */
-export function salleDeRequete(req) {
-  const { allowedRoomNameChars, matchmakeRoute } = matchMaker.controller;
-  const mots = req.url.match(allowedRoomNameChars) ?? [];
-  const i = mots.indexOf(matchmakeRoute);
-  return i >= 0 ? mots[i + 2] ?? '' : '';
-}
+/** The method of a room request ('create', 'joinById', 'reconnect'...), read as the framework reads it. */
+export const methodeDeSalle = (req) => motsDeSalle(req)[0] ?? '';
+
+/** The room a room request names (its name, or its code for joinById), read as the framework reads it. */
+export const salleDeRequete = (req) => motsDeSalle(req)[1] ?? '';
 
 /** The methods that create a room (a room is private: joinOrCreate always creates one). */
 export const CREATIONS = new Set(['create', 'joinOrCreate']);

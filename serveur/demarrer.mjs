@@ -8,9 +8,11 @@ import { WebSocketTransport } from '@colyseus/ws-transport';
 import { RedisPresence } from '@colyseus/redis-presence';
 import { RedisDriver } from '@colyseus/redis-driver';
 import { sallePour } from './salle.mjs';
+import { SalleSalon } from './salon.mjs';
+import { verifierNom } from './noms.mjs';
 import { servirFichier } from './statique.mjs';
 import { siteParDefaut } from './chemins.mjs';
-import { ADRESSE_ETAT, LIMITES, POULS, SALLE } from './protocole.mjs';
+import { ADRESSE_ETAT, ADRESSE_NOM, LIMITES, POULS, SALLE, SALON } from './protocole.mjs';
 import { journalDuCadre, surveillerConnexions, verifierCadre } from './adaptateur.mjs';
 import { poserPortier } from './portier.mjs';
 import { LimitesParAdresse, ENTREE } from './limites.mjs';
@@ -22,12 +24,21 @@ import { preparerReprises } from './reprise.mjs';
 /** How long a process holds a game without renewing its lease (ms): a game of a process that died waits this long. */
 export const BAIL_PAR_DEFAUT = 15_000;
 
+const repondreJson = (res, valeur) => {
+  res.writeHead(200, { 'Content-Type': 'application/json', 'Cache-Control': 'no-store' });
+  res.end(JSON.stringify(valeur));
+};
+
 function repondre(site, magasin, req, res) {
-  const chemin = (req.url ?? '/').split('?')[0];
+  const [chemin, requete = ''] = (req.url ?? '/').split('?');
   if (repondreArchives(magasin, req, res, chemin)) return;
   if (chemin === `/${ADRESSE_ETAT}`) {
-    res.writeHead(200, { 'Content-Type': 'application/json', 'Cache-Control': 'no-store' });
-    res.end(JSON.stringify({ enLigne: true }));
+    repondreJson(res, { enLigne: true });
+    return;
+  }
+  // A name checked as a game's join will check it, before the page keeps it.
+  if (chemin === `/${ADRESSE_NOM}`) {
+    repondreJson(res, verifierNom(new URLSearchParams(requete).get('nom') ?? ''));
     return;
   }
   servirFichier(site, req, res, chemin).catch(() => res.destroy());
@@ -78,7 +89,8 @@ export async function demarrer({ port = 8000, adresse = '127.0.0.1', site = site
     options.driver = new RedisDriver(redis);
   }
   const jeu = new Server(options);
-  jeu.define(SALLE, sallePour({ attente, inactivite, basePendule, magasin, titulaire, bail }));
+  jeu.define(SALLE, sallePour({ attente, inactivite, basePendule, magasin, titulaire, bail })).enableRealtimeListing();
+  jeu.define(SALON, SalleSalon);
   poserPortier(serveurHttp, { mandataires, limites: new LimitesParAdresse(limites), journal,
     preparer: preparerReprises(magasin, titulaire, bail) });
   surveillerConnexions(transport, journal, ENTREE);

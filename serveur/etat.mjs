@@ -10,6 +10,8 @@ export class EtatPartie extends Schema {
     this.noirOccupe = false;
     this.blancConnecte = false;   // ... and is connected now
     this.noirConnecte = false;
+    this.nomBlancs = '';          // the name each seat's player goes by (checked: noms.mjs), '' free
+    this.nomNoirs = '';
     this.annulation = -1;         // the camp asking to take back the latest decision, -1 none
     this.revanche = -1;           // the camp asking for another game, colours swapped, -1 none
     this.reclamation = -1;        // the camp that may claim the win (the other gone, or idle, too long), -1 none
@@ -29,6 +31,8 @@ defineTypes(EtatPartie, {
   noirOccupe: 'boolean',
   blancConnecte: 'boolean',
   noirConnecte: 'boolean',
+  nomBlancs: 'string',
+  nomNoirs: 'string',
   annulation: 'int8',
   revanche: 'int8',
   reclamation: 'int8',
@@ -51,8 +55,15 @@ export function marquerSiege(etat, camp, occupe, connecte) {
   }
 }
 
-/** The two seats' marks swapped, as the players swap colours for another game. */
+/** The name a seat's player goes by ('' for a free seat). */
+export function nommerSiege(etat, camp, nom) {
+  if (camp === BLANC) etat.nomBlancs = nom;
+  else etat.nomNoirs = nom;
+}
+
+/** The two seats' marks and names swapped, as the players swap colours for another game. */
 export function echangerMarques(etat) {
   [etat.blancOccupe, etat.noirOccupe] = [etat.noirOccupe, etat.blancOccupe];
   [etat.blancConnecte, etat.noirConnecte] = [etat.noirConnecte, etat.blancConnecte];
+  [etat.nomBlancs, etat.nomNoirs] = [etat.nomNoirs, etat.nomBlancs];
 }

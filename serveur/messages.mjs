@@ -1,7 +1,7 @@
 // Reads a player's message by the protocol's fields (CHAMPS), or says why it cannot be read.
 // Everything here comes from the network: nothing is assumed of its type or shape.
 import { RAISONS } from './textes.mjs';
-import { CHAMPS, DEMANDES, OPTIONS_SALLE, SORTES } from './protocole.mjs';
+import { CHAMPS, DEMANDES, OPTIONS_SALLE, OPTIONS_SALON, SORTES } from './protocole.mjs';
 import { BLANC } from './constantes.mjs';
 
 const estObjet = (v) => v !== null && typeof v === 'object' && !Array.isArray(v)
@@ -57,4 +57,16 @@ export function lireOptionsSalle(options) {
     lues[nom] = v;
   }
   return lues;
+}
+
+/**
+ * What someone entering the public room asks for (OPTIONS_SALON): { pendule }, the control looked
+ * for in the queue (PENDULE_LIBRE: any); {} for someone who only follows the games one may watch;
+ * or { raison } for a control of another sort or out of its bounds.
+ */
+export function lireOptionsSalon(options) {
+  if (!estObjet(options) || !Object.hasOwn(options, 'pendule')) return {};
+  const { pendule } = options;
+  const champ = OPTIONS_SALON.pendule;
+  return deSaSorte(champ, pendule) && dansSesBornes(champ, pendule) ? { pendule } : { raison: RAISONS.penduleCherchee };
 }

@@ -5,7 +5,7 @@
 // likewise. Every refusal is the address's fault, for the journal.
 import { cleDuClient } from './adresses.mjs';
 import { auNomDe, CREATIONS, estRequeteDeSalle, methodeDeSalle, observerRefus, salleDeRequete } from './adaptateur.mjs';
-import { LIMITES } from './protocole.mjs';
+import { LIMITES, SALON } from './protocole.mjs';
 import { LIMITES_DITES, RAISONS } from './textes.mjs';
 
 /**
@@ -88,7 +88,9 @@ function avant(serveur, evenement, garde) {
 /** Why a room request is refused before the framework sees it ({ statut, texte }), or null. */
 function refusDeSalle(req, adresse, limites) {
   if (!(Number(req.headers['content-length']) <= LIMITES.REQUETE)) return { statut: 413, texte: RAISONS.tropLong };
-  const plein = limites.pleine(adresse) || (CREATIONS.has(methodeDeSalle(req)) ? limites.creer(adresse) : '');
+  // The public room is one for the whole server: entering it opens nothing of the player's own.
+  const cree = CREATIONS.has(methodeDeSalle(req)) && salleDeRequete(req) !== SALON;
+  const plein = limites.pleine(adresse) || (cree ? limites.creer(adresse) : '');
   return plein ? { statut: 429, texte: plein } : null;
 }
 

@@ -4,11 +4,13 @@
 // a room whose code the store knows is taken back up as it was last written, by any process. Each
 // game finished is kept for good in the store, at an address of its own.
 import { randomBytes } from 'node:crypto';
-import { Protocol, ServerError } from '@colyseus/core';
+import { Protocol, ServerError, updateLobby } from '@colyseus/core';
 import { SalleAdaptee, refusDuClient } from './adaptateur.mjs';
 import { arbitre } from './arbitre.mjs';
-import { EtatPartie, marquerSiege, echangerMarques } from './etat.mjs';
+import { lireAppariement } from './appariement.mjs';
+import { EtatPartie, marquerSiege, nommerSiege, echangerMarques } from './etat.mjs';
 import { lireOptionsSalle } from './messages.mjs';
+import { lireNom } from './noms.mjs';
 import { traiterMessage } from './partie.mjs';
 import { Pendule } from './pendule.mjs';
 import { campDe, campDuSecret, empreinteDe, lireSecret, nouveauSecret, placeLibre, siegeLibre } from './sieges.mjs';
@@ -32,6 +34,9 @@ export const ATTENTE_PAR_DEFAUT = 150;
 export const INACTIVITE_PAR_DEFAUT = 300;
 const AVERTI = 0.8;
 const SPECTATEURS_MAX = 30;
+// Seconds the seats of a game the queue paired wait for their players (or the server's hold of a
+// seat, when shorter): a stranger who does not come is not waited for long.
+const VENUE = 20;
 // Connections beyond the seats and the watchers: a player taking his seat back from another tab
 // holds two for a moment.
 const MARGE = 4;
@@ -63,6 +68,7 @@ export class SallePartie extends SalleAdaptee {
     // The state changes only on a message, a coming or going, or a timer here, and is sent at once
     // then: no clock sends it twenty times a second in every room.
     this.setPatchRate(null);
+    this.jetons = null;  // the seats' tokens of a game the queue paired, until both players came
     // Only this process puts a game in `reprises`: no client's option takes one back up.
     const reprise = reprises.get(options?.reprise);
     if (reprise) {
@@ -71,17 +77,22 @@ export class SallePartie extends SalleAdaptee {
       this.reprendrePartie(reprise);
       return;
     }
-    const voulu = lireOptionsSalle(options);
+    // A game the queue paired (salon.mjs) takes its control and its seats' tokens from the queue.
+    const appariement = await lireAppariement(this.presence, options);
+    const voulu = appariement ?? lireOptionsSalle(options);
     if (voulu.raison) throw refusDuClient(voulu.raison);
     this.roomId = nouveauCode();
-    // Found by its code only: never handed to whoever asks for any room.
+    // Found by its code only: never handed to whoever asks for any room (a paired game is listed
+    // for watchers while it is played: lister).
     this.setPrivate(true);
-    this.campCreateur = voulu.camp;
-    this.createurVenu = false;
+    this.campCreateur = voulu.camp ?? BLANC;
+    this.createurVenu = appariement !== null;
+    this.jetons = appariement?.jetons ?? null;
     this.creeLe = Date.now();
     this.setState(new EtatPartie(arbitre.nouvelle(), voulu.pendule));
     this.nouvelleManche();
     await this.ecrire();
+    if (this.jetons) this.programmer('venue', 1000 * Math.min(this.attente, VENUE), () => this.oublierJetons());
   }
 
   // A game read from the store: as it was last written, nobody connected yet, each seated player
@@ -202,27 +213,29 @@ export class SallePartie extends SalleAdaptee {
   // Whoever joins: back to his seat by its secret, else the free seat, else watching, while
   // there is room to watch.
   onJoin(client, options) {
+    const nom = lireNom(options);
+    if (nom.raison) throw refusDuClient(nom.raison);
     // A seat that could not be written is not taken: the join fails, and the page tries again.
-    return this.changer(() => this.accueillir(client, options)).catch((erreur) => {
+    return this.changer(() => this.accueillir(client, options, nom.nom)).catch((erreur) => {
       if (erreur instanceof ServerError) throw erreur;
       this.echec(null, erreur);
       throw refusDuClient(RAISONS.enregistrement);
     });
   }
 
-  accueillir(client, options) {
+  accueillir(client, options, nom) {
     const repris = campDuSecret(this.places, lireSecret(options));
     if (repris >= 0) {
       this.noterCle(repris, options);
       this.reprendre(client, repris);
       return;
     }
-    const camp = siegeLibre(this.places, this.createurVenu ? -1 : this.campCreateur);
+    const camp = this.siegeDuNouveau(options);
     if (camp < 0 && this.nbSpectateurs() > SPECTATEURS_MAX) throw new ServerError(CODES.COMPLET, 'complet');
     this.createurVenu = true;
     if (camp >= 0) {
       this.noterCle(camp, options);
-      this.asseoir(client, camp);
+      this.asseoir(client, camp, nom);
     } else {
       this.retenir(() => client.send(AVIS.SIEGE, { camp, attente: this.attente }));
       this.direAbsences(client);
@@ -230,11 +243,30 @@ export class SallePartie extends SalleAdaptee {
     }
   }
 
-  // A newcomer sits at a free seat, given its secret.
-  asseoir(client, camp) {
+  // The seat of a newcomer: in a game the queue paired, the one his token names until both came;
+  // else the creator's, then any free one; -1 to watch.
+  siegeDuNouveau(options) {
+    if (!this.jetons?.some((jeton) => jeton !== null))
+      return siegeLibre(this.places, this.createurVenu ? -1 : this.campCreateur);
+    const camp = campDuSecret(this.jetons.map((jeton) => ({ empreinte: jeton && empreinteDe(jeton) })),
+      lireSecret({ secret: options?.jeton }));
+    if (camp >= 0) this.jetons[camp] = null;
+    return camp;
+  }
+
+  // The paired players who did not come in time: whoever came is told, and may look for another.
+  oublierJetons() {
+    if (!this.jetons.some((jeton) => jeton !== null)) return;
+    this.jetons = [null, null];
+    for (const camp of [BLANC, NOIR]) this.dire(camp, TEXTES.pasVenu);
+  }
+
+  // A newcomer sits at a free seat under his name, given its secret.
+  asseoir(client, camp, nom) {
     const secret = nouveauSecret();
     Object.assign(this.places[camp], { empreinte: empreinteDe(secret), session: client.sessionId, fin: null });
     marquerSiege(this.state, camp, true, true);
+    nommerSiege(this.state, camp, nom);
     this.retenir(() => client.send(AVIS.SIEGE, { camp, attente: this.attente, secret }));
     this.direAbsences(client);
     this.suivreTour();
@@ -494,6 +526,21 @@ export class SallePartie extends SalleAdaptee {
     this.state.spectateurs = this.nbSpectateurs();
     if (this.pendule.active) Object.assign(this.state, this.lirePendule());
     this.broadcastPatch();
+    this.lister();
+  }
+
+  // A game the queue paired is listed for watchers while both its players sit and it is not over,
+  // with what the list shows and sorts by; its listing changed, the lobby channel is told.
+  lister() {
+    if (this.jetons === null) return;
+    const e = arbitre.etat(this.state.ligne);
+    const montree = this.complet() && e.quoi !== 'fin';
+    if (montree) {
+      const { nomBlancs: blancs, nomNoirs: noirs, pendule } = this.state;
+      this.setMetadata({ blancs, noirs, pendule, decisions: e.nbDecisions, ecart: e.ecart })
+        .then(() => { if (!this.listing.private) updateLobby(this); });
+    }
+    if (this.listing.private === montree) this.setPrivate(!montree);
   }
 
   // A game just finished is kept for good (its line, its players' names as this room knows them,
@@ -510,7 +557,7 @@ export class SallePartie extends SalleAdaptee {
     const dejaFinie = this.ecrite?.ligne === ligne && this.ecrite.finieLe !== null;
     if (e.quoi !== 'fin' || !e.valide || !this.magasin || dejaFinie) return;
     const archive = {
-      id: nouveauCode(), ligne, nomBlancs: this.places[BLANC].nom ?? '', nomNoirs: this.places[NOIR].nom ?? '',
+      id: nouveauCode(), ligne, nomBlancs: this.state.nomBlancs, nomNoirs: this.state.nomNoirs,
       pendule: this.state.pendule, resultat: e.resultat, fin: e.fin, perdant: e.perdant, finieLe: Date.now(),
     };
     const joueurs = [BLANC, NOIR].filter((c) => this.places[c].empreinteCle)
@@ -542,6 +589,7 @@ export class SallePartie extends SalleAdaptee {
   liberer(camp, texte) {
     this.places[camp] = placeLibre();
     marquerSiege(this.state, camp, false, false);
+    nommerSiege(this.state, camp, '');
     if (this.state.annulation === camp) this.state.annulation = -1;
     // Another game is between the two who played this one: a newcomer to the seat did not.
     this.state.revanche = -1;

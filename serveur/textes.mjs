@@ -1,7 +1,7 @@
 // What the server says to the players and the spectators, in French: the page shows these
 // sentences as they come.
 import { BLANC, NOIR, CAMPS } from './constantes.mjs';
-import { PENDULES, duree } from './protocole.mjs';
+import { PENDULES, PENDULE_LIBRE, duree } from './protocole.mjs';
 
 const RECLAMER = 'vous pouvez réclamer la victoire (« Partie › Réclamer la victoire »)';
 
@@ -14,6 +14,8 @@ export const TEXTES = {
   // A game under way keeps its players' seats: the one left may claim the win, or wait.
   pasRevenuReclamer: `Votre adversaire n'est pas revenu : ${RECLAMER}, ou l'attendre encore.`,
   partiReclamer: `Votre adversaire a quitté la partie : ${RECLAMER}.`,
+  pasVenu: "Votre adversaire n'est pas venu : cherchez-en un autre (« Fichier › Jouer en ligne › Trouver un adversaire »), "
+    + 'ou jouez ici (« Fichier › Nouvelle Partie »).',
   nouvelAdversaire: 'Un nouvel adversaire a pris la place libre : « Revanche » pour jouer contre lui.',
   /** To a player whose turn has lasted `depuis` seconds, `reste` before the other may claim the win. */
   inactifAverti: (depuis, reste) => `Vous n'avez pas joué depuis ${duree(depuis)} : dans ${duree(reste)}, `
@@ -52,6 +54,9 @@ export const RAISONS = {
   pasDeReclamation: 'La victoire se réclame d\'un adversaire parti, ou qui ne joue plus : le vôtre est là.',
   camp: `Le camp se choisit par ${BLANC} (${CAMPS[BLANC]}, qui donnent en premier) ou ${NOIR} (${CAMPS[NOIR]}).`,
   pendule: `La pendule se choisit par son numéro, de 0 (${PENDULES[0].nom}) à ${PENDULES.length - 1} (${PENDULES.at(-1).nom}).`,
+  penduleCherchee: `La pendule cherchée se choisit par son numéro, de ${PENDULE_LIBRE} (n'importe laquelle) `
+    + `à ${PENDULES.length - 1} (${PENDULES.at(-1).nom}).`,
+  rencontreManquee: "L'adversaire trouvé n'a pas pu être rejoint : la recherche continue.",
 };
 
 /** What an address is told past its limits (limites.mjs, debit.mjs), and a connection closed at the door. */

@@ -4,11 +4,13 @@
 //
 // The caller writes a line's bytes into the buffer (arb_tampon, ARB_TAILLE bytes at most) and
 // loads it (arb_charger); actions return 0 or a REFUS_* code and set the reason (arb_raison).
+#include "chaines.h"
 #include "jeu_phrases.h"
 #include "jeu_texte.h"
 
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <string_view>
@@ -166,6 +168,14 @@ EMSCRIPTEN_KEEPALIVE const char* arb_cases()
 {
     texte.assign(jeu().p->plateau, NB_CASES);
     return texte.c_str();
+}
+
+// How far apart the two colours' largest chains stand on the board loaded, in cells: what a list of
+// games to watch sorts by, the closest first.
+EMSCRIPTEN_KEEPALIVE int arb_ecart()
+{
+    const Couleurs c = masques_couleurs(jeu().p->plateau);
+    return std::abs(plus_grande_chaine(c.blancs).taille - plus_grande_chaine(c.noirs).taille);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* arb_resultat()

@@ -115,6 +115,8 @@ export async function creerArbitre(options = {}) {
         cases: valide ? texte(m._arb_cases()) : '.'.repeat(m._arb_nb_cases()),
         resultat: valide ? texte(m._arb_resultat()) : '',
         nbDecisions: valide ? m._arb_nb_decisions() : 0,
+        // The gap between the two colours' largest chains, in cells.
+        ecart: valide ? m._arb_ecart() : 0,
         // How the table ended it (FIN), and who lost it; -1 when the table did not.
         fin: valide ? m._arb_fin() : 0,
         perdant: valide ? m._arb_perdant() : -1,

@@ -46,7 +46,7 @@ test('la page envoie chaque demande et écoute chaque avis, nommés par le proto
 test('le serveur envoie chaque avis, nommé par le protocole, et ouvre la salle de la page', () => {
   const serveur = appels('serveur');
   assert.deepEqual(cles([...serveur.send, ...serveur.broadcast], 'AVIS', AVIS), new Set(Object.keys(AVIS)));
-  assert.deepEqual(serveur.define, ['SALLE']);
+  assert.deepEqual(serveur.define, ['SALLE', 'SALON']);
   assert.equal(SALLE, 'partie');
 });
 

@@ -49,7 +49,7 @@ describe('a whole game', () => {
     assert.equal(arbitre.nouvelle(), 'zerodovez 1 deux :');
     assert.deepEqual(arbitre.etat('zerodovez 1 deux :'), {
       valide: true, camp: 0, quoi: 'donner', pieceAPlacer: -1, cases: '.'.repeat(40), resultat: '', nbDecisions: 0,
-      fin: 0, perdant: -1,
+      ecart: 0, fin: 0, perdant: -1,
     });
     const ligne = jouer(PARTIE);
     assert.equal(ligne, `zerodovez 1 deux : ${PARTIE}`);
@@ -57,12 +57,14 @@ describe('a whole game', () => {
     assert.deepEqual([fin.valide, fin.camp, fin.quoi, fin.pieceAPlacer, fin.nbDecisions], [true, -1, 'fin', -1, 20]);
     assert.match(fin.cases, /^[BN]{40}$/);
     assert.equal(fin.resultat, 'Les noirs gagnent 9 à 8');
+    assert.equal(fin.ecart, 1);
   });
 
   test('the state names the side to play and the piece it holds', () => {
     const e = arbitre.etat('zerodovez 1 deux : >3 5R>4');
     assert.deepEqual([e.camp, e.quoi, e.pieceAPlacer, e.nbDecisions], [0, 'placer', 4, 3]);
     assert.equal(e.cases.slice(16, 20), 'NNNB');  // piece 3 (BNNN) upside down in column 5
+    assert.equal(e.ecart, 2);  // black's chain of 3 against white's 1
     const f = arbitre.etat('zerodovez 1 deux : >3 5R');
     assert.deepEqual([f.camp, f.quoi, f.pieceAPlacer], [1, 'donner', -1]);
   });

@@ -19,6 +19,7 @@ import { ADRESSE_ETAT, AVIS, CODES, DEMANDES, FERMETURES, PENDULES, POULS, SALLE
 import { creerRevanche } from './revanche.js';
 import { creerSalon } from './salon.js';
 import { cleDuJoueur } from './cle.js';
+import { optionsNom } from './nom.js';
 
 const CLE_SECRET = (code) => `zerodovez-siege-${code}`;
 const REPRISE_MS = 2000;          // between two attempts to come back to the seat
@@ -72,7 +73,8 @@ const TEXTES_PERTE = {
  *   bouton, agir) (what cannot go on, with the one thing to do), nouvellePartie() (a game here)
  */
 export function creerEnLigne(page) {
-  const item = document.getElementById('inviter');
+  // The menu's items that need the game server.
+  const items = ['inviter', 'trouver-adversaire', 'parties-en-cours', 'votre-nom'].map((id) => document.getElementById(id));
   const dialogue = document.getElementById('invitation');
   const demande = document.getElementById('demande-annulation');
   const confirmation = document.getElementById('confirmer-abandon');
@@ -94,11 +96,14 @@ export function creerEnLigne(page) {
   let differee = null;   // {envoyer(room), texte}: a decision made while the connection was lost
   let renvoyee = null;   // the same, sent on return, with the line it was sent on, until answered
   let fige = false;      // the room gone: the board shows its game and takes no move
+  let trouve = false;    // the room is the game the queue found: its first seat says so
 
   // The menu item greyed, saying why, where the site is served without its game server.
   function marquer() {
-    item.setAttribute('aria-disabled', String(!disponible));
-    item.querySelector('.pourquoi').textContent = disponible ? '' : ` (${raison})`;
+    for (const item of items) {
+      item.setAttribute('aria-disabled', String(!disponible));
+      item.querySelector('.pourquoi').textContent = disponible ? '' : ` (${raison})`;
+    }
   }
   async function verifierServeur() {
     try {
@@ -145,15 +150,21 @@ export function creerEnLigne(page) {
     }
   }
 
-  // Who sits at each colour, and who watches, for screen readers.
+  // Who sits at each colour, by name, on a line of its own (a name is another player's words: only
+  // ever text), and, with who watches and who is away, for screen readers.
   function direPlaces() {
     const places = document.getElementById('places');
+    const ligneJoueurs = document.getElementById('joueurs');
+    ligneJoueurs.hidden = !salon || !etat;
     if (!salon || !etat) {
       places.textContent = '';
       return;
     }
     const occupe = [etat.blancOccupe, etat.noirOccupe];
     const present = [etat.blancConnecte, etat.noirConnecte];
+    const noms = [etat.nomBlancs ?? '', etat.nomNoirs ?? ''];
+    const nomme = (c) => (c === camp ? `${noms[c]} (vous)` : noms[c]);
+    ligneJoueurs.textContent = `Blancs : ${occupe[0] ? nomme(0) : 'place libre'} · Noirs : ${occupe[1] ? nomme(1) : 'place libre'}`;
     const qui = (c) => {
       if (c === camp) return 'vous';
       if (!occupe[c]) return 'place libre';
@@ -219,6 +230,7 @@ export function creerEnLigne(page) {
       return `${premier ? 'De retour : la revanche a commencé' : 'Revanche : une nouvelle partie commence'}, `
         + `vous jouez maintenant les ${CAMPS[camp]}.`;
     }
+    if (nouveau && trouve) return `Adversaire trouvé : la partie en ligne commence, vous jouez les ${CAMPS[camp]}.`;
     return nouveau ? `Vous jouez les ${CAMPS[camp]}.` : `De retour dans la partie : vous jouez les ${CAMPS[camp]}.`;
   }
 
@@ -258,6 +270,7 @@ export function creerEnLigne(page) {
       // Said once the game is drawn from this seat: a notice goes with the game it speaks of.
       if (ligne) await page.montrerLigne(ligne, camp);
       if (g === generation) page.aviser(texteSiege(typeof secret === 'string', arrivee, echange));
+      trouve = false;
       if (etat) suivreEtat(etat);
     }));
     room.onMessage(AVIS.REFUS, ecouter(({ raison: r }) => refuser(r)));
@@ -313,11 +326,13 @@ export function creerEnLigne(page) {
     return (await verifierServeur()) ? TEXTES_PERTE.coupure : TEXTES_PERTE.serveur;
   }
 
-  // Joins the room of `code`, this browser's seat there taken back by its secret, if it has one;
-  // its player key goes with it, for the list of its finished games.
-  async function entrerDans(code) {
+  // Joins the room of `code` under this player's name, this browser's seat there taken back by its
+  // secret, if it has one, else the seat its `jeton` names (a game the queue found); its player key
+  // goes with it, for the list of its finished games.
+  async function entrerDans(code, jeton) {
     const secret = lireSecret(code);
-    return (await creerSalon()).joinById(code, { cle: cleDuJoueur(), ...(secret ? { secret } : {}) });
+    const place = secret ? { secret } : jeton ? { jeton } : {};
+    return (await creerSalon()).joinById(code, { cle: cleDuJoueur(), ...optionsNom(), ...place });
   }
 
   // The connection lost: back to the same seat by its secret, one attempt after the other, for as
@@ -380,7 +395,7 @@ export function creerEnLigne(page) {
     try {
       page.quitterLocal();
       quitter();
-      const room = await (await creerSalon()).create(SALLE, { camp: c, pendule, cle: cleDuJoueur() });
+      const room = await (await creerSalon()).create(SALLE, { camp: c, pendule, cle: cleDuJoueur(), ...optionsNom() });
       ligne = null;
       camp = c;
       entrer(room);
@@ -469,16 +484,17 @@ export function creerEnLigne(page) {
     return 'La partie en ligne ne peut pas être rejointe pour le moment : réessayez dans un instant.';
   }
 
-  // Joins the room of a link: this browser's seat taken back when it has one, else the free seat,
-  // else watching.
-  async function rejoindre(code) {
+  // Joins the room of a link: this browser's seat taken back when it has one, else the free seat
+  // (or the one `jeton` names, in a game the queue found), else watching.
+  async function rejoindre(code, jeton) {
     if (salon?.code === code) return;
     page.aviser('Connexion à la partie en ligne…');
     try {
-      const room = await entrerDans(code);
+      const room = await entrerDans(code, jeton);
       page.quitterLocal();
       quitter();
       ligne = null;
+      trouve = jeton !== undefined;
       entrer(room);
     } catch (e) {
       if (e?.code === CODES.INTROUVABLE) {
@@ -500,6 +516,11 @@ export function creerEnLigne(page) {
     page.aviser(`Hors connexion : votre décision (${texte}) sera envoyée dès le retour de la connexion.`);
   }
 
+  function direIndisponible() {
+    page.aviser(`Jouer en ligne : ${raison}.`);
+    verifierServeur();
+  }
+
   // The key T: both clocks said.
   document.addEventListener('keydown', (e) => {
     if (e.defaultPrevented || e.altKey || e.ctrlKey || e.metaKey || e.key.toLowerCase() !== 't' || !salon
@@ -519,11 +540,18 @@ export function creerEnLigne(page) {
         if (c) rejoindre(c);
       });
     },
+    /** Whether the game server answers here. */
+    disponible: () => disponible,
+    /** Says why online play is not there, and looks for the server again. */
+    direIndisponible,
+    /** Enters the game the queue found, at the seat its token names. */
+    apparier: (code, jeton) => rejoindre(code, jeton),
+    /** Enters a game as a watcher (or at this browser's seat there). */
+    regarder: (code) => rejoindre(code),
     /** "Inviter un ami": the choice of colour and clock, then the link. */
     inviter() {
       if (!disponible) {
-        page.aviser(`Jouer en ligne : ${raison}.`);
-        verifierServeur();
+        direIndisponible();
         return;
       }
       document.getElementById('lien-salon').hidden = true;

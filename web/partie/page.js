@@ -23,8 +23,10 @@ import { creerAppels } from './appels-moteur.js';
 import { brancherCommandes } from './commandes.js';
 import { credits, lienContact, version } from './credits.js';
 import { creerDecisions } from './decisions.js';
+import { creerAdversaire } from '../en-ligne/adversaire.js';
 import { creerEnLigne } from '../en-ligne/en-ligne.js';
 import { creerArchives } from '../en-ligne/archives.js';
+import { creerNom } from '../en-ligne/nom.js';
 import { creerGuide } from './guide.js';
 import { garderHorsLigne } from './hors-ligne.js';
 import { creerJumeau } from '../dessin/jumeau.js';
@@ -175,12 +177,27 @@ const archives = creerArchives({
   },
 });
 
+// Online besides a friend's link: the name this player goes by, an opponent found by the server, a
+// game to watch.
+const nom = creerNom();
+const adversaire = creerAdversaire({
+  aviser: partieMenu.aviser,
+  disponible: enLigne.disponible,
+  dire: enLigne.direIndisponible,
+  apparier: enLigne.apparier,
+  regarder: enLigne.regarder,
+});
+
 const guide = creerGuide({ disposition: () => mise.disposition, jeu: () => etat.jeu });
 
 brancherCommandes({
   vue, repeindre, jumeau,
-  commandes: { ...partieMenu.commandes, 'analyse': analyse.basculer, 'probleme-du-jour': ouvrirProbleme,
-    'mes-parties-menu': archives.montrer },
+  commandes: {
+    ...partieMenu.commandes, 'analyse': analyse.basculer, 'probleme-du-jour': ouvrirProbleme,
+    'trouver-adversaire': adversaire.trouver, 'parties-en-cours': adversaire.parties,
+    'votre-nom': () => (enLigne.disponible() ? nom.ouvrir() : enLigne.direIndisponible()),
+    'mes-parties-menu': archives.montrer,
+  },
   nouvellePartie: tour.nouvellePartie,
   inviter: () => enLigne.inviter(),
   montrerAPropos: preparerAPropos(),

@@ -15,6 +15,16 @@ const BOOLEEN = Object.freeze({ sorte: SORTES.BOOLEEN });
 export const ADRESSE_ETAT = 'salons/etat';
 /** The room a game is: `client.create(SALLE, OPTIONS_SALLE)`, found by its code only. */
 export const SALLE = 'partie';
+/**
+ * The public room of players looking for an opponent and of people looking for a game to watch:
+ * `client.joinOrCreate(SALON, { pendule })` waits in the queue for that control (PENDULE_LIBRE: any),
+ * `client.joinOrCreate(SALON)` only follows the counts and the games one may watch (AVIS.PARTIES).
+ * Leaving it leaves the queue. Two players paired are each sent AVIS.ADVERSAIRE, with the code of
+ * their game and the token of their seat there: `client.joinById(code, { jeton })`.
+ */
+export const SALON = 'salon';
+/** Where the page has a name checked before keeping it (GET, beside the page, `?nom=`): {nom} or {raison}. */
+export const ADRESSE_NOM = 'salons/nom';
 
 /**
  * The time controls an invitation offers, by their number: the time each side has for the whole
@@ -33,6 +43,11 @@ export const PENDULES = Object.freeze([
  * its time control (a number of PENDULES, none by default).
  */
 export const OPTIONS_SALLE = Object.freeze({ camp: entier(BLANC, NOIR), pendule: entier(0, PENDULES.length - 1) });
+
+/** "N'importe laquelle": a player in the queue who takes any time control. */
+export const PENDULE_LIBRE = -1;
+/** The queue's option: the time control looked for, or any. */
+export const OPTIONS_SALON = Object.freeze({ pendule: entier(PENDULE_LIBRE, PENDULES.length - 1) });
 
 /**
  * A seat's secret, given to its player as he sits: 128 random bits, URL-safe. Joining with it
@@ -97,6 +112,8 @@ export const AVIS = Object.freeze({
   INFO: 'info',        // {texte}: the other player's comings and goings, requests and offers
   ABSENCE: 'absence',  // {camp, secondes}: the seat held that much longer for its absent player
   POULS: 'pouls',      // the heartbeat's answer: {tempsBlancs, tempsNoirs, enCours}, the clocks of a timed game
+  ADVERSAIRE: 'adversaire',  // {code, jeton}: from the queue, an opponent found, the game and this player's seat token
+  PARTIES: 'parties',  // [{code, blancs, noirs, pendule, decisions, ecart}]: the games one may watch, best first
 });
 
 /**
