@@ -103,7 +103,10 @@ export class SallePartie extends SalleAdaptee {
     this.createurVenu = partie.createurVenu;
     this.creeLe = partie.creeLe;
     this.setState(new EtatPartie(partie.ligne, partie.pendule));
-    Object.assign(this.state, { annulation: partie.annulation, revanche: partie.revanche, reclamation: partie.reclamation });
+    Object.assign(this.state, {
+      annulation: partie.annulation, revanche: partie.revanche, reclamation: partie.reclamation,
+      nomBlancs: partie.nomBlancs ?? '', nomNoirs: partie.nomNoirs ?? '',
+    });
     this.nouvelleManche();
     this.pendule.restes = [partie.resteBlancs, partie.resteNoirs];
     const fin = performance.now() + 1000 * this.attente;
@@ -122,7 +125,7 @@ export class SallePartie extends SalleAdaptee {
   /** The game as the store keeps it (magasin.mjs), its clocks read now. */
   instantane() {
     const t = performance.now();
-    const { ligne, pendule, annulation, revanche, reclamation } = this.state;
+    const { ligne, pendule, annulation, revanche, reclamation, nomBlancs, nomNoirs } = this.state;
     const finie = arbitre.etat(ligne).quoi === 'fin';
     return {
       code: this.roomId, ligne, pendule, campCreateur: this.campCreateur, createurVenu: this.createurVenu,
@@ -130,7 +133,7 @@ export class SallePartie extends SalleAdaptee {
       annulation, revanche, reclamation,
       resteBlancs: Math.round(this.pendule.reste(BLANC, t)), resteNoirs: Math.round(this.pendule.reste(NOIR, t)),
       trait: this.pendule.enCours, traitDepuis: Date.now(), creeLe: this.creeLe,
-      finieLe: finie ? (this.ecrite?.finieLe ?? Date.now()) : null,
+      finieLe: finie ? (this.ecrite?.finieLe ?? Date.now()) : null, nomBlancs, nomNoirs,
     };
   }
 

@@ -23,7 +23,8 @@ const COLONNES = {
   code: 'code', ligne: 'ligne', pendule: 'pendule', campCreateur: 'camp_createur', createurVenu: 'createur_venu',
   empreinteBlancs: 'empreinte_blancs', empreinteNoirs: 'empreinte_noirs', annulation: 'annulation',
   revanche: 'revanche', reclamation: 'reclamation', resteBlancs: 'reste_blancs', resteNoirs: 'reste_noirs',
-  trait: 'trait', traitDepuis: 'trait_depuis', creeLe: 'cree_le', finieLe: 'finie_le',
+  trait: 'trait', traitDepuis: 'trait_depuis', creeLe: 'cree_le', finieLe: 'finie_le', nomBlancs: 'nom_blancs',
+  nomNoirs: 'nom_noirs',
 };
 const CHAMPS = Object.keys(COLONNES);
 const NOMS = CHAMPS.map((c) => COLONNES[c]);

@@ -51,4 +51,7 @@ export const MIGRATIONS = [
       PRIMARY KEY (empreinte, archive)
     )`,
   'CREATE INDEX archives_joueurs_recentes ON archives_joueurs (empreinte, finie_le)'],
+  // 4. The names the seats' players go by, shown again as they were when a game is taken back up.
+  ['ALTER TABLE parties ADD COLUMN nom_blancs TEXT',
+    'ALTER TABLE parties ADD COLUMN nom_noirs TEXT'],
 ];

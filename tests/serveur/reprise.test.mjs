@@ -22,14 +22,15 @@ const BAIL = 1500;          // ms of a lease: a killed process's games are free 
 // On PostgreSQL, a lease that outlasts the restart of a killed server: its players come back while
 // the dead process still holds their game.
 const BAIL_LONG = 15_000;
+const NOMS = ['Anne', 'Bruno'];
 
 let arbitre;
 before(async () => { arbitre = await chargerArbitre(); });
 
 /** A timed game with three decisions made and black's request to take back the last one pending. */
 async function partieEnCours(url) {
-  const blanc = await Joueur.creer(url, { pendule: PENDULE });
-  const noir = await Joueur.rejoindre(url, blanc.code);
+  const blanc = await Joueur.creer(url, { pendule: PENDULE, nom: NOMS[0] });
+  const noir = await Joueur.rejoindre(url, blanc.code, { nom: NOMS[1] });
   await noir.camp();
   let ligne = arbitre.nouvelle();
   for (let n = 0; n < 3; n++) {
@@ -48,7 +49,8 @@ async function partieEnCours(url) {
 
 /**
  * The game `avant` (partieEnCours) taken up through `url` after its server went: both players back
- * at their seats, the same line and pending request, their clocks as they were, then played to its end.
+ * at their seats (under their names, which they do not give again), the same line and pending
+ * request, their clocks as they were, then played to its end.
  */
 async function reprendreEtFinir(url, avant, depuis) {
   const joueurs = [];
@@ -59,6 +61,7 @@ async function reprendreEtFinir(url, avant, depuis) {
       assert.equal(await j.camp(), camp, 'sa place');
       await j.attendreLigne(avant.ligne);
       assert.equal(j.etat.annulation, avant.annulation, 'la demande d\'annulation attend toujours');
+      assert.deepEqual([j.etat.nomBlancs, j.etat.nomNoirs], NOMS, 'les noms');
       assert.ok(j.recus.siege.every((s) => s.secret === undefined), 'aucun nouveau secret : la même place');
     }
     // The side to move has what it had at the last write, less only the time since the game was
