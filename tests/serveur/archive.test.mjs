@@ -69,8 +69,8 @@ for (const { nom, skip, preparer } of BASES) {
 
     test("une partie finie gardée avec ses champs, listée pour chaque clé, la plus récente d'abord, oubliée sur demande", async () => {
       const cles = [nouvelleCle(), nouvelleCle()];
-      const blanc = await Joueur.creer(serveur.url, { cle: cles[0], pendule: 2 });
-      const noir = await Joueur.rejoindre(serveur.url, blanc.code, { cle: cles[1] });
+      const blanc = await Joueur.creer(serveur.url, { cle: cles[0], pendule: 2, nom: 'Anne' });
+      const noir = await Joueur.rejoindre(serveur.url, blanc.code, { cle: cles[1], nom: 'Bruno' });
       await noir.camp();
       const joueurs = [blanc, noir];
       assert.equal(blanc.etat.archive, '', 'rien de gardé pendant la partie');
@@ -86,7 +86,7 @@ for (const { nom, skip, preparer } of BASES) {
       const gardee = await partie.json();
       assert.ok(gardee.finieLe >= avant && gardee.finieLe <= Date.now());
       assert.deepEqual({ ...gardee, finieLe: 0 }, {
-        id: id1, ligne: ligne1, nomBlancs: '', nomNoirs: '', pendule: 2, resultat: arbitre.etat(ligne1).resultat,
+        id: id1, ligne: ligne1, nomBlancs: 'Anne', nomNoirs: 'Bruno', pendule: 2, resultat: arbitre.etat(ligne1).resultat,
         fin: FIN.PLATEAU, perdant: -1, finieLe: 0,
       });
 

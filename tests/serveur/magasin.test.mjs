@@ -15,7 +15,7 @@ const partie = (code, champs = {}) => ({
   code, ligne: 'zerodovez 1 deux : >3 3+4>7', pendule: 2, campCreateur: 1, createurVenu: true,
   empreinteBlancs: 'a'.repeat(64), empreinteNoirs: null, annulation: -1, revanche: 0, reclamation: 1,
   resteBlancs: 179_500, resteNoirs: 2 ** 40, trait: 1, traitDepuis: 1_797_000_000_123, creeLe: 1_797_000_000_000,
-  finieLe: null, ...champs,
+  finieLe: null, nomBlancs: 'Anne', nomNoirs: 'Anonyme 12', ...champs,
 });
 const BAIL = 60_000;
 
