@@ -10,6 +10,7 @@
 import { ETAT } from '../moteur/constantes.js';
 import { phraseAnalyse } from '../dessin/marques.js';
 import { lancerMoteur } from '../moteur/moteur.js';
+import { langue } from '../langue/langue.js';
 
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second, as the hint's
 
@@ -57,6 +58,7 @@ export function creerAnalyse(page) {
   function demarrerMoteur() {
     moteur = lancerMoteur((a) => { avancement = a; }, () => {}, {
       surPret: () => {},
+      langue: langue(),
       surPanne: ({ raison }) => {
         console.warn(`Zerodovez : ${raison}`);
         finirAttente();

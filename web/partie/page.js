@@ -170,6 +170,7 @@ brancherCommandes({
   apprendre: guide.ouvrir,
   basculerAgrandi: mise.basculerAgrandi,
   basculerNumeros: mise.basculerNumeros,
+  aviser: partieMenu.aviser,
 });
 
 mise.ajuster();
