@@ -9,7 +9,7 @@ import { lireOptionsSalle } from './messages.mjs';
 import { traiterMessage } from './partie.mjs';
 import { Pendule } from './pendule.mjs';
 import { campDe, campDuSecret, lireSecret, nouveauSecret, placeLibre, siegeLibre } from './sieges.mjs';
-import { TEXTES } from './textes.mjs';
+import { TEXTES, enMots } from './textes.mjs';
 import { BLANC, NOIR, FIN } from './constantes.mjs';
 import { AVIS, CODES, DEMANDES, FERMETURES, PENDULES } from './protocole.mjs';
 
@@ -209,7 +209,7 @@ export class SallePartie extends SalleAdaptee {
     const { ligne, annulation, revanche, reclamation } = this.state;
     const r = traiterMessage(arbitre, { ligne, annulation, revanche, reclamation }, camp, this.complet(), type, contenu);
     if (r.raison) {
-      client.send(AVIS.REFUS, { raison: r.raison });
+      client.send(AVIS.REFUS, { raison: r.raison, ...enMots(r.raison) });
       return;
     }
     if (type === DEMANDES.POULS) {
@@ -336,7 +336,7 @@ export class SallePartie extends SalleAdaptee {
 
   direAuxSpectateurs(texte) {
     for (const client of this.clients)
-      if (campDe(this.places, client.sessionId) < 0) client.send(AVIS.INFO, { texte });
+      if (campDe(this.places, client.sessionId) < 0) client.send(AVIS.INFO, { texte, ...enMots(texte) });
   }
 
   liberer(camp, texte) {
@@ -374,7 +374,7 @@ export class SallePartie extends SalleAdaptee {
 
   /** Tells the player of a seat, when he is connected. */
   dire(camp, texte) {
-    this.clientDe(camp)?.send(AVIS.INFO, { texte });
+    this.clientDe(camp)?.send(AVIS.INFO, { texte, ...enMots(texte) });
   }
 }
 

@@ -1,7 +1,8 @@
 // The page in the player's language: in English and in French as the browser asks (menus, a
 // whole game against the computer to its result, the live region, a hint, the guide), the
 // "Langue" menu's choice kept after a reload; and a pseudo-language, every text 40 % longer, at
-// every phone size: nothing out of the screen, nothing cut.
+// every phone size: nothing out of the screen, nothing cut; and an online game between a French
+// page and an English one, each reading the server's news in its own language.
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -9,10 +10,11 @@ import { join } from 'node:path';
 import { after, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import {
-  C, POINTS, attendre, attendreCalme, attendreEtat, cliquer, lireJeu, ouvrirPage, servirEnComptant, site, siteEtNavigateur,
+  C, POINTS, attendre, attendreCalme, attendreEtat, cliquer, lireJeu, ouvrirPage, servirAvecServeur, servirEnComptant, site,
+  siteEtNavigateur,
 } from './outils.mjs';
 
-const { ETAT } = C;
+const { ATTENTE, ETAT } = C;
 const env = siteEtNavigateur();
 const racine = join(import.meta.dirname, '..', '..');
 const { lirePo, CONTEXTE } = await import(pathToFileURL(join(racine, 'web', 'site', 'catalogues.mjs')).href);
@@ -158,4 +160,43 @@ describe('une pseudo-langue, chaque texte 40 % plus long, sur chaque téléphone
       await contexte.close();
     });
   }
+});
+
+describe('une partie en ligne entre une page française et une page anglaise', () => {
+  let serveur;
+  after(() => serveur?.arreter());
+  const attendreAvis = (page, motif, quoi) => attendre(page, (m) => new RegExp(m, 'u').test(document.getElementById('avis').textContent),
+    motif.source, quoi);
+  const aJouer = (page, camp, quoi) => attendre(page, ([c, q]) => window.zerodovez.jeu?.attente?.camp === c
+    && window.zerodovez.jeu.attente.quoi === q && !window.zerodovez.occupe(), [camp, quoi], `${camp} : ${quoi}`);
+
+  test('chacun lit les nouvelles du serveur dans sa langue', { timeout: 90000 }, async () => {
+    serveur = await servirAvecServeur();
+    const hote = await ouvrirPage(env.navigateur, serveur.url, { locale: 'fr-FR' });
+    await hote.page.click('text=Fichier');
+    await hote.page.click('text=Jouer en ligne');
+    await hote.page.click('#inviter');
+    await hote.page.click('#creer-salon');
+    await attendre(hote.page, () => !document.getElementById('lien-salon').hidden, null, 'le lien de la partie');
+    const ami = await ouvrirPage(env.navigateur, await hote.page.inputValue('#adresse-salon'), { locale: 'en-US' });
+    await attendreAvis(hote.page, /^Votre adversaire est arrivé : la partie commence\.$/u, 'l\'arrivée, en français');
+    await attendreAvis(ami.page, /^You play Black\.$/u, 'sa couleur, en anglais');
+    assert.match(await ami.page.locator('#places').textContent(), /^White: your opponent; Black: you\. No spectators\.$/u);
+
+    // White gives, Black places and gives, then asks to take that back; White refuses.
+    await aJouer(hote.page, 0, ATTENTE.DONNER);
+    await hote.page.locator('#donner').click();
+    await aJouer(ami.page, 1, ATTENTE.PLACER);
+    await cliquer(ami.page, ...POINTS.colonne(0));
+    await aJouer(ami.page, 1, ATTENTE.DONNER);
+    await ami.page.locator('#donner').click();
+    await aJouer(hote.page, 0, ATTENTE.PLACER);
+    await ami.page.locator('#menus > .menu > [role=menuitem]').nth(1).click();
+    await ami.page.locator('#annuler').click();
+    await attendreAvis(hote.page, /^Votre adversaire demande d'annuler le dernier coup\.$/u, 'la demande, en français');
+    await hote.page.locator('#refuser-annulation').click();
+    await attendreAvis(ami.page, /^Your opponent refuses to undo the last move\.$/u, 'le refus, en anglais');
+    assert.deepEqual([...hote.erreurs, ...ami.erreurs], []);
+    await Promise.all([hote.contexte.close(), ami.contexte.close()]);
+  });
 });
