@@ -6,7 +6,7 @@ import { phraseMontree, texteAttente } from './dessin.js';
 import { geometrie } from './geometrie.js';
 import { versToile } from './disposition.js';
 import { analyseDe, motsColonne, motsPiece } from './marques.js';
-import { majuscule, nomCamp } from './mots.js';
+import { majuscule, nomCamp } from '../langue/mots.js';
 import { BLANC, ETAT, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR, SIEGE } from '../moteur/constantes.js';
 import { t, tp } from '../langue/langue.js';
 

@@ -5,7 +5,7 @@
 import { POLICE, geometrie } from './geometrie.js';
 import { GEOMETRIE } from '../moteur/constantes.js';
 import { t } from '../langue/langue.js';
-import { motMoteur } from './mots.js';
+import { motMoteur } from '../langue/mots.js';
 
 /**
  * The badges' colours, in one place so that a look can change them all: the fill by outcome,

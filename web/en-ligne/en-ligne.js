@@ -12,12 +12,11 @@
 // it still waits (absence.js); a timed game shows its clocks (pendules.js).
 import { creerAbsence } from './absence.js';
 import { creerPendules } from './pendules.js';
-import { nomCamp } from '../dessin/mots.js';
+import { nomCamp } from '../langue/mots.js';
 import { ADRESSE_ETAT, AVIS, CODES, DEMANDES, FERMETURES, PENDULES, POULS, SALLE } from '../protocole/protocole.js';
 import { creerRevanche } from './revanche.js';
 import { creerSalon } from './salon.js';
 import { t, tn } from '../langue/langue.js';
-import { texteCoup } from '../partie/revue.js';
 
 const CLE_SECRET = (code) => `zerodovez-siege-${code}`;
 const REPRISE_MS = 2000;          // between two attempts to come back to the seat
@@ -534,11 +533,12 @@ export function creerEnLigne(page) {
     camp: () => (salon ? camp : -1),
     /** This side gives `piece`: sent to the referee, the board changes when the server says so. */
     donner(piece) {
-      decider((room) => room.send(DEMANDES.DONNER, { piece }), texteCoup({ colonne: -1, donnee: piece }));
+      decider((room) => room.send(DEMANDES.DONNER, { piece }), t('donner la pièce {donnee}', { donnee: piece }));
     },
     /** This side places its piece in `colonne` (from 0, the left one), as `donner` is sent. */
     placer(colonne, retournee) {
-      decider((room) => room.send(DEMANDES.PLACER, { colonne, retournee }), texteCoup({ colonne, retournee, donnee: -1 }));
+      decider((room) => room.send(DEMANDES.PLACER, { colonne, retournee }), retournee ? t("placer en colonne {colonne} à l'envers", { colonne: colonne + 1 })
+        : t('placer en colonne {colonne}', { colonne: colonne + 1 }));
     },
     /** Asks the other to take back this side's latest decision (or consents to the other's request). */
     annuler() {

@@ -4,7 +4,7 @@
 // takes the server's word again each time it comes. Both clocks show mm:ss (tenths under ten
 // seconds), the running one marked; the key T says them in the live region, and a player is told
 // there as his own time runs low. The line also says how many watch the game.
-import { majuscule, nomCamp } from '../dessin/mots.js';
+import { majuscule, nomCamp } from '../langue/mots.js';
 import { PENDULES } from '../protocole/protocole.js';
 import { t, tn } from '../langue/langue.js';
 

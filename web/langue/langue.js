@@ -8,12 +8,29 @@
 //   tp('contexte', 'Texte', v)       a word whose sense the context settles for translators
 import { DISPONIBLES } from './disponibles.js';
 import { formePlurielle } from './pluriel.js';
-import { garderLangue, lireLangue } from '../partie/stockage.js';
 
 export const FRANCAIS = 'fr';
 export const NAVIGATEUR = 'navigateur';  // the choice that follows the browser
 const CONTEXTE = '\u0004';
 
+// The choice kept for the next visit, in the browser's localStorage beside the page's other
+// choices (partie/stockage.js); storage refused keeps nothing.
+const CLE = 'zerodovez-langue';
+function lireLangue() {
+  try {
+    return localStorage.getItem(CLE);
+  } catch {
+    return null;
+  }
+}
+function garderLangue(choix) {
+  try {
+    localStorage.setItem(CLE, choix);
+    return true;
+  } catch {
+    return false;
+  }
+}
 const lue = lireLangue();
 let choix = lue === FRANCAIS || DISPONIBLES.includes(lue) ? lue : NAVIGATEUR;
 

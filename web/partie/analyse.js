@@ -11,7 +11,7 @@ import { ETAT } from '../moteur/constantes.js';
 import { phraseAnalyse } from '../dessin/marques.js';
 import { lancerMoteur } from '../moteur/moteur.js';
 import { langue, t } from '../langue/langue.js';
-import { motMoteur } from '../dessin/mots.js';
+import { motMoteur } from '../langue/mots.js';
 
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second, as the hint's
 

@@ -9,7 +9,7 @@ import { versToile } from '../dessin/disposition.js';
 import { creerRevue, texteCoup } from './revue.js';
 import * as stockage from './stockage.js';
 import { langue, t, tn } from '../langue/langue.js';
-import { motMoteur } from '../dessin/mots.js';
+import { motMoteur } from '../langue/mots.js';
 
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second
 // A notice is a line or two: a word longer than this (a bad line's token) is quoted cut, with

@@ -6,7 +6,7 @@
 // result: a day already answered says so, and a later answer is judged but not counted. The game
 // under way is set aside meanwhile (neither kept nor counted) and taken up again on leaving. The
 // dialog is docked beside the board, its verdict and buttons always in sight.
-import { majuscule, motMoteur } from '../dessin/mots.js';
+import { majuscule, motMoteur } from '../langue/mots.js';
 import { texteCoup } from './revue.js';
 import * as stockage from './stockage.js';
 import { langue, t, tn } from '../langue/langue.js';

@@ -1,6 +1,6 @@
 // What the page keeps for the next visit, in the browser's localStorage: the machine's level,
 // the game under way (its one-line record, which the engine reads back), the count of games
-// won, drawn and lost at each level, the size, the numbers, the look and the language chosen, whether the
+// won, drawn and lost at each level, the size, the numbers and the look chosen, whether the
 // guided first game was seen, and the days whose problem was solved or failed. Each record is
 // JSON with its format's version, so that a record of another version, or damaged, is recognised
 // and set aside rather than misread, and what it holds is checked before use. Storage refused or
@@ -15,7 +15,6 @@ const CLE_STATISTIQUES = 'zerodovez-statistiques';
 const CLE_AGRANDI = 'zerodovez-agrandi';  // the player's choice of size
 const CLE_NUMEROS = 'zerodovez-numeros';  // and of the numbers at the window's actual size
 const CLE_APPARENCE = 'zerodovez-apparence';  // light, dark or as the system says
-const CLE_LANGUE = 'zerodovez-langue';  // a language's code, or 'navigateur'
 const CLE_GUIDE = 'zerodovez-guide';  // the guided first game done or skipped
 const GUIDE_EN_COURS = 'montre';  // shown, and neither done nor skipped yet
 const CLE_PROBLEMES = 'zerodovez-problemes';
@@ -120,11 +119,6 @@ export const garderNumeros = (oui) => ecrireTexte(CLE_NUMEROS, oui ? 'oui' : 'no
 /** The look chosen, as written ('clair', 'sombre', 'systeme'), or null: apparence.js checks it. */
 export const lireApparence = () => lireTexte(CLE_APPARENCE);
 export const garderApparence = (choix) => ecrireTexte(CLE_APPARENCE, choix);
-
-/** The language chosen, as written, or null: langue.js checks it. */
-export const lireLangue = () => lireTexte(CLE_LANGUE);
-/** Keeps the language chosen; false when storage refuses it (the caller says so). */
-export const garderLangue = (choix) => essayerEcrire(CLE_LANGUE, choix);
 
 /**
  * Whether the guided first game is still to be shown: never once done or skipped, nor where

@@ -2,7 +2,7 @@
 // "noirs"): a sentence that begins with one capitalises it here. The engine's words the page
 // shows by themselves (the colours, the levels) are said in the page's language.
 import { CAMPS } from '../moteur/constantes.js';
-import { tp } from '../langue/langue.js';
+import { tp } from './langue.js';
 
 /** "blancs (vous) : 3" → "Blancs (vous) : 3". */
 export const majuscule = (t) => t.charAt(0).toUpperCase() + t.slice(1);
