@@ -61,7 +61,8 @@ const TEXTES_PERTE = {
 
 // The server's sentence in this page's language: its message and values where it sends them (the
 // engine's refusals come in French alone).
-const motsDuServeur = (texte, { modele, valeurs }) => (typeof modele === 'string' ? t(modele, valeurs ?? {}) : texte);
+const motsDuServeur = (texte, { modele, valeurs }) => (typeof modele === 'string' && typeof valeurs === 'object' && valeurs !== null
+  ? t(modele, valeurs) : texte);
 
 /**
  * @param {Object} page  what the page lends: aviser(texte) (notice line and live region),

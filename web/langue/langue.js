@@ -9,8 +9,8 @@
 import { DISPONIBLES } from './disponibles.js';
 import { formePlurielle } from './pluriel.js';
 
-export const FRANCAIS = 'fr';
-export const NAVIGATEUR = 'navigateur';  // the choice that follows the browser
+const FRANCAIS = 'fr';
+const NAVIGATEUR = 'navigateur';  // the choice that follows the browser
 const CONTEXTE = '\u0004';
 
 // The choice kept for the next visit, in the browser's localStorage beside the page's other
@@ -35,7 +35,7 @@ const lue = lireLangue();
 let choix = lue === FRANCAIS || DISPONIBLES.includes(lue) ? lue : NAVIGATEUR;
 
 /** The language a choice stands for: one with a catalogue, or French. */
-export function langueDe(choisie, preferees = navigator.languages ?? [navigator.language]) {
+function langueDe(choisie, preferees = navigator.languages ?? [navigator.language]) {
   if (choisie !== NAVIGATEUR) return choisie;
   for (const preferee of preferees) {
     const code = preferee.toLowerCase().split('-')[0];
@@ -55,12 +55,10 @@ async function charger(code) {
     return null;
   }
 }
-let catalogue = await charger(langueDe(choix));
+const catalogue = await charger(langueDe(choix));
 
 /** The language the page speaks now. */
 export const langue = () => catalogue?.langue ?? FRANCAIS;
-/** The player's choice: a language's code, or NAVIGATEUR. */
-export const langueChoisie = () => choix;
 
 const remplir = (texte, valeurs) => texte.replace(/\{(\w+)\}/gu, (tout, nom) => (nom in valeurs ? String(valeurs[nom]) : tout));
 
