@@ -145,7 +145,7 @@ describe('the project\'s catalogues', () => {
   const po = join(racine, 'po');
   const langues = readdirSync(po).filter((f) => f.endsWith('.po'));
   test('each language listed in po/LINGUAS has its catalogue', () => {
-    const listees = readFileSync(join(po, 'LINGUAS'), 'utf8').split(/\s+/u).filter((l) => l && !l.startsWith('#'));
+    const listees = readFileSync(join(po, 'LINGUAS'), 'utf8').replace(/#.*/gu, '').split(/\s+/u).filter((l) => l);
     assert.deepEqual(langues.map((f) => f.replace(/\.po$/u, '')).sort(), listees.sort());
   });
   for (const f of langues) {
