@@ -7,9 +7,10 @@ import { tp } from './langue.js';
 /** "blancs (vous) : 3" → "Blancs (vous) : 3". */
 export const majuscule = (t) => t.charAt(0).toUpperCase() + t.slice(1);
 
-// TRADUCTEURS: the colours as the engine names the sides ("les blancs": White), and the levels.
 const MOTS = {
+  // TRADUCTEURS: the sides as the engine names them ("les blancs": White).
   blancs: tp('camp', 'blancs'), noirs: tp('camp', 'noirs'),
+  // TRADUCTEURS: the computer's levels, in the menu "Niveau de jeu".
   Facile: tp('niveau', 'Facile'), Moyen: tp('niveau', 'Moyen'), Bon: tp('niveau', 'Bon'), Fort: tp('niveau', 'Fort'),
   Parfait: tp('niveau', 'Parfait'),
 };

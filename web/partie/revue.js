@@ -7,8 +7,8 @@ import { t } from '../langue/langue.js';
 /** A move in words: "placer la pièce 7 en colonne 5 à l'envers, puis donner la pièce 4". */
 export function texteCoup({ colonne, retournee, donnee }, piece = -1) {
   const valeurs = { piece, colonne: colonne + 1, donnee };
-  // TRADUCTEURS: a move, as a hint or a review says it; "puis donner" follows a placement.
   const placer = colonne < 0 ? '' : piece < 0
+    // TRADUCTEURS: a move, as a hint or a review says it ("placer": to place the piece received).
     ? (retournee ? t("placer en colonne {colonne} à l'envers", valeurs) : t('placer en colonne {colonne}', valeurs))
     : (retournee ? t("placer la pièce {piece} en colonne {colonne} à l'envers", valeurs) : t('placer la pièce {piece} en colonne {colonne}', valeurs));
   if (donnee < 0) return placer;
@@ -17,7 +17,7 @@ export function texteCoup({ colonne, retournee, donnee }, piece = -1) {
 
 // One turn judged, in words.
 function texteTour(tour, tournant) {
-  let texte = `${texteCoup(tour.coup, tour.piece)} : ${tour.verdictApres}`;
+  let texte = t('{coup} : {verdict}', { coup: texteCoup(tour.coup, tour.piece), verdict: tour.verdictApres });
   if (tour.apres < tour.avant) texte += t(' ; mieux : {coup} ({verdict})', { coup: texteCoup(tour.meilleur, tour.piece), verdict: tour.verdictAvant });
   if (tournant) texte += t(" — le coup qui a changé l'issue");
   return texte;
