@@ -63,8 +63,8 @@ for (const [locale, attendu] of Object.entries(LANGUES)) {
 
     await page.locator('#menus > .menu > [role=menuitem]').nth(1).click();
     await page.locator('#conseil').click();
-    await attendre(page, () => !document.getElementById('avis').hidden, null, 'le conseil');
-    assert.match(await page.locator('#avis').textContent(), attendu.conseil);
+    // Past a second, the solve's progress shows before the hint.
+    await attendre(page, (m) => new RegExp(m, 'u').test(document.getElementById('avis').textContent), attendu.conseil.source, 'le conseil');
 
     await page.locator('#donner').click();
     await attendreEtat(page, ETAT.PLACER);
