@@ -10,7 +10,7 @@ import { AsyncLocalStorage } from 'node:async_hooks';
 import { Room, ClientState, ErrorCode, Protocol, ServerError, matchMaker } from '@colyseus/core';
 import { Debit } from './debit.mjs';
 import { estMessage, lireTrame } from './trame.mjs';
-import { LIMITES_DITES, RAISONS } from './textes.mjs';
+import { LIMITES_DITES, RAISONS, enMots } from './textes.mjs';
 import { AVIS } from './protocole.mjs';
 
 /** The framework's packages, at the versions whose insides this module knows. */
@@ -159,7 +159,7 @@ export class SalleAdaptee extends Room {
     }
     const avis = debitDe(client.ref).admettre(trame?.byteLength ?? 0);
     if (avis !== '') {
-      if (avis) client.send(AVIS.REFUS, { raison: avis });
+      if (avis) client.send(AVIS.REFUS, { raison: avis, ...enMots(avis) });
       return;
     }
     if (!trame || trame.byteLength === 0 || !estMessage(trame)) {
@@ -171,14 +171,14 @@ export class SalleAdaptee extends Room {
     try {
       message = lireTrame(trame);
     } catch {
-      client.send(AVIS.REFUS, { raison: RAISONS.illisible });
+      client.send(AVIS.REFUS, { raison: RAISONS.illisible, ...enMots(RAISONS.illisible) });
       return;
     }
     try {
       this.recevoir(client, message.type, message.contenu);
     } catch (erreur) {
       this.onUncaughtException(erreur, 'recevoir');
-      client.send(AVIS.REFUS, { raison: RAISONS.refusArbitre });
+      client.send(AVIS.REFUS, { raison: RAISONS.refusArbitre, ...enMots(RAISONS.refusArbitre) });
     }
   }
 }

@@ -14,7 +14,7 @@ import { lireNom } from './noms.mjs';
 import { traiterMessage } from './partie.mjs';
 import { Pendule } from './pendule.mjs';
 import { campDe, campDuSecret, empreinteDe, lireSecret, nouveauSecret, placeLibre, siegeLibre } from './sieges.mjs';
-import { RAISONS, TEXTES } from './textes.mjs';
+import { RAISONS, TEXTES, enMots } from './textes.mjs';
 import { lireCle } from './archives.mjs';
 import { BLANC, NOIR, FIN } from './constantes.mjs';
 import { AVIS, CODES, DEMANDES, FERMETURES, PENDULES } from './protocole.mjs';
@@ -191,7 +191,7 @@ export class SallePartie extends SalleAdaptee {
       return;
     }
     this.onUncaughtException(erreur, 'ecrire');
-    if (client) this.retenir(() => client.send(AVIS.REFUS, { raison: RAISONS.enregistrement }));
+    if (client) this.retenir(() => client.send(AVIS.REFUS, { raison: RAISONS.enregistrement, ...enMots(RAISONS.enregistrement) }));
   }
 
   lacher() {
@@ -418,7 +418,7 @@ export class SallePartie extends SalleAdaptee {
     const { ligne, annulation, revanche, reclamation } = this.state;
     const r = traiterMessage(arbitre, { ligne, annulation, revanche, reclamation }, camp, this.complet(), type, contenu);
     if (r.raison) {
-      this.retenir(() => client.send(AVIS.REFUS, { raison: r.raison }));
+      this.retenir(() => client.send(AVIS.REFUS, { raison: r.raison, ...enMots(r.raison) }));
       return;
     }
     if (type === DEMANDES.POULS) {
@@ -586,7 +586,7 @@ export class SallePartie extends SalleAdaptee {
 
   direAuxSpectateurs(texte) {
     for (const client of this.clients)
-      if (campDe(this.places, client.sessionId) < 0) this.retenir(() => client.send(AVIS.INFO, { texte }));
+      if (campDe(this.places, client.sessionId) < 0) this.retenir(() => client.send(AVIS.INFO, { texte, ...enMots(texte) }));
   }
 
   liberer(camp, texte) {
@@ -626,7 +626,7 @@ export class SallePartie extends SalleAdaptee {
   /** Tells the player of a seat, when he is connected. */
   dire(camp, texte) {
     const client = this.clientDe(camp);
-    if (client) this.retenir(() => client.send(AVIS.INFO, { texte }));
+    if (client) this.retenir(() => client.send(AVIS.INFO, { texte, ...enMots(texte) }));
   }
 }
 

@@ -17,10 +17,11 @@ const DOSSIERS_CPP = ['game', 'engine', 'presentation', 'console', 'ui', 'compon
 // What each room of the page may import, besides itself.
 const SALLES_WEB = {
   moteur: [],
+  langue: ['moteur'],
   protocole: ['moteur'],
-  dessin: ['moteur'],
-  'en-ligne': ['moteur', 'protocole'],
-  partie: ['moteur', 'dessin', 'en-ligne'],
+  dessin: ['moteur', 'langue'],
+  'en-ligne': ['moteur', 'protocole', 'langue'],
+  partie: ['moteur', 'langue', 'dessin', 'en-ligne'],
   site: [],
 };
 // What the server may load of the page's build (importerConstruit('web', ...)): a folder ends with /.

@@ -97,13 +97,19 @@ export async function servirAvecServeur({ port = 0, dossier = site, attente, pen
   };
 }
 
-/** Debian's Chromium, headless; nothing is downloaded. */
-export function lancerNavigateur() {
-  return chromium.launch({
+/**
+ * Debian's Chromium, headless; nothing is downloaded. Its pages speak French unless a context asks
+ * for another locale: the page follows the browser's languages, and headless Chromium's are English.
+ */
+export async function lancerNavigateur() {
+  const navigateur = await chromium.launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync'],
   });
+  const nouveauContexte = navigateur.newContext.bind(navigateur);
+  navigateur.newContext = (options = {}) => nouveauContexte({ locale: 'fr-FR', ...options });
+  return navigateur;
 }
 
 // On a static host the page's look for the game server is answered 404, which the browser

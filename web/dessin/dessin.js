@@ -6,6 +6,7 @@
 import { BLANC, ETAT, GEOMETRIE as G, HAUTEUR, IMAGES, MOTIFS, NB_COLONNES, NB_PIECES, NOIR, TEINTES } from '../moteur/constantes.js';
 import { LIBELLE_BOUTON, POLICE, geometrie } from './geometrie.js';
 import { analyseDe, peindreMarquesPlateau, peindreMarquesReserve } from './marques.js';
+import { t as tt } from '../langue/langue.js';
 
 const S = G.PIERRE;
 
@@ -292,7 +293,7 @@ function bouton(g, t, libelle, enfonce, { x, y, l, h }, taille) {
 }
 
 /** What a finger does once a first tap shows where the piece would go. */
-export const PHRASE_A_CONFIRMER = 'Touchez encore la même moitié pour poser la pièce ainsi, ailleurs pour changer.';
+export const PHRASE_A_CONFIRMER = tt('Touchez encore la même moitié pour poser la pièce ainsi, ailleurs pour changer.');
 
 /**
  * The sentence as shown: where the layout draws no arrows under the board (phones, tablets, small

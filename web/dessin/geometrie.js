@@ -1,12 +1,13 @@
 // Where pool and board stand, in the window's pixels, with the window's font and the give button's
 // label: what the painting, the analysis's marks, the layout and the text twin all place by.
 import { GEOMETRIE as G, HAUTEUR } from '../moteur/constantes.js';
+import { t } from '../langue/langue.js';
 
 const S = G.PIERRE;
 
 /** The window's font, or the nearest the browser has. */
 export const POLICE = `"${G.POLICE}", Arial, Helvetica, sans-serif`;
-export const LIBELLE_BOUTON = 'Donner la pièce';
+export const LIBELLE_BOUTON = t('Donner la pièce');
 
 /** Where pool and board stand, in the window's pixels. */
 export const geometrie = {

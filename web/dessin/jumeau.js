@@ -6,13 +6,15 @@ import { phraseMontree, texteAttente } from './dessin.js';
 import { geometrie } from './geometrie.js';
 import { versToile } from './disposition.js';
 import { analyseDe, motsColonne, motsPiece } from './marques.js';
-import { majuscule } from './mots.js';
-import { BLANC, CAMPS, ETAT, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR, SIEGE } from '../moteur/constantes.js';
+import { majuscule, nomCamp } from '../langue/mots.js';
+import { BLANC, ETAT, HAUTEUR, MOTIFS, NB_COLONNES, NB_PIECES, NOIR, SIEGE } from '../moteur/constantes.js';
+import { t, tp } from '../langue/langue.js';
 
-const COULEUR = { B: 'blanc', N: 'noir' };
+// TRADUCTEURS: a cell's colour, as a piece or a column is read cell by cell.
+const COULEUR = { B: tp('case', 'blanc'), N: tp('case', 'noir') };
 
-const nomPiece = (q, jeu) => `pièce ${q} : ${[...MOTIFS[q]].map((c) => COULEUR[c]).join(', ')}`
-  + (jeu.etat === ETAT.PLACER && q === jeu.pieceAPlacer ? ', à placer' : '');
+const nomPiece = (q, jeu) => t('pièce {piece} : {cases}', { piece: q, cases: [...MOTIFS[q]].map((c) => COULEUR[c]).join(', ') })
+  + (jeu.etat === ETAT.PLACER && q === jeu.pieceAPlacer ? t(', à placer') : '');
 
 /** Column c's cells as a player sees them, from the top: "blanc, noir, noir, blanc". */
 export const casesDuHaut = (jeu, c) => [...jeu.cases.slice(HAUTEUR * c, HAUTEUR * c + HAUTEUR)].reverse()
@@ -21,8 +23,8 @@ export const casesDuHaut = (jeu, c) => [...jeu.cases.slice(HAUTEUR * c, HAUTEUR 
 // Its four cells from the top, or "vide"; the machine's latest placement said as such.
 function nomColonne(c, jeu) {
   const cases = jeu.cases.slice(HAUTEUR * c, HAUTEUR * c + HAUTEUR);
-  return `colonne ${c + 1} : ${cases[0] === '.' ? 'vide' : casesDuHaut(jeu, c)}`
-    + (cases[0] !== '.' && c === jeu.derniereColonneMachine ? ', dernier coup de la machine' : '');
+  return t('colonne {colonne} : {cases}', { colonne: c + 1, cases: cases[0] === '.' ? t('vide') : casesDuHaut(jeu, c) })
+    + (cases[0] !== '.' && c === jeu.derniereColonneMachine ? t(', dernier coup de la machine') : '');
 }
 
 // One grid: `n` cells in a row, the keyboard's place on one of them (the grid's tab stop).
@@ -187,14 +189,14 @@ export function creerJumeau(actions, lireJeu) {
       // watched is said apart: en-ligne.js).
       const humain = jeu.campMachine === BLANC ? NOIR : BLANC;
       const qui = (couleur) => {
-        if (!jeu.deuxPersonnes) return couleur === humain ? ' (vous)' : ' (machine)';
+        if (!jeu.deuxPersonnes) return couleur === humain ? t(' (vous)') : t(' (machine)');
         if (jeu.sieges[BLANC] === jeu.sieges[NOIR]) return '';
-        return jeu.sieges[couleur] === SIEGE.ICI ? ' (vous)' : ' (adversaire)';
+        return jeu.sieges[couleur] === SIEGE.ICI ? t(' (vous)') : t(' (adversaire)');
       };
-      const score = (couleur) => `${CAMPS[couleur]}${qui(couleur)} : ${jeu.chaines[couleur].taille}`;
+      const score = (couleur) => t('{camp}{qui} : {taille}', { camp: nomCamp(couleur), qui: qui(couleur), taille: jeu.chaines[couleur].taille });
       direPhrase(jeu, vue);
-      document.getElementById('scores').textContent = majuscule(`${score(BLANC)}, ${score(NOIR)}`);
-      document.getElementById('attente').textContent = vue.attente ? `La machine réfléchit depuis ${texteAttente(vue.attente)}` : '';
+      document.getElementById('scores').textContent = majuscule(t('{blancs}, {noirs}', { blancs: score(BLANC), noirs: score(NOIR) }));
+      document.getElementById('attente').textContent = vue.attente ? t('La machine réfléchit depuis {attente}', { attente: texteAttente(vue.attente) }) : '';
     },
 
     direPhrase,

@@ -4,6 +4,8 @@
 // outcome and carrying the margin in figures, and the same in words for the text twin.
 import { POLICE, geometrie } from './geometrie.js';
 import { GEOMETRIE } from '../moteur/constantes.js';
+import { t } from '../langue/langue.js';
+import { motMoteur } from '../langue/mots.js';
 
 /**
  * The badges' colours, in one place so that a look can change them all: the fill by outcome,
@@ -92,21 +94,24 @@ export function peindreMarquesPlateau(g, analyse) {
  */
 export function phraseAnalyse(analyse) {
   const choix = analyse.piece < 0
-    ? analyse.dons.map((d, q) => d && `pièce ${q}, ${d.verdict}`)
-    : analyse.colonnes.map(([e, r], c) => e && `colonne ${c + 1}, à l'endroit ${e.verdict}, à l'envers ${r.verdict}`);
-  const qui = analyse.piece < 0 ? 'qui donnent' : `qui placent la pièce ${analyse.piece}`;
-  return `Analyse pour les ${analyse.nomCamp}, ${qui} : ${choix.filter((x) => x).join(' ; ')}.`;
+    ? analyse.dons.map((d, q) => d && t('pièce {piece}, {verdict}', { piece: q, verdict: d.verdict }))
+    : analyse.colonnes.map(([e, r], c) => e && t("colonne {colonne}, à l'endroit {endroit}, à l'envers {envers}",
+      { colonne: c + 1, endroit: e.verdict, envers: r.verdict }));
+  const valeurs = { camp: motMoteur(analyse.nomCamp), piece: analyse.piece, choix: choix.filter((x) => x).join(' ; ') };
+  return analyse.piece < 0 ? t('Analyse pour les {camp}, qui donnent : {choix}.', valeurs)
+    : t('Analyse pour les {camp}, qui placent la pièce {piece} : {choix}.', valeurs);
 }
 
 /** The twin's words for a pool piece: ", analyse : la donner, gagnant de 2 pour les blancs" ("" without a mark). */
 export function motsPiece(analyse, q) {
   const don = analyse?.dons[q];
-  return don ? `, analyse : la donner, ${don.verdict} pour les ${analyse.nomCamp}` : '';
+  return don ? t(', analyse : la donner, {verdict} pour les {camp}', { verdict: don.verdict, camp: motMoteur(analyse.nomCamp) }) : '';
 }
 
 /** The twin's words for a column: its two halves' outcomes ("" without a mark). */
 export function motsColonne(analyse, c) {
   const [ecrite, envers] = analyse?.colonnes[c] ?? [];
   if (!ecrite) return '';
-  return `, analyse pour les ${analyse.nomCamp} : à l'endroit ${ecrite.verdict}, à l'envers ${envers.verdict}`;
+  return t(", analyse pour les {camp} : à l'endroit {endroit}, à l'envers {envers}",
+    { camp: motMoteur(analyse.nomCamp), endroit: ecrite.verdict, envers: envers.verdict });
 }

@@ -6,8 +6,8 @@
 // wait is over (a game under way keeps the seat: the server then says what may be done). The notice
 // shown when the wait begins gives way to it, as to any newer news (for the other player it is the
 // server's word of this same absence); one shown meanwhile stays in view above the line.
-import { CAMPS } from '../moteur/constantes.js';
 import { duree } from '../protocole/protocole.js';
+import { t } from '../langue/langue.js';
 
 export { duree };
 
@@ -15,9 +15,10 @@ const SECONDE = 1000;
 
 /** The line for a seat awaited, as this side sees it (`moi` its own seat, -1 watching). */
 export function texteAbsence(camp, moi, secondes) {
-  const reste = `encore ${duree(secondes)}.`;
-  if (moi >= 0 && camp === 1 - moi) return `Votre adversaire s'est déconnecté… sa place lui est gardée ${reste}`;
-  return `Le joueur des ${CAMPS[camp]} s'est déconnecté… sa place lui est gardée ${reste}`;
+  const valeurs = { reste: duree(secondes) };
+  if (moi >= 0 && camp === 1 - moi) return t("Votre adversaire s'est déconnecté… sa place lui est gardée encore {reste}.", valeurs);
+  return camp === 0 ? t("Le joueur des blancs s'est déconnecté… sa place lui est gardée encore {reste}.", valeurs)
+    : t("Le joueur des noirs s'est déconnecté… sa place lui est gardée encore {reste}.", valeurs);
 }
 
 /**

@@ -14,12 +14,13 @@
 // it still waits (absence.js); a timed game shows its clocks (pendules.js).
 import { creerAbsence } from './absence.js';
 import { creerPendules } from './pendules.js';
-import { CAMPS } from '../moteur/constantes.js';
+import { nomCamp } from '../langue/mots.js';
 import { ADRESSE_ETAT, AVIS, CODES, DEMANDES, FERMETURES, PENDULES, POULS, SALLE } from '../protocole/protocole.js';
 import { creerRevanche } from './revanche.js';
 import { creerSalon } from './salon.js';
 import { cleDuJoueur } from './cle.js';
 import { optionsNom } from './nom.js';
+import { t, tn } from '../langue/langue.js';
 
 const CLE_SECRET = (code) => `zerodovez-siege-${code}`;
 const REPRISE_MS = 2000;          // between two attempts to come back to the seat
@@ -55,14 +56,19 @@ function oublierSecret(code) {
   try { localStorage.removeItem(CLE_SECRET(code)); } catch { /* nothing kept */ }
 }
 
-const ENGAGER = 'Invitez à nouveau votre ami (« Fichier › Jouer en ligne »), ou jouez ici.';
+const ENGAGER = t('Invitez à nouveau votre ami (« Fichier › Jouer en ligne »), ou jouez ici.');
 const TEXTES_PERTE = {
-  silence: 'Votre connexion ne répond plus : nouvelle tentative…',
-  horsLigne: 'Votre connexion est coupée : la partie reprendra dès son retour.',
-  coupure: 'Votre connexion a été coupée : retour à la partie…',
-  serveur: 'Le serveur de jeu ne répond plus : la partie en ligne est gardée, et reprendra là où elle en était '
-    + 'dès son retour.',
+  silence: t('Votre connexion ne répond plus : nouvelle tentative…'),
+  horsLigne: t('Votre connexion est coupée : la partie reprendra dès son retour.'),
+  coupure: t('Votre connexion a été coupée : retour à la partie…'),
+  serveur: t('Le serveur de jeu ne répond plus : la partie en ligne est gardée, et reprendra là où elle en était '
+    + 'dès son retour.'),
 };
+
+// The server's sentence in this page's language: its message and values where it sends them (the
+// engine's refusals come in French alone).
+const motsDuServeur = (texte, { modele, valeurs }) => (typeof modele === 'string' && typeof valeurs === 'object' && valeurs !== null
+  ? t(modele, valeurs) : texte);
 
 /**
  * @param {Object} page  what the page lends: aviser(texte) (notice line and live region),
@@ -79,9 +85,9 @@ export function creerEnLigne(page) {
   const demande = document.getElementById('demande-annulation');
   const confirmation = document.getElementById('confirmer-abandon');
   // The time controls offered, as the protocol names them; none by default.
-  document.getElementById('pendule').replaceChildren(...PENDULES.map(({ nom }, k) => new Option(nom, String(k))));
+  document.getElementById('pendule').replaceChildren(...PENDULES.map(({ nom }, k) => new Option(k === 0 ? t('Sans pendule') : nom, String(k))));
   let disponible = false;
-  let raison = 'Recherche du serveur de jeu…';
+  let raison = t('Recherche du serveur de jeu…');
   let salon = null;      // { room, code } while in a room; room null while coming back to it
   let camp = -1;         // this side's colour; -1 watching
   let ligne = null;      // the game as the server last said it
@@ -112,7 +118,7 @@ export function creerEnLigne(page) {
     } catch {
       disponible = false;
     }
-    raison = disponible ? '' : 'indisponible : ce site est servi sans serveur de jeu';
+    raison = disponible ? '' : t('indisponible : ce site est servi sans serveur de jeu');
     marquer();
     return disponible;
   }
@@ -128,7 +134,7 @@ export function creerEnLigne(page) {
   // is up; meanwhile refused in words, to be asked again once it is back. Resolves whether it went.
   function demander(envoyer) {
     if (connecte) envoyer(salon.room);
-    else page.aviser('Hors connexion : demandez-le à nouveau une fois la connexion revenue.');
+    else page.aviser(t('Hors connexion : demandez-le à nouveau une fois la connexion revenue.'));
     return connecte;
   }
 
@@ -139,8 +145,8 @@ export function creerEnLigne(page) {
 
   // "Abandonner" and "Réclamer la victoire", greyed with the reason while they cannot act.
   const POURQUOI = {
-    abandonner: "pendant une partie en ligne que vous jouez",
-    reclamer: 'quand votre adversaire est parti, ou ne joue plus',
+    abandonner: t('pendant une partie en ligne que vous jouez'),
+    reclamer: t('quand votre adversaire est parti, ou ne joue plus'),
   };
   function marquerItems() {
     for (const [id, oui] of [['abandonner', peutAbandonner()], ['reclamer', peutReclamer()]]) {
@@ -163,17 +169,21 @@ export function creerEnLigne(page) {
     const occupe = [etat.blancOccupe, etat.noirOccupe];
     const present = [etat.blancConnecte, etat.noirConnecte];
     const noms = [etat.nomBlancs ?? '', etat.nomNoirs ?? ''];
-    const nomme = (c) => (c === camp ? `${noms[c]} (vous)` : noms[c]);
-    ligneJoueurs.textContent = `Blancs : ${occupe[0] ? nomme(0) : 'place libre'} · Noirs : ${occupe[1] ? nomme(1) : 'place libre'}`;
+    const nomme = (c) => {
+      if (!occupe[c]) return t('place libre');
+      return c === camp ? t('{nom} (vous)', { nom: noms[c] }) : noms[c];
+    };
+    ligneJoueurs.textContent = t('Blancs : {blancs} · Noirs : {noirs}', { blancs: nomme(0), noirs: nomme(1) });
     const qui = (c) => {
-      if (c === camp) return 'vous';
-      if (!occupe[c]) return 'place libre';
-      const joueur = camp >= 0 ? 'votre adversaire' : 'un joueur';
-      return present[c] ? joueur : `${joueur}, déconnecté`;
+      if (c === camp) return t('vous');
+      if (!occupe[c]) return t('place libre');
+      if (camp >= 0) return present[c] ? t('votre adversaire') : t('votre adversaire, déconnecté');
+      return present[c] ? t('un joueur') : t('un joueur, déconnecté');
     };
     const n = etat.spectateurs ?? 0;
-    places.textContent = `${camp < 0 ? 'Vous regardez la partie. ' : ''}Blancs : ${qui(0)} ; noirs : ${qui(1)}. `
-      + `${n === 0 ? 'Aucun spectateur' : `${n} spectateur${n > 1 ? 's' : ''}`}.`;
+    places.textContent = (camp < 0 ? t('Vous regardez la partie. ') : '')
+      + t('Blancs : {blancs} ; noirs : {noirs}. ', { blancs: qui(0), noirs: qui(1) })
+      + (n === 0 ? t('Aucun spectateur.') : tn('{n} spectateur.', '{n} spectateurs.', n));
   }
 
   // The server's state, each time it changes: the game drawn, the opponent's presence, a request
@@ -186,7 +196,7 @@ export function creerEnLigne(page) {
       if (renvoyee) {
         const { texte } = renvoyee;
         renvoyee = null;
-        dessin.then(() => page.aviser(`Votre décision faite hors connexion (${texte}) a été jouée.`));
+        dessin.then(() => page.aviser(t('Votre décision faite hors connexion ({decision}) a été jouée.', { decision: texte })));
       }
     }
     const autre = 1 - camp;
@@ -220,18 +230,19 @@ export function creerEnLigne(page) {
       page.aviser(r);
       return;
     }
-    page.aviser(`Votre décision faite hors connexion (${renvoyee.texte}) est refusée : ${r}`);
+    page.aviser(t('Votre décision faite hors connexion ({decision}) est refusée : {raison}', { decision: renvoyee.texte, raison: r }));
     renvoyee = null;
   }
 
   function texteSiege(nouveau, premier, echange) {
-    if (camp < 0) return 'Vous regardez cette partie : elle se joue entre deux autres personnes (lecture seule).';
+    if (camp < 0) return t('Vous regardez cette partie : elle se joue entre deux autres personnes (lecture seule).');
+    const valeurs = { camp: nomCamp(camp) };
     if (echange) {
-      return `${premier ? 'De retour : la revanche a commencé' : 'Revanche : une nouvelle partie commence'}, `
-        + `vous jouez maintenant les ${CAMPS[camp]}.`;
+      return premier ? t('De retour : la revanche a commencé, vous jouez maintenant les {camp}.', valeurs)
+        : t('Revanche : une nouvelle partie commence, vous jouez maintenant les {camp}.', valeurs);
     }
-    if (nouveau && trouve) return `Adversaire trouvé : la partie en ligne commence, vous jouez les ${CAMPS[camp]}.`;
-    return nouveau ? `Vous jouez les ${CAMPS[camp]}.` : `De retour dans la partie : vous jouez les ${CAMPS[camp]}.`;
+    if (nouveau && trouve) return t('Adversaire trouvé : la partie en ligne commence, vous jouez les {camp}.', valeurs);
+    return nouveau ? t('Vous jouez les {camp}.', valeurs) : t('De retour dans la partie : vous jouez les {camp}.', valeurs);
   }
 
   // The finished game's permanent link, once the server has kept it (none: hidden).
@@ -242,7 +253,7 @@ export function creerEnLigne(page) {
   }
 
   function attenteAmi() {
-    document.getElementById('etat-invitation').textContent = "En attente de votre ami…";
+    document.getElementById('etat-invitation').textContent = t('En attente de votre ami…');
   }
 
   // Enters a room: its events followed, the heartbeat begun, the address kept for a reload.
@@ -273,11 +284,11 @@ export function creerEnLigne(page) {
       trouve = false;
       if (etat) suivreEtat(etat);
     }));
-    room.onMessage(AVIS.REFUS, ecouter(({ raison: r }) => refuser(r)));
+    room.onMessage(AVIS.REFUS, ecouter((avis) => refuser(motsDuServeur(avis.raison, avis))));
     // The server's news often comes with a new game (an undo granted, a rematch begun): said once
     // that game is drawn, since a notice goes with the game it speaks of.
-    room.onMessage(AVIS.INFO, ecouter(({ texte }) => {
-      const dire = () => { if (g === generation) page.aviser(texte); };
+    room.onMessage(AVIS.INFO, ecouter((avis) => {
+      const dire = () => { if (g === generation) page.aviser(motsDuServeur(avis.texte, avis)); };
       dessin.then(dire, dire);
     }));
     room.onMessage(AVIS.ABSENCE, ecouter(({ camp: c, secondes }) => {
@@ -289,7 +300,7 @@ export function creerEnLigne(page) {
     // server stopping, or this seat taken back from another tab.
     room.onLeave((code) => {
       if (g !== generation) return;
-      if (code === FERMETURES.REPRISE) finir('Cette partie se joue maintenant dans un autre onglet : celui-ci ne la suit plus.');
+      if (code === FERMETURES.REPRISE) finir(t('Cette partie se joue maintenant dans un autre onglet : celui-ci ne la suit plus.'));
       else revenir(code === FERMETURE_SERVEUR ? 'serveur' : 'coupure');
     });
     battre(g);
@@ -375,7 +386,7 @@ export function creerEnLigne(page) {
   // and a new one is offered.
   function perdue(code) {
     oublierSecret(code);
-    finir(`Cette partie en ligne n'est plus sur le serveur de jeu : elle est finie, et tous l'ont quittée. ${ENGAGER}`);
+    finir(t("Cette partie en ligne n'est plus sur le serveur de jeu : elle est finie, et tous l'ont quittée. {engager}", { engager: ENGAGER }));
     verifierServeur();
   }
 
@@ -385,13 +396,13 @@ export function creerEnLigne(page) {
     sortir();
     fige = true;
     page.redessiner();
-    page.alerter(texte, 'Nouvelle partie', () => page.nouvellePartie());
+    page.alerter(texte, t('Nouvelle partie'), () => page.nouvellePartie());
   }
 
   // Opens a room, this side playing `c` (0: white, who gives first), with the time control `pendule`.
   async function creer(c, pendule) {
     const etatInvitation = document.getElementById('etat-invitation');
-    etatInvitation.textContent = 'Création de la partie…';
+    etatInvitation.textContent = t('Création de la partie…');
     try {
       page.quitterLocal();
       quitter();
@@ -426,14 +437,14 @@ export function creerEnLigne(page) {
     const etatInvitation = document.getElementById('etat-invitation');
     try {
       await navigator.clipboard.writeText(adresse.value);
-      etatInvitation.textContent = 'Lien copié : envoyez-le à votre ami.';
+      etatInvitation.textContent = t('Lien copié : envoyez-le à votre ami.');
     } catch {
       adresse.select();
-      etatInvitation.textContent = 'Le lien est sélectionné : copiez-le (Ctrl+C) et envoyez-le à votre ami.';
+      etatInvitation.textContent = t('Le lien est sélectionné : copiez-le (Ctrl+C) et envoyez-le à votre ami.');
     }
   });
   document.getElementById('partager-lien').addEventListener('click', () => {
-    navigator.share({ title: 'Zerodovez', text: 'Une partie de Zerodovez ?', url: document.getElementById('adresse-salon').value })
+    navigator.share({ title: 'Zerodovez', text: t('Une partie de Zerodovez ?'), url: document.getElementById('adresse-salon').value })
       .catch(() => {});  // the sheet closed without sharing
   });
   document.getElementById('fermer-invitation').addEventListener('click', () => dialogue.close());
@@ -478,17 +489,17 @@ export function creerEnLigne(page) {
 
   // What keeps a link from opening its room, in words.
   async function refusDEntree(e) {
-    if (e?.code === CODES.COMPLET) return 'Cette partie en ligne est complète : ses deux joueurs sont là et toutes les places de spectateur sont prises.';
-    if (!(await verifierServeur())) return 'Le serveur de jeu ne répond pas : la partie en ligne ne peut pas être rejointe pour le moment.';
-    if (e?.code === CODES.INTROUVABLE) return `Cette partie en ligne n'existe pas, ou plus : elle est finie et tous l'ont quittée, ou son lien est incomplet. ${ENGAGER}`;
-    return 'La partie en ligne ne peut pas être rejointe pour le moment : réessayez dans un instant.';
+    if (e?.code === CODES.COMPLET) return t('Cette partie en ligne est complète : ses deux joueurs sont là et toutes les places de spectateur sont prises.');
+    if (!(await verifierServeur())) return t('Le serveur de jeu ne répond pas : la partie en ligne ne peut pas être rejointe pour le moment.');
+    if (e?.code === CODES.INTROUVABLE) return t("Cette partie en ligne n'existe pas, ou plus : elle est finie et tous l'ont quittée, ou son lien est incomplet. {engager}", { engager: ENGAGER });
+    return t('La partie en ligne ne peut pas être rejointe pour le moment : réessayez dans un instant.');
   }
 
   // Joins the room of a link: this browser's seat taken back when it has one, else the free seat
   // (or the one `jeton` names, in a game the queue found), else watching.
   async function rejoindre(code, jeton) {
     if (salon?.code === code) return;
-    page.aviser('Connexion à la partie en ligne…');
+    page.aviser(t('Connexion à la partie en ligne…'));
     try {
       const room = await entrerDans(code, jeton);
       page.quitterLocal();
@@ -513,11 +524,11 @@ export function creerEnLigne(page) {
       return;
     }
     differee = { envoyer, texte };
-    page.aviser(`Hors connexion : votre décision (${texte}) sera envoyée dès le retour de la connexion.`);
+    page.aviser(t('Hors connexion : votre décision ({decision}) sera envoyée dès le retour de la connexion.', { decision: texte }));
   }
 
   function direIndisponible() {
-    page.aviser(`Jouer en ligne : ${raison}.`);
+    page.aviser(t('Jouer en ligne : {raison}.', { raison }));
     verifierServeur();
   }
 
@@ -570,17 +581,18 @@ export function creerEnLigne(page) {
     camp: () => (salon ? camp : -1),
     /** This side gives `piece`: sent to the referee, the board changes when the server says so. */
     donner(piece) {
-      decider((room) => room.send(DEMANDES.DONNER, { piece }), `donner la pièce ${piece}`);
+      decider((room) => room.send(DEMANDES.DONNER, { piece }), t('donner la pièce {donnee}', { donnee: piece }));
     },
     /** This side places its piece in `colonne` (from 0, the left one), as `donner` is sent. */
     placer(colonne, retournee) {
-      decider((room) => room.send(DEMANDES.PLACER, { colonne, retournee }), `placer en colonne ${colonne + 1}${retournee ? " à l'envers" : ''}`);
+      decider((room) => room.send(DEMANDES.PLACER, { colonne, retournee }), retournee ? t("placer en colonne {colonne} à l'envers", { colonne: colonne + 1 })
+        : t('placer en colonne {colonne}', { colonne: colonne + 1 }));
     },
     /** Asks the other to take back this side's latest decision (or consents to the other's request). */
     annuler() {
       if (!salon || camp < 0) return;
       const envoyee = demander((room) => room.send(DEMANDES.ANNULER));
-      if (envoyee && etat?.annulation !== 1 - camp) page.aviser("Demande d'annulation envoyée : votre adversaire doit l'accepter.");
+      if (envoyee && etat?.annulation !== 1 - camp) page.aviser(t("Demande d'annulation envoyée : votre adversaire doit l'accepter."));
     },
     /** "Partie" › "Abandonner": asked for confirmation first. */
     abandonner() {
@@ -590,7 +602,7 @@ export function creerEnLigne(page) {
     /** "Partie" › "Réclamer la victoire", when the server allows it. */
     reclamer() {
       if (peutReclamer()) demander((room) => room.send(DEMANDES.RECLAMER));
-      else page.aviser(`Réclamer la victoire : seulement ${POURQUOI.reclamer}.`);
+      else page.aviser(t('Réclamer la victoire : seulement {quand}.', { quand: POURQUOI.reclamer }));
     },
     /** The largest gap found between this page's clocks and the server's, in ms. */
     ecartPendules: () => pendules.ecart(),

@@ -4,8 +4,9 @@
 // takes the server's word again each time it comes. Both clocks show mm:ss (tenths under ten
 // seconds), the running one marked; the key T says them in the live region, and a player is told
 // there as his own time runs low. The line also says how many watch the game.
-import { CAMPS } from '../moteur/constantes.js';
+import { majuscule, nomCamp } from '../langue/mots.js';
 import { PENDULES } from '../protocole/protocole.js';
+import { t, tn } from '../langue/langue.js';
 
 const DIXIEME = 100;
 const PEU = 10000;                 // ms: tenths shown below this
@@ -19,7 +20,7 @@ export function texteTemps(ms) {
   return reste < PEU ? `${mmss},${Math.floor(reste / DIXIEME) % 10}` : mmss;
 }
 
-const texteSpectateurs = (n) => (n === 0 ? '' : `${n} spectateur${n > 1 ? 's' : ''}`);
+const texteSpectateurs = (n) => (n === 0 ? '' : tn('{n} spectateur', '{n} spectateurs', n));
 
 /**
  * @param {Object} page  annoncer(texte) (the live region), moi() (this side's seat, -1 watching)
@@ -42,7 +43,7 @@ export function creerPendules(page) {
 
   function montrer() {
     for (const camp of [0, 1]) {
-      cadrans[camp].textContent = `${CAMPS[camp][0].toUpperCase()}${CAMPS[camp].slice(1)} ${texteTemps(reste(camp))}`;
+      cadrans[camp].textContent = `${majuscule(nomCamp(camp))} ${texteTemps(reste(camp))}`;
       cadrans[camp].toggleAttribute('aria-current', camp === enCours);
       cadrans[camp].classList.toggle('presse', camp === enCours && reste(camp) < PEU);
       cadrans[camp].hidden = !actif;
@@ -54,7 +55,7 @@ export function creerPendules(page) {
     const seuil = SEUILS_BAS.filter((s) => reste(moi) < s).at(-1);
     if (seuil === undefined || dits.has(seuil)) return;
     for (const s of SEUILS_BAS) if (s >= seuil) dits.add(s);
-    page.annoncer(`Votre pendule : plus que ${seuil / 1000} secondes.`);
+    page.annoncer(t('Votre pendule : plus que {n} secondes.', { n: seuil / 1000 }));
   }
 
   function battre() {
@@ -105,10 +106,11 @@ export function creerPendules(page) {
     },
     /** Both clocks in words, for the live region (the key T). */
     dire() {
-      if (!actif) return 'Cette partie se joue sans pendule.';
-      const cadran = (camp) => `${CAMPS[camp]} ${texteTemps(reste(camp))}`;
-      const court = enCours < 0 ? 'aucune ne tourne' : `celle des ${CAMPS[enCours]} tourne`;
-      return `Pendules : ${cadran(0)}, ${cadran(1)} ; ${court}.`;
+      if (!actif) return t('Cette partie se joue sans pendule.');
+      const valeurs = { blancs: texteTemps(reste(0)), noirs: texteTemps(reste(1)) };
+      if (enCours < 0) return t('Pendules : blancs {blancs}, noirs {noirs} ; aucune ne tourne.', valeurs);
+      return enCours === 0 ? t('Pendules : blancs {blancs}, noirs {noirs} ; celle des blancs tourne.', valeurs)
+        : t('Pendules : blancs {blancs}, noirs {noirs} ; celle des noirs tourne.', valeurs);
     },
     /** The room left: no clock, nobody watching. */
     oublier() {

@@ -2,8 +2,10 @@
 // the colours swapped, or accepts the other's offer. Where the offer stands is the server's state
 // (this side's, the other's, none), written under the button; the server says whether the game
 // is over and begins the new one.
-const EN_ATTENTE = 'Revanche proposée : en attente de votre adversaire…';
-const PROPOSEE = "Votre adversaire propose une revanche : « Revanche » pour l'accepter.";
+import { t } from '../langue/langue.js';
+
+const EN_ATTENTE = t('Revanche proposée : en attente de votre adversaire…');
+const PROPOSEE = t("Votre adversaire propose une revanche : « Revanche » pour l'accepter.");
 
 /**
  * @param {Object} page  proposer() (the offer, or the consent, sent to the room: whether it went), aviser(texte)

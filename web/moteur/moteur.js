@@ -28,10 +28,11 @@ const VEILLE_MS = 500;
  *   told what long work reports as it goes
  * @param {(nouvelle: {evenement: {quoi: string, a: number, b: number}, jeu: Object}) => void} surEvenement
  *   told what the engine says as a call runs the game on, with the game as it stood then
- * @param {{surPret: () => void, surPanne: (panne: {chargement: boolean, raison: string}) => void}} suivi
- *   told once the engine is loaded, and when the thread dies (`chargement`: before it ever loaded)
+ * @param {{surPret: () => void, surPanne: (panne: {chargement: boolean, raison: string}) => void,
+ *   langue?: string}} suivi  told once the engine is loaded, and when the thread dies (`chargement`:
+ *   before it ever loaded); the language its sentences are in (French by default)
  */
-export function lancerMoteur(surAvancement, surEvenement, { surPret, surPanne }) {
+export function lancerMoteur(surAvancement, surEvenement, { surPret, surPanne, langue }) {
   let travailleur;
   let numero = 0;
   let pret = false;           // the thread running now has loaded its engine
@@ -50,7 +51,11 @@ export function lancerMoteur(surAvancement, surEvenement, { surPret, surPanne })
   }
 
   function demarrer() {
-    travailleur = new Worker(new URL('./travailleur.js', import.meta.url), { type: 'module' });
+    // The engine speaks the page's language, told in its address (French, the engine's own, needs
+    // none: the address stays the one the offline copy was taken from).
+    const adresse = new URL('./travailleur.js', import.meta.url);
+    if (langue && langue !== 'fr') adresse.searchParams.set('langue', langue);
+    travailleur = new Worker(adresse, { type: 'module' });
     mort = false;
     pret = false;
     machinePense = false;

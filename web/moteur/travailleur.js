@@ -8,6 +8,7 @@ import { chargerPartie } from './zerodovez.js';
 // The engine's news goes out as it comes, each with the game as it stands then.
 let chargee = null;
 const partie = chargerPartie({
+  langue: new URLSearchParams(self.location.search).get('langue'),
   progres: (avancement) => postMessage({ avancement }),
   evenement: (evenement) => postMessage({ evenement, jeu: chargee.instantane() }),
 }).then((p) => {

@@ -145,10 +145,11 @@ export * from './constantes.js';
  *   and `evenement`, told what the engine says as a call runs the game on: `{quoi, a, b}`, quoi
  *   'debut' (a game begun or taken up, before it runs on), 'reflexion' (the machine thinks),
  *   'clignoter' (a: the column it will play), 'coupJoue' (a: its colour, b: its column, -1 for a
- *   gift alone), 'aJouer' (a: the colour to decide, b: ATTENTE), 'fin'.
+ *   gift alone), 'aJouer' (a: the colour to decide, b: ATTENTE), 'fin'; and `langue`, the code of
+ *   the language its sentences are to be in (French without it).
  * @returns {Promise<Partie>}
  */
-export async function chargerPartie({ progres, evenement, ...options } = {}) {
+export async function chargerPartie({ progres, evenement, langue, ...options } = {}) {
   // The engine reports how many of its parts of work are done, out of how many.
   const m = await creerModule({ ...options, progres: progres && ((fait, total) => progres({ fraction: fait / total })),
     evenement: evenement && ((quoi, a, b) => evenement({ quoi, a, b })) });
@@ -172,6 +173,9 @@ export async function chargerPartie({ progres, evenement, ...options } = {}) {
       m._free(adresse);
     }
   };
+  // The engine's sentences in the page's language, where this module knows how (an engine built
+  // before its catalogues speaks French).
+  if (langue && typeof m._zdv_langue === 'function') avecTexte(langue, (adresse) => m._zdv_langue(adresse));
   const partie = {
     nouvellePartie: (premier, premierDon = -1) => m._zdv_nouvelle_partie(premier, premierDon),
     nouvellePartieSieges: (blanc, noir) => m._zdv_nouvelle_partie_sieges(blanc, noir),

@@ -4,6 +4,7 @@ import { credits, lienContact, version } from './credits.js';
 import { suivreTeinte, teinte } from './apparence.js';
 import { dessiner } from '../dessin/dessin.js';
 import { IMAGES, ROUGE } from '../moteur/constantes.js';
+import { t } from '../langue/langue.js';
 
 const ECLAIR_MS = 150;
 
@@ -22,11 +23,11 @@ export function cliquerLienContact(teindre) {
 /** Writes the about box's lines; returns what shows it. */
 export function preparerAPropos() {
   const boite = document.getElementById('a-propos');
-  document.getElementById('version').textContent = `Version ${version}`;
+  document.getElementById('version').textContent = t('Version {version}', { version });
   document.getElementById('version-programmation').textContent =
-    `Programmation : ${credits.programmeur}${credits.site ? ` - ${credits.site}` : ''}`;
+    t('Programmation : {programmeur}', { programmeur: credits.programmeur }) + (credits.site ? ` - ${credits.site}` : '');
   const lien = document.getElementById('lien-contact');
-  lien.textContent = `Jeu imaginé par ${credits.auteurIdee} pour ${credits.association}`;
+  lien.textContent = t('Jeu imaginé par {auteur} pour {association}', { auteur: credits.auteurIdee, association: credits.association });
   if (lienContact) {
     lien.href = lienContact;
     lien.addEventListener('click', (e) => {

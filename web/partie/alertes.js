@@ -4,7 +4,9 @@
 // thread never answered is played again on the fresh one; one that the fresh thread dies on too
 // is given back to the player, who is told to play it again.
 
-const ECHEC_CHARGEMENT = "Le moteur du jeu n'a pas pu se charger : vérifiez la connexion, puis réessayez.";
+import { t } from '../langue/langue.js';
+
+const ECHEC_CHARGEMENT = t("Le moteur du jeu n'a pas pu se charger : vérifiez la connexion, puis réessayez.");
 
 /**
  * Says in one sentence what cannot go on, with the one thing to do (`bouton`, which does
@@ -36,7 +38,7 @@ export function creerReprise({ etat, appels, tour, enLigne, aviser }) {
   async function reprendreApresPanne(raison) {
     if (enReprise || !etat.jeu) {
       enReprise = false;
-      alerter("Le moteur du jeu s'est arrêté et la partie n'a pas pu être reprise.", 'Nouvelle partie', () => {
+      alerter(t("Le moteur du jeu s'est arrêté et la partie n'a pas pu être reprise."), t('Nouvelle partie'), () => {
         appels.moteur.relancer();
         tour.nouvellePartie(0);
       }, raison);
@@ -56,7 +58,7 @@ export function creerReprise({ etat, appels, tour, enLigne, aviser }) {
     appels.moteur.relancer();
     const refus = await tour.decider('reprendre', [avant.ligne, reprise], () => {
       console.warn(`Zerodovez : ${raison}`);
-      aviser('Le moteur du jeu s\'est arrêté : il a été relancé, et la partie reprend où elle en était.');
+      aviser(t("Le moteur du jeu s'est arrêté : il a été relancé, et la partie reprend où elle en était."));
     });
     if (refus) {
       reprendreApresPanne(refus);
@@ -71,6 +73,6 @@ export function creerReprise({ etat, appels, tour, enLigne, aviser }) {
     aviser("Le moteur du jeu s'est arrêté : il a été relancé, la partie a repris où elle en était et votre décision est jouée.");
   }
 
-  return ({ chargement, raison }) => (chargement ? alerter(ECHEC_CHARGEMENT, 'Réessayer', () => location.reload(), raison)
+  return ({ chargement, raison }) => (chargement ? alerter(ECHEC_CHARGEMENT, t('Réessayer'), () => location.reload(), raison)
     : reprendreApresPanne(raison));
 }

@@ -10,11 +10,13 @@
 import { ETAT } from '../moteur/constantes.js';
 import { phraseAnalyse } from '../dessin/marques.js';
 import { lancerMoteur } from '../moteur/moteur.js';
+import { langue, t } from '../langue/langue.js';
+import { motMoteur } from '../langue/mots.js';
 
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second, as the hint's
 
 /** What the badges say, and for whom: "Analyse : écart final en cases pour les blancs (+2 gagnant, 0 nul, −1 perdant)." */
-export const legende = (nomCamp) => `Analyse : écart final en cases pour les ${nomCamp} (+2 gagnant, 0 nul, \u22121 perdant).`;
+export const legende = (nomCamp) => t('Analyse : écart final en cases pour les {camp} (+2 gagnant, 0 nul, \u22121 perdant).', { camp: motMoteur(nomCamp) });
 
 /**
  * @param {Object} page  jeu() the game as drawn, vue (whose `revue` is a review's position and
@@ -57,12 +59,13 @@ export function creerAnalyse(page) {
   function demarrerMoteur() {
     moteur = lancerMoteur((a) => { avancement = a; }, () => {}, {
       surPret: () => {},
+      langue: langue(),
       surPanne: ({ raison }) => {
         console.warn(`Zerodovez : ${raison}`);
         finirAttente();
         demandee = null;
         moteur.relancer();
-        if (active) page.aviser("L'analyse n'a pas pu se faire : elle reprendra au prochain coup.");
+        if (active) page.aviser(t("L'analyse n'a pas pu se faire : elle reprendra au prochain coup."));
       },
     });
   }
@@ -73,7 +76,8 @@ export function creerAnalyse(page) {
     attenteMontree = false;
     minuteur = setInterval(() => {
       attenteMontree = true;
-      page.aviser(`Analyse : en cours${avancement?.fraction !== undefined ? `, ${Math.round(100 * avancement.fraction)} %` : ''}…`);
+      page.aviser(avancement?.fraction !== undefined ? t('Analyse : en cours, {pourcent} %…', { pourcent: Math.round(100 * avancement.fraction) })
+        : t('Analyse : en cours…'));
     }, ATTENTE_MONTREE_MS);
     const { resultat } = await moteur.appeler('analyserLigne', p.ligne, p.n);
     if (demandee !== p.cle || !active) return;
@@ -113,7 +117,7 @@ export function creerAnalyse(page) {
       demandee = null;
       if (moteur?.occupe()) moteur.relancer();
       // The progress said is not left standing.
-      if (attenteMontree) page.aviser('Analyse arrêtée.');
+      if (attenteMontree) page.aviser(t('Analyse arrêtée.'));
       attenteMontree = false;
       marquer(null);
       return;

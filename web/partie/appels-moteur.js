@@ -2,6 +2,7 @@
 // meanwhile; "Chargement…" until the engine is loaded; the wait for the machine shown from its
 // first second, with what its work reports.
 import { lancerMoteur } from '../moteur/moteur.js';
+import { langue } from '../langue/langue.js';
 
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second
 
@@ -29,6 +30,7 @@ export function creerAppels({ etat, vue, montrer, rafraichir, avancement, evenem
     if (vue.attente) montrerAttente();
   }, evenement, {
     surPret: () => { document.getElementById('chargement').hidden = true; },
+    langue: langue(),
     surPanne: panne,
   });
 

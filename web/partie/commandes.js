@@ -4,6 +4,7 @@ import { cliquerLienContact } from './a-propos.js';
 import { commandesApparence } from './apparence.js';
 import { lienContact } from './credits.js';
 import { activerMenus } from './menus.js';
+import { commandesLangue, t } from '../langue/langue.js';
 import { DEUX } from './tour.js';
 
 const REGLE = 'regle-du-jeu.html';
@@ -13,10 +14,11 @@ const REGLE = 'regle-du-jeu.html';
  * @param {Object} page  what the page lends: vue, repeindre(), jumeau (jumeau.js), commandes
  *   (the "Partie" and level items: partie-menu.js), nouvellePartie(premier) (tour.js),
  *   inviter() (en-ligne.js), montrerAPropos() (a-propos.js), basculerAgrandi() and
- *   basculerNumeros() (mise-en-page.js), apprendre() (the guided first game: guide.js)
+ *   basculerNumeros() (mise-en-page.js), apprendre() (the guided first game: guide.js), aviser(texte)
+ *   (a notice: partie-menu.js)
  */
 export function brancherCommandes({
-  vue, repeindre, jumeau, commandes, nouvellePartie, inviter, montrerAPropos, basculerAgrandi, basculerNumeros, apprendre,
+  vue, repeindre, jumeau, commandes, nouvellePartie, inviter, montrerAPropos, basculerAgrandi, basculerNumeros, apprendre, aviser,
 }) {
   activerMenus(document.getElementById('menus'), {
     ...commandes,
@@ -27,6 +29,8 @@ export function brancherCommandes({
     'regle': () => window.open(REGLE, '_blank'),
     'apprendre': apprendre,
     ...commandesApparence(),
+    ...commandesLangue(document.getElementById('menu-langues'),
+      () => aviser(t('Le navigateur ne garde rien pour ce site : la langue ne peut pas changer. Autorisez-le à garder des données, puis choisissez-la à nouveau.'))),
     'a-propos-menu': montrerAPropos,
     'numeros': basculerNumeros,
   });

@@ -5,8 +5,9 @@
 // stand, whole, and says so; the second places it.
 import { ETAT, HAUTEUR, MOTIFS, REFUS } from '../moteur/constantes.js';
 import { PHRASE_A_CONFIRMER } from '../dessin/dessin.js';
+import { t, tp } from '../langue/langue.js';
 
-const COULEURS = { B: 'blanc', N: 'noir' };
+const COULEURS = { B: tp('case', 'blanc'), N: tp('case', 'noir') };
 
 // The piece as it would stand in column c, from the top: as written, its first cell at the bottom.
 function duHaut(piece, retournee) {
@@ -69,8 +70,9 @@ export function creerDecisions({ etat, vue, demander, decider, aMoi, enLigne, re
       vue.apercuSouris = null;
       montrerApercu();
       direPhrase();
-      annoncer(`Pièce ${jeu.pieceAPlacer} en colonne ${colonne + 1}, ${retournee ? "à l'envers" : "à l'endroit"}, `
-        + `de haut en bas ${duHaut(jeu.pieceAPlacer, retournee)}. ${PHRASE_A_CONFIRMER}`);
+      const valeurs = { piece: jeu.pieceAPlacer, colonne: colonne + 1, cases: duHaut(jeu.pieceAPlacer, retournee) };
+      annoncer(`${retournee ? t("Pièce {piece} en colonne {colonne}, à l'envers, de haut en bas {cases}.", valeurs)
+        : t("Pièce {piece} en colonne {colonne}, à l'endroit, de haut en bas {cases}.", valeurs)} ${PHRASE_A_CONFIRMER}`);
     },
     focus(grille, index) {
       vue.focus = grille ? { grille, index } : null;

@@ -8,6 +8,7 @@ import { GEOMETRIE as G, HAUTEUR, NB_COLONNES, NB_PIECES } from '../moteur/const
 import { geometrie } from '../dessin/geometrie.js';
 import { versToile } from '../dessin/disposition.js';
 import { guideAMontrer, guideVu } from './stockage.js';
+import { t } from '../langue/langue.js';
 
 const ECART = 12;  // between the box and the window, or the screen's edge
 const POIDS_CIBLE = 100;  // a target's pixel covered, against one of the frame
@@ -24,31 +25,31 @@ const colonneLibre = (jeu) => [...Array(NB_COLONNES).keys()].find((c) => jeu?.ca
 // the targets the step asks for).
 const ETAPES = [
   {
-    titre: 'Donner une pièce',
-    texte: "Celui qui commence joue les blancs et donne d'abord une pièce : choisissez-la dans la réserve, puis "
-      + "« Donner la pièce ». C'est l'adversaire qui la posera.",
+    titre: t('Donner une pièce'),
+    texte: t("Celui qui commence joue les blancs et donne d'abord une pièce : choisissez-la dans la réserve, puis "
+      + "« Donner la pièce ». C'est l'adversaire qui la posera."),
     cadre: () => ['reserve', { x: G.GAUCHE, y: G.HAUT_RESERVE, l: G.PAS * NB_PIECES, h: G.HAUT_FLECHE_SOUS + G.FLECHE - G.HAUT_RESERVE }],
     garder: ['#donner'],
   },
   {
-    titre: 'Où elle va',
-    texte: "L'adversaire pose la pièce reçue dans une colonne vide du plateau, puis vous en donne une. "
-      + 'Vous la posez à votre tour dans une colonne vide, et lui donnez une des pièces qui restent.',
+    titre: t('Où elle va'),
+    texte: t("L'adversaire pose la pièce reçue dans une colonne vide du plateau, puis vous en donne une. "
+      + 'Vous la posez à votre tour dans une colonne vide, et lui donnez une des pièces qui restent.'),
     cadre: () => ['plateau', { x: G.GAUCHE, y: G.HAUT_PLATEAU, l: G.PAS * NB_COLONNES, h: HAUTEUR * G.PIERRE }],
   },
   {
-    titre: "À l'endroit ou à l'envers",
-    texte: "Une colonne vide se joue par sa moitié haute (la pièce à l'endroit) ou par sa moitié basse (à "
+    titre: t("À l'endroit ou à l'envers"),
+    texte: t("Une colonne vide se joue par sa moitié haute (la pièce à l'endroit) ou par sa moitié basse (à "
       + "l'envers). À l'endroit, la case du haut de la pièce dans la réserve va au fond de la colonne ; à l'envers, "
       + "la pièce reste comme dans la réserve. Avant de poser, vous la voyez en transparence telle qu'elle sera : "
-      + 'à la souris en passant, au doigt par un premier toucher, le second la posant.',
+      + 'à la souris en passant, au doigt par un premier toucher, le second la posant.'),
     cadre: (jeu) => ['plateau', geometrie.zoneColonne(colonneLibre(jeu))],
   },
   {
-    titre: 'Les chaînes qui comptent',
-    texte: "Des cases d'une même couleur qui se touchent par un côté forment une chaîne. Quand les dix colonnes sont "
+    titre: t('Les chaînes qui comptent'),
+    texte: t("Des cases d'une même couleur qui se touchent par un côté forment une chaîne. Quand les dix colonnes sont "
       + 'pleines, la couleur de la plus grande chaîne gagne. Les compteurs en haut donnent la taille de la plus '
-      + 'grande chaîne de chaque couleur, entourée de rouge sur le plateau.',
+      + 'grande chaîne de chaque couleur, entourée de rouge sur le plateau.'),
     cadre: (jeu, d) => ['haut', d.haut.src],  // the counters, in the top bar
   },
 ];
@@ -103,10 +104,10 @@ export function creerGuide(page) {
 
   function montrer(n) {
     etape = n;
-    titre.textContent = `${ETAPES[n].titre} (${n + 1} sur ${ETAPES.length})`;
+    titre.textContent = t('{titre} ({n} sur {total})', { titre: ETAPES[n].titre, n: n + 1, total: ETAPES.length });
     texte.textContent = ETAPES[n].texte;
     precedent.disabled = n === 0;
-    suivant.textContent = n === ETAPES.length - 1 ? 'Terminer' : 'Suivant';
+    suivant.textContent = n === ETAPES.length - 1 ? t('Terminer') : t('Suivant');
     placer();
     // The first button that acts keeps the focus from step to step.
     if (!boite.contains(document.activeElement) || document.activeElement.disabled) suivant.focus();

@@ -12,6 +12,7 @@ import { suivreTeinte, teinte } from './apparence.js';
 import { images, peindre } from '../dessin/dessin.js';
 import { disposer, fenetreTient } from '../dessin/disposition.js';
 import { garderAgrandi, garderNumeros, lireAgrandi, lireNumeros, retenirAgrandi } from './stockage.js';
+import { t } from '../langue/langue.js';
 
 const AGRANDI_D_OFFICE = 1.4;
 const ECART_ANCRE = 12;
@@ -115,10 +116,10 @@ export function creerMiseEnPage({ vue, jeu, placer }) {
       im = images(ratio, teinte());
     }
     placer(disposition);
-    boutonAgrandir.textContent = agrandi ? 'Taille réelle' : 'Agrandir';
+    boutonAgrandir.textContent = agrandi ? t('Taille réelle') : t('Agrandir');
     itemNumeros.setAttribute('aria-checked', String(disposition.numeros));
     itemNumeros.setAttribute('aria-disabled', String(choixImpose()));
-    itemNumeros.querySelector('.pourquoi').textContent = choixImpose() ? ' (toujours à cette taille)' : '';
+    itemNumeros.querySelector('.pourquoi').textContent = choixImpose() ? t(' (toujours à cette taille)') : '';
     if (jeu()) repeindre();
   }
 

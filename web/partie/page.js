@@ -34,6 +34,7 @@ import { creerMiseEnPage } from './mise-en-page.js';
 import { creerPartieMenu } from './partie-menu.js';
 import { attendre, creerTour } from './tour.js';
 import { ETAT, GEOMETRIE as G, ROUGE } from '../moteur/constantes.js';
+import { t } from '../langue/langue.js';
 
 // The game on the board: as the engine last answered, its number (a new game ends the machine's
 // turn under way) and whether a call runs it on now.
@@ -49,7 +50,7 @@ const vue = {
   apercu: null,   // {colonne, retournee}: the placement shown before it is made (pointer, finger, then keyboard)
   apercuSouris: null, apercuDoigt: null, apercuClavier: null,
   attente: null,  // {secondes, avancement} once the machine has thought for a second
-  credit: `Version ${version}, programmé par ${credits.programmeur}, idée de`,
+  credit: t('Version {version}, programmé par {programmeur}, idée de', { version, programmeur: credits.programmeur }),
   // The author's name is a link only when the build names a contact.
   // Its colour is the look's (null) but while it flashes.
   lien: credits.auteurIdee, estUnLien: lienContact !== '', couleurLien: null,
@@ -157,7 +158,7 @@ const enLigne = creerEnLigne({
   nouvellePartie: () => tour.nouvellePartie(0),
   async montrerLigne(ligne, camp) {
     const refus = await tour.decider('reprendre', [ligne, { camp }]);
-    if (refus) partieMenu.aviser(`Partie du serveur illisible : ${refus}.`);
+    if (refus) partieMenu.aviser(t('Partie du serveur illisible : {refus}.', { refus }));
     tour.placerIcones(camp === 1 ? 1 : 0);
     repeindre();
   },
@@ -204,6 +205,7 @@ brancherCommandes({
   apprendre: guide.ouvrir,
   basculerAgrandi: mise.basculerAgrandi,
   basculerNumeros: mise.basculerNumeros,
+  aviser: partieMenu.aviser,
 });
 
 mise.ajuster();

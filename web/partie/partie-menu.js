@@ -8,6 +8,8 @@ import { BLANC, ETAT, NIVEAUX, REFUS } from '../moteur/constantes.js';
 import { versToile } from '../dessin/disposition.js';
 import { creerRevue, texteCoup } from './revue.js';
 import * as stockage from './stockage.js';
+import { langue, t, tn } from '../langue/langue.js';
+import { motMoteur } from '../langue/mots.js';
 
 const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second
 // A notice is a line or two: a word longer than this (a bad line's token) is quoted cut, with
@@ -15,21 +17,21 @@ const ATTENTE_MONTREE_MS = 1000;  // a wait is shown once it passes a second
 const MOT_MAX = 32;
 const AVIS_MAX = 180;
 const NON_GARDE = {
-  refuse: 'Le navigateur ne garde rien pour ce site : cette partie ne sera pas gardée.',
-  plein: 'La mémoire du navigateur pour ce site est pleine : cette partie ne sera pas gardée.',
+  refuse: t('Le navigateur ne garde rien pour ce site : cette partie ne sera pas gardée.'),
+  plein: t('La mémoire du navigateur pour ce site est pleine : cette partie ne sera pas gardée.'),
 };
 
 /** A notice's text as shown: each overlong word cut, with its length, and the whole bounded. */
 export function texteAvis(texte) {
   const court = texte.replace(new RegExp(`\\S{${MOT_MAX + 1},}`, 'gu'),
-    (mot) => `${[...mot].slice(0, MOT_MAX / 2).join('')}… (${[...mot].length.toLocaleString('fr-FR')} caractères)`);
+    (mot) => `${[...mot].slice(0, MOT_MAX / 2).join('')}… ${tn('({nombre} caractère)', '({nombre} caractères)', [...mot].length, { nombre: [...mot].length.toLocaleString(langue()) })}`);
   return [...court].length <= AVIS_MAX ? court : `${[...court].slice(0, AVIS_MAX - 1).join('')}…`;
 }
 const JOUABLE = [ETAT.DONNER, ETAT.PLACER];
-const INVITE_REVANCHE = 'Une revanche, couleurs échangées ? Bouton « Revanche ».';
-const RETENU = 'pas pendant une partie en ligne';
+const INVITE_REVANCHE = t('Une revanche, couleurs échangées ? Bouton « Revanche ».');
+const RETENU = t('pas pendant une partie en ligne');
 // What the engine would tell, by the menu item that asks it.
-const AIDES = { conseil: 'Conseil', revoir: 'Revoir la partie', analyse: 'Analyse', 'probleme-du-jour': 'Problème du jour' };
+const AIDES = { conseil: t('Conseil'), revoir: t('Revoir la partie'), analyse: t('Analyse'), 'probleme-du-jour': t('Problème du jour') };
 
 /**
  * @param {Object} page  what the page lends: demander(appel, ...args) (the engine's answer drawn),
@@ -75,16 +77,16 @@ export function creerPartieMenu(page) {
 
   // The engine asked for while it helps nobody: why, and when it comes back.
   function direRetenu(id) {
-    aviser(`${AIDES[id]} : ${RETENU} ; de retour une fois la partie finie.`);
+    aviser(t('{aide} : {pourquoi} ; de retour une fois la partie finie.', { aide: AIDES[id], pourquoi: RETENU }));
   }
   // The command of `id`, unless the engine is kept from the table.
   const aide = (id, faire) => () => (page.moteurRetenu() ? direRetenu(id) : faire());
 
   // Shows, from its first second, how far a long solve has got.
-  async function attendreLongtemps(promesse, montrer = (t) => aviser(`Calcul : ${t}`)) {
+  async function attendreLongtemps(promesse, montrer = (texte) => aviser(t('Calcul : {avancement}', { avancement: texte }))) {
     avancement = null;
     const minuteur = setInterval(() => {
-      montrer(`en cours${avancement ? `, ${Math.round(100 * avancement.fraction)} %` : ''}…`);
+      montrer(avancement ? t('en cours, {pourcent} %…', { pourcent: Math.round(100 * avancement.fraction) }) : t('en cours…'));
     }, ATTENTE_MONTREE_MS);
     try {
       return await promesse;
@@ -96,7 +98,7 @@ export function creerPartieMenu(page) {
   // The level items, named by the engine, the current one checked.
   const elementsNiveau = NIVEAUX.map((nom, k) => {
     const element = document.createElement('button');
-    Object.assign(element, { type: 'button', id: `niveau-${k}`, tabIndex: -1, textContent: nom });
+    Object.assign(element, { type: 'button', id: `niveau-${k}`, tabIndex: -1, textContent: motMoteur(nom) });
     element.setAttribute('role', 'menuitemradio');
     niveaux.append(element);
     return element;
@@ -115,7 +117,7 @@ export function creerPartieMenu(page) {
     if (!JOUABLE.includes(jeu.etat)) return;
     const c = await attendreLongtemps(page.demander('conseil'));
     if (c.refus !== REFUS.AUCUN || page.jeu().ligne !== jeu.ligne) return;
-    aviser(`Conseil : ${texteCoup(c, jeu.etat === ETAT.PLACER ? jeu.pieceAPlacer : -1)} (${c.verdict}).`);
+    aviser(t('Conseil : {coup} ({verdict}).', { coup: texteCoup(c, jeu.etat === ETAT.PLACER ? jeu.pieceAPlacer : -1), verdict: c.verdict }));
     page.vue.conseil = c;
     page.repeindre();
   }
@@ -124,21 +126,21 @@ export function creerPartieMenu(page) {
     const { ligne } = page.jeu();
     try {
       await navigator.clipboard.writeText(ligne);
-      aviser(`Partie copiée : ${ligne}`);
+      aviser(t('Partie copiée : {ligne}', { ligne }));
     } catch {
-      aviser(`La partie (à copier) : ${ligne}`);
+      aviser(t('La partie (à copier) : {ligne}', { ligne }));
     }
   }
 
   const statistiques = document.getElementById('statistiques');
   function montrerStatistiques() {
     const { parNiveau, remises } = stockage.lireStatistiques();
-    if (remises) aviser('Les statistiques gardées étaient illisibles : elles repartent de zéro.');
+    if (remises) aviser(t('Les statistiques gardées étaient illisibles : elles repartent de zéro.'));
     statistiques.querySelector('tbody').replaceChildren(...NIVEAUX.map((nom) => {
       const rang = document.createElement('tr');
       const entete = document.createElement('th');
       entete.scope = 'row';
-      entete.textContent = nom;
+      entete.textContent = motMoteur(nom);
       rang.append(entete, ...stockage.ISSUES.map((issue) => Object.assign(document.createElement('td'),
         { textContent: String(parNiveau[nom][issue]) })));
       return rang;
@@ -203,8 +205,8 @@ export function creerPartieMenu(page) {
     // The engine reads a line as far as a NUL: a line with any control character is not a game.
     const controle = ligne.search(/[\u0000-\u001f\u007f]/u);
     if (controle >= 0) {
-      return `caractère de contrôle U+${ligne.codePointAt(controle).toString(16).toUpperCase().padStart(4, '0')}`
-        + ` en position ${controle + 1}`;
+      return t('caractère de contrôle U+{code} en position {position}',
+        { code: ligne.codePointAt(controle).toString(16).toUpperCase().padStart(4, '0'), position: controle + 1 });
     }
     page.enLigne().quitter();
     enChargement = true;
@@ -239,7 +241,7 @@ export function creerPartieMenu(page) {
     }
   }
 
-  const aviserAdresseRefusee = (refus) => aviser(`Partie de l'adresse refusée : ${refus}.`);
+  const aviserAdresseRefusee = (refus) => aviser(t("Partie de l'adresse refusée : {refus}.", { refus }));
   window.addEventListener('hashchange', async () => {
     const ligne = ligneDeLAdresse();
     if (ligne === null) return;
@@ -271,8 +273,8 @@ export function creerPartieMenu(page) {
       const refus = gardee === null ? 'aucune' : gardee.illisible ? 'illisible'
         : await reprendre(gardee.ligne, { niveau: stockage.lireNiveau(), pieceChoisie: gardee.choisie }, gardee.fleche);
       if (refus) await page.nouvellePartie(0);
-      if (refus === 'illisible') aviser('La partie gardée était illisible : une nouvelle partie commence.');
-      else if (refus && gardee) aviser(`La partie gardée n'a pas pu être reprise (${refus}) : une nouvelle partie commence.`);
+      if (refus === 'illisible') aviser(t('La partie gardée était illisible : une nouvelle partie commence.'));
+      else if (refus && gardee) aviser(t("La partie gardée n'a pas pu être reprise ({refus}) : une nouvelle partie commence.", { refus }));
       if (refusDeLAdresse) aviserAdresseRefusee(refusDeLAdresse);
     },
 
@@ -304,7 +306,7 @@ export function creerPartieMenu(page) {
       // Online, a player is offered another game where a game here is played again.
       const revanche = enLigne() && page.enLigne().camp() >= 0;
       document.getElementById('resultat').textContent = revanche && jeu.phraseResultat
-        ? `${jeu.phraseResultat}. ${INVITE_REVANCHE}` : jeu.phraseResultat;
+        ? t('{resultat}. {invitation}', { resultat: jeu.phraseResultat, invitation: INVITE_REVANCHE }) : jeu.phraseResultat;
       document.getElementById('rejouer').hidden = enLigne();
       document.getElementById('revanche').hidden = !revanche;
       document.getElementById('analyser-partie').hidden = !enLigne();

@@ -6,9 +6,10 @@
 // result: a day already answered says so, and a later answer is judged but not counted. The game
 // under way is set aside meanwhile (neither kept nor counted) and taken up again on leaving. The
 // dialog is docked beside the board, its verdict and buttons always in sight.
-import { majuscule } from '../dessin/mots.js';
+import { majuscule, motMoteur } from '../langue/mots.js';
 import { texteCoup } from './revue.js';
 import * as stockage from './stockage.js';
+import { langue, t, tn } from '../langue/langue.js';
 
 const JOUR_MS = 24 * 60 * 60 * 1000;
 
@@ -34,8 +35,8 @@ export function serie(jours, date) {
   return n;
 }
 
-const dateEnMots = (date) => new Date(enUTC(date)).toLocaleDateString('fr-FR', { day: 'numeric', month: 'long', year: 'numeric', timeZone: 'UTC' });
-const tour = (t) => texteCoup(t, t.piece);
+const dateEnMots = (date) => new Date(enUTC(date)).toLocaleDateString(langue(), { day: 'numeric', month: 'long', year: 'numeric', timeZone: 'UTC' });
+const tour = (coup) => texteCoup(coup, coup.piece);
 
 /**
  * @param {Object} page  demander(appel, ...args) (the game's engine, its answer drawn), jeu(),
@@ -60,21 +61,21 @@ export function creerProbleme(page) {
   const memoire = {};     // the days answered this visit that storage refused to keep
 
   const joursRepondus = () => ({ ...stockage.lireProblemes(), ...memoire });
-  const resultat = (resolu) => (resolu ? 'résolu' : 'manqué');
+  const resultat = (resolu) => (resolu ? t('résolu') : t('manqué'));
 
   function montrerJours() {
     const faits = joursRepondus();
     const resolus = Object.values(faits).filter((r) => r).length;
     const n = serie(faits, probleme.date);
     const deja = probleme.dejaRepondu === undefined ? ''
-      : ` Déjà répondu ce jour : ${resultat(probleme.dejaRepondu)} ; une autre réponse ne compte plus.`;
-    jours.textContent = `Jours résolus : ${resolus} ; série : ${n} jour${n > 1 ? 's' : ''} de suite.${deja}`;
+      : t(' Déjà répondu ce jour : {resultat} ; une autre réponse ne compte plus.', { resultat: resultat(probleme.dejaRepondu) });
+    jours.textContent = tn('Jours résolus : {resolus} ; série : {n} jour de suite.', 'Jours résolus : {resolus} ; série : {n} jours de suite.', n, { resolus }) + deja;
   }
 
   function montrerBut() {
-    enonce.textContent = `Problème du ${dateEnMots(probleme.date)} : ${probleme.but}.`;
+    enonce.textContent = t('Problème du {date} : {but}.', { date: dateEnMots(probleme.date), but: probleme.but });
     jugement.hidden = verdict.hidden = !probleme.juge;
-    jouer.textContent = probleme.juge ? 'Voir la position' : probleme.dejaRepondu === undefined ? 'Jouer' : 'Rejouer, sans compter';
+    jouer.textContent = probleme.juge ? t('Voir la position') : probleme.dejaRepondu === undefined ? t('Jouer') : t('Rejouer, sans compter');
     montrerJours();
     if (!boite.open) boite.showModal();
     page.ancrer(boite);
@@ -93,10 +94,10 @@ export function creerProbleme(page) {
     const numero = await page.demander('problemeDuJour', annee, mois, jour);
     const debut = await page.demander('poserProbleme', numero);
     const but = await page.attendreLongtemps(page.demander('enonceProbleme', numero),
-      (t) => page.aviser(`Problème du jour : ${t}`));
+      (texte) => page.aviser(t('Problème du jour : {avancement}', { avancement: texte })));
     if (probleme !== p) return;  // left meanwhile
     Object.assign(p, { debut, ligne: page.jeu().ligne, but });
-    page.aviser(`Problème du jour : ${but}.`);
+    page.aviser(t('Problème du jour : {but}.', { but }));
     montrerBut();
   }
 
@@ -105,27 +106,27 @@ export function creerProbleme(page) {
     enJugement = true;
     const p = probleme;
     const j = await page.attendreLongtemps(page.demander('jugerProbleme', p.debut),
-      (t) => page.aviser(`Problème du jour : vérification ${t}`));
+      (texte) => page.aviser(t('Problème du jour : vérification {avancement}', { avancement: texte })));
     enJugement = false;
     if (probleme !== p) return;
     if (!j.complet) {
-      page.aviser(`Problème du jour : ${p.but} ; donnez maintenant une pièce.`);
+      page.aviser(t('Problème du jour : {but} ; donnez maintenant une pièce.', { but: p.but }));
       return;
     }
     p.juge = true;
     if (!stockage.noterProbleme(p.date, j.juste)) {
       if (memoire[p.date] === undefined) memoire[p.date] = j.juste;
-      if (!refusDit) page.aviser('Le navigateur ne garde rien pour ce site : les problèmes résolus ne seront pas gardés.');
+      if (!refusDit) page.aviser(t('Le navigateur ne garde rien pour ce site : les problèmes résolus ne seront pas gardés.'));
       refusDit = true;
     }
-    verdict.textContent = (j.juste ? "Bravo : c'est la solution."
-      : `Ce n'est pas la solution : ${tour(j.reponse)} (${j.reponse.verdict}).`)
-      + (p.dejaRepondu === undefined ? '' : ` Ce jour reste ${resultat(p.dejaRepondu)} : seule la première réponse compte.`);
-    document.getElementById('solution-probleme').textContent = `Solution : ${tour(j.solution)} (${j.solution.verdict}) ;`
-      + ` tout autre coup : au mieux ${j.autre.verdict}.`;
-    document.getElementById('suite-probleme').replaceChildren(...j.suite.map((t) =>
-      Object.assign(document.createElement('li'), { textContent: `${majuscule(t.nomCamp)} : ${tour(t)}` })));
-    if (!j.suite.length) document.getElementById('suite-probleme').textContent = 'la partie est finie.';
+    verdict.textContent = (j.juste ? t("Bravo : c'est la solution.")
+      : t("Ce n'est pas la solution : {coup} ({verdict}).", { coup: tour(j.reponse), verdict: j.reponse.verdict }))
+      + (p.dejaRepondu === undefined ? '' : t(' Ce jour reste {resultat} : seule la première réponse compte.', { resultat: resultat(p.dejaRepondu) }));
+    document.getElementById('solution-probleme').textContent = t('Solution : {coup} ({verdict}) ; tout autre coup : au mieux {autre}.',
+      { coup: tour(j.solution), verdict: j.solution.verdict, autre: j.autre.verdict });
+    document.getElementById('suite-probleme').replaceChildren(...j.suite.map((coup) =>
+      Object.assign(document.createElement('li'), { textContent: `${majuscule(motMoteur(coup.nomCamp))} : ${tour(coup)}` })));
+    if (!j.suite.length) document.getElementById('suite-probleme').textContent = t('la partie est finie.');
     montrerBut();
   }
 

@@ -2,20 +2,24 @@
 // one lost something, the turn that changed the outcome named; and the game's positions, one
 // after each decision, drawn on the canvas in turn (← → Home End), the game itself untouched.
 import { ETAT } from '../moteur/constantes.js';
+import { t } from '../langue/langue.js';
 
 /** A move in words: "placer la pièce 7 en colonne 5 à l'envers, puis donner la pièce 4". */
 export function texteCoup({ colonne, retournee, donnee }, piece = -1) {
-  const actes = [];
-  if (colonne >= 0) actes.push(`placer ${piece >= 0 ? `la pièce ${piece} ` : ''}en colonne ${colonne + 1}${retournee ? " à l'envers" : ''}`);
-  if (donnee >= 0) actes.push(`donner la pièce ${donnee}`);
-  return actes.join(', puis ');
+  const valeurs = { piece, colonne: colonne + 1, donnee };
+  const placer = colonne < 0 ? '' : piece < 0
+    // TRADUCTEURS: a move, as a hint or a review says it ("placer": to place the piece received).
+    ? (retournee ? t("placer en colonne {colonne} à l'envers", valeurs) : t('placer en colonne {colonne}', valeurs))
+    : (retournee ? t("placer la pièce {piece} en colonne {colonne} à l'envers", valeurs) : t('placer la pièce {piece} en colonne {colonne}', valeurs));
+  if (donnee < 0) return placer;
+  return placer ? t('{placer}, puis donner la pièce {donnee}', { placer, donnee }) : t('donner la pièce {donnee}', valeurs);
 }
 
 // One turn judged, in words.
-function texteTour(t, tournant) {
-  let texte = `${texteCoup(t.coup, t.piece)} : ${t.verdictApres}`;
-  if (t.apres < t.avant) texte += ` ; mieux : ${texteCoup(t.meilleur, t.piece)} (${t.verdictAvant})`;
-  if (tournant) texte += " — le coup qui a changé l'issue";
+function texteTour(tour, tournant) {
+  let texte = t('{coup} : {verdict}', { coup: texteCoup(tour.coup, tour.piece), verdict: tour.verdictApres });
+  if (tour.apres < tour.avant) texte += t(' ; mieux : {coup} ({verdict})', { coup: texteCoup(tour.meilleur, tour.piece), verdict: tour.verdictAvant });
+  if (tournant) texte += t(" — le coup qui a changé l'issue");
   return texte;
 }
 
@@ -39,7 +43,8 @@ export function creerRevue(page) {
     n = Math.max(0, Math.min(total, k));
     const position = await page.demander('positionApres', n);
     if (!boite.open) return;
-    const phrase = `Revue : position ${n} sur ${total}${n === total ? ' (la partie telle qu\'elle est)' : ''}`;
+    const phrase = n === total ? t("Revue : position {n} sur {total} (la partie telle qu'elle est)", { n, total })
+      : t('Revue : position {n} sur {total}', { n, total });
     etat.textContent = phrase;
     // The position's own sentence, whatever the layout; the game's latest move is not its own.
     const derniere = n === total ? page.jeu().derniereColonneMachine : -1;
@@ -66,11 +71,11 @@ export function creerRevue(page) {
     async ouvrir() {
       total = page.jeu().nbDecisions;
       liste.replaceChildren();
-      etat.textContent = 'Revue : calcul des verdicts…';
+      etat.textContent = t('Revue : calcul des verdicts…');
       boite.showModal();
       page.ancrer(boite);
       const { tours, tournant } = await page.attendreLongtemps(page.demander('revoir'),
-        (texte) => { etat.textContent = `Revue : calcul des verdicts ${texte}`; });
+        (texte) => { etat.textContent = t('Revue : calcul des verdicts {avancement}', { avancement: texte }); });
       if (!boite.open) return;
       liste.replaceChildren(...tours.map((t, k) => {
         const element = document.createElement('li');
@@ -82,7 +87,7 @@ export function creerRevue(page) {
         element.append(bouton);
         return element;
       }));
-      if (!tours.length) liste.textContent = 'Vous n\'avez encore rien joué.';
+      if (!tours.length) liste.textContent = t("Vous n'avez encore rien joué.");
       await aller(total);
       page.ancrer(boite);  // measured again, whole
       boite.focus();

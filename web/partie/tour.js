@@ -6,6 +6,7 @@
 import { casesDuHaut } from '../dessin/jumeau.js';
 import { lireNiveau } from './stockage.js';
 import { CLIGNOTEMENT, ETAT, GEOMETRIE as G, ROUGE, SIEGE, VERT_CLIGNOTEMENT } from '../moteur/constantes.js';
+import { t } from '../langue/langue.js';
 
 /** nouvellePartie's `premier` for two people at this device, white giving first. */
 export const DEUX = 'deux';
@@ -76,10 +77,11 @@ export function creerTour({ etat, vue, appels, repeindre, annoncer, montrerJumea
   // and the piece it gives.
   function annonceDuCoup(piece, colonne) {
     const jeu = etat.jeu;
-    const donne = jeu.etat === ETAT.PLACER ? `vous donne la pièce ${jeu.pieceAPlacer}` : '';
-    if (colonne < 0) return `La machine commence et ${donne}.`;
-    return `La machine place la pièce ${piece} en colonne ${colonne + 1}, de haut en bas ${casesDuHaut(jeu, colonne)}`
-      + `${donne ? `, et ${donne}` : ''}.`;
+    const valeurs = { piece, colonne: colonne + 1, cases: casesDuHaut(jeu, colonne), donnee: jeu.pieceAPlacer };
+    if (colonne < 0) return t('La machine commence et vous donne la pièce {donnee}.', valeurs);
+    return jeu.etat === ETAT.PLACER
+      ? t('La machine place la pièce {piece} en colonne {colonne}, de haut en bas {cases}, et vous donne la pièce {donnee}.', valeurs)
+      : t('La machine place la pièce {piece} en colonne {colonne}, de haut en bas {cases}.', valeurs);
   }
 
   // What the engine tells, with the game as it stood then: a game begun or taken up (drawn, then

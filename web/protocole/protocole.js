@@ -108,8 +108,9 @@ export const DEMANDES = Object.freeze({
 export const AVIS = Object.freeze({
   SIEGE: 'siege',      // {camp, attente, secret}: the seat (-1 watching), the seconds a lost connection's
                        // seat is held, and the seat's secret when it was just given (else absent)
-  REFUS: 'refus',      // {raison}: why a message was refused, in French
-  INFO: 'info',        // {texte}: the other player's comings and goings, requests and offers
+  REFUS: 'refus',      // {raison, modele?, valeurs?}: why a message was refused, in French, and as its
+                       // catalogue message with its {values}, which the page says in its language
+  INFO: 'info',        // {texte, modele?, valeurs?}: the other player's comings and goings, requests and offers
   ABSENCE: 'absence',  // {camp, secondes}: the seat held that much longer for its absent player
   POULS: 'pouls',      // the heartbeat's answer: {tempsBlancs, tempsNoirs, enCours}, the clocks of a timed game
   ADVERSAIRE: 'adversaire',  // {code, jeton}: from the queue, an opponent found, the game and this player's seat token
