@@ -398,7 +398,9 @@ void TForm1::Label5Click()
 
 void TForm1::RGClick()
 {
-    ouvrir(trouver_document(QStringLiteral("Zerodovez - Règle du jeu.pdf"), QCoreApplication::applicationDirPath()));
+    // TRADUCTEURS: the file of the rules in this language, as the build makes it from docs/ (for
+    // English, "Zerodovez - Rules.pdf" from docs/rules.md); left as it is without such a file.
+    ouvrir(trouver_document(QString::fromUtf8(_("Zerodovez - Règle du jeu.pdf")), QCoreApplication::applicationDirPath()));
 }
 
 void TForm1::propos1Click()

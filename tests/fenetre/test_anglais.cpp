@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "controles.h"
+#include "ouvreur.h"
 #include "langue.h"
 #include "textes_entiers.h"
 
@@ -113,6 +114,17 @@ private slots:
         for (QLabel* l : {boite.Label1, boite.Label3, static_cast<QLabel*>(boite.Label5), boite.Label2})
             verifier_texte_entier(l);
         verifier_bouton_entier(boite.BtFermer);
+    }
+
+    // "Rules" opens the rules in English, which the build makes beside the French ones.
+    void laRegleEstEnAnglais()
+    {
+        QStringList ouverts;
+        const Ouvreur ancien = remplacer_ouvreur([&](const QString& t) { ouverts << t; });
+        TForm1 fenetre;
+        fenetre.RG->trigger();
+        remplacer_ouvreur(ancien);
+        QCOMPARE(ouverts, QStringList{QStringLiteral("Zerodovez - Rules.pdf")});
     }
 
     void laBoiteAProposEstEnAnglais()
