@@ -32,6 +32,19 @@ void langues_des_textes()
     QTest::newRow("anglais") << QStringLiteral("en");
 }
 
+// The language of the test's row, chosen before its window is built.
+void choisir_la_langue_de_la_ligne()
+{
+    QFETCH(QString, langue);
+    choisir_langue(langue.toStdString());
+}
+
+void montrer(QWidget& w)
+{
+    w.show();
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
 
 class TestAnglais : public QObject {
@@ -60,11 +73,9 @@ private slots:
     void lesMenusTiennentDansLaBarre_data() { langues_des_textes(); }
     void lesMenusTiennentDansLaBarre()
     {
-        QFETCH(QString, langue);
-        choisir_langue(langue.toStdString());
+        choisir_la_langue_de_la_ligne();
         TForm1 fenetre;
-        fenetre.show();
-        QCoreApplication::processEvents();
+        montrer(fenetre);
         const QMenuBar* barre = fenetre.MainMenu1;
         for (QAction* a : barre->actions()) {
             if (!a->isVisible())
@@ -83,10 +94,9 @@ private slots:
     void lesTextesSontEntiers()
     {
         QFETCH(QString, langue);
-        choisir_langue(langue.toStdString());
+        choisir_la_langue_de_la_ligne();
         TForm1 fenetre;
-        fenetre.show();
-        QCoreApplication::processEvents();
+        montrer(fenetre);
         for (const int etat : {ETAT_ACCUEIL, ETAT_DONNER, ETAT_PLACER, ETAT_REFLEXION}) {
             fenetre.changer_etat(etat);
             QVERIFY2(!fenetre.Label1->text().isEmpty(), "une phrase pour chaque état");
@@ -106,11 +116,9 @@ private slots:
     void laBoiteAProposEstEntiere_data() { langues_des_textes(); }
     void laBoiteAProposEstEntiere()
     {
-        QFETCH(QString, langue);
-        choisir_langue(langue.toStdString());
+        choisir_la_langue_de_la_ligne();
         TForm_a_propos boite(nullptr);
-        boite.show();
-        QCoreApplication::processEvents();
+        montrer(boite);
         for (QLabel* l : {boite.Label1, boite.Label3, static_cast<QLabel*>(boite.Label5), boite.Label2})
             verifier_texte_entier(l);
         verifier_bouton_entier(boite.BtFermer);
@@ -130,8 +138,7 @@ private slots:
     void laBoiteAProposEstEnAnglais()
     {
         TForm_a_propos boite(nullptr);
-        boite.show();
-        QCoreApplication::processEvents();
+        montrer(boite);
         QCOMPARE(boite.windowTitle(), QStringLiteral("About"));
         QCOMPARE(boite.BtFermer->text(), QStringLiteral("Close"));
         QVERIFY(boite.Label3->text().startsWith(QStringLiteral("Programming: ")));
