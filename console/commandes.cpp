@@ -4,6 +4,7 @@
 #include "conseil.h"
 #include "jeu_phrases.h"
 #include "jeu_texte.h"
+#include "langue.h"
 #include "session.h"
 #include "chaines.h"
 
@@ -18,7 +19,11 @@
 namespace {
 
 static_assert(PROFONDEUR_MACHINE == 4 && PROFONDEUR_MAX == 10, "the help below states both");
-constexpr const char* AIDE =
+// TRADUCTEURS: the commands' words (nouvelle, donner, placer...) are what the player types:
+// they stay as they are; the columns of the descriptions line up in a terminal.
+const char* aide()
+{
+    return _(
     "Commandes :\n"
     "  nouvelle humain       nouvelle partie, vous commencez (blancs)\n"
     "  nouvelle machine [P]  nouvelle partie, la machine commence (noirs pour vous) ;\n"
@@ -43,7 +48,8 @@ constexpr const char* AIDE =
     "  profondeur N          profondeur de réflexion du niveau fort (1 à 10, 4 par défaut)\n"
     "  aide                  cette liste\n"
     "  quitter               terminer\n"
-    "Les nombres s'écrivent en chiffres décimaux (0 en tête permis : 03 vaut 3).\n";
+    "Les nombres s'écrivent en chiffres décimaux (0 en tête permis : 03 vaut 3).\n");
+}
 
 // A refused command: what is wrong, in one sentence.
 struct Refus {
@@ -91,9 +97,9 @@ std::optional<int> nombre(std::string_view mot, int min, int max)
 void exiger_arguments(const std::vector<std::string_view>& m, std::size_t min, std::size_t max)
 {
     if (m.size() - 1 < min)
-        throw Refus{"il manque un argument à « " + std::string(m[0]) + " » (voir « aide »)"};
+        throw Refus{remplir(_("il manque un argument à « %1 » (voir « aide »)"), {m[0]})};
     if (m.size() - 1 > max)
-        throw Refus{"trop d'arguments pour « " + std::string(m[0]) + " » (voir « aide »)"};
+        throw Refus{remplir(_("trop d'arguments pour « %1 » (voir « aide »)"), {m[0]})};
 }
 
 // What the console says of the game now: the window's sentence against the machine; between two
@@ -105,10 +111,11 @@ std::string phrase_du_moment(const Jeu& j)
     return j.p->etat == ETAT_FIN ? phrase_resultat(j) : phrase_attente(j);
 }
 
+// `quand` is the whole refusal, "%1" the game's sentence now.
 void exiger_etat(const Jeu& j, int etat, const char* quand)
 {
     if (j.p->etat != etat)
-        throw Refus{std::string("commande possible seulement ") + quand + " ; " + phrase_du_moment(j)};
+        throw Refus{remplir(quand, {phrase_du_moment(j)})};
 }
 
 // A decision the game refused, in the words every front end uses.
@@ -141,7 +148,7 @@ Session session(const Console& c, Ecriture& e)
         if (m.colonne >= 0)
             k.sortie << k.j.reflexion << '\n';
         else
-            k.sortie << "La machine donne " << motifs[m.donnee] << '\n';
+            k.sortie << remplir(_("La machine donne %1"), {motifs[m.donnee]}) << '\n';
     };
     return Session{c.jeu, ecran, c.trace};
 }
@@ -165,15 +172,16 @@ void nouvelle(Console& c, const std::vector<std::string_view>& m, std::ostream& 
     else if (m[1] == "deux" && seul)
         nouvelle_partie_sieges(session(c, e), SIEGE_ICI, SIEGE_ICI);
     else if (m[1] == "humain" || m[1] == "deux")
-        throw Refus{"trop d'arguments pour « nouvelle " + std::string(m[1]) + " »"};
+        throw Refus{remplir(_("trop d'arguments pour « nouvelle %1 »"), {m[1]})};
     else
-        throw Refus{"« nouvelle » attend « humain », « machine » ou « deux », pas « " + std::string(m[1]) + " »"};
+        throw Refus{remplir(_("« nouvelle » attend « humain », « machine » ou « deux », pas « %1 »"), {m[1]})};
 }
 
 void donner(Console& c, const std::vector<std::string_view>& m, std::ostream& sortie)
 {
     exiger_arguments(m, 1, 1);
-    exiger_etat(*c.jeu, ETAT_DONNER, "quand c'est à vous de donner une pièce");
+    // TRADUCTEURS: %1 is the game's sentence now ("Réflexion en cours, veuillez patienter ...").
+    exiger_etat(*c.jeu, ETAT_DONNER, _("commande possible seulement quand c'est à vous de donner une pièce ; %1"));
     const int piece = piece_argument(m[1]);
     Ecriture e{*c.jeu, sortie};
     exiger_accord(*c.jeu, ::donner(session(c, e), attente(*c.jeu).camp, piece), true, piece);
@@ -183,12 +191,12 @@ void donner(Console& c, const std::vector<std::string_view>& m, std::ostream& so
 void placer(Console& c, const std::vector<std::string_view>& m, std::ostream& sortie)
 {
     exiger_arguments(m, 1, 2);
-    exiger_etat(*c.jeu, ETAT_PLACER, "quand c'est à vous de placer une pièce");
+    exiger_etat(*c.jeu, ETAT_PLACER, _("commande possible seulement quand c'est à vous de placer une pièce ; %1"));
     const auto colonne = nombre(m[1], 1, NB_COLONNES);
     if (!colonne)
         throw Refus{phrase_hors_bornes(false, m[1])};
     if (m.size() == 3 && m[2] != "R" && m[2] != "r")
-        throw Refus{"« " + std::string(m[2]) + " » : seul « R » (retournée) peut suivre la colonne"};
+        throw Refus{remplir(_("« %1 » : seul « R » (retournée) peut suivre la colonne"), {m[2]})};
     Ecriture e{*c.jeu, sortie};
     const int refus = ::placer(session(c, e), attente(*c.jeu).camp, *colonne - 1, m.size() == 3);
     exiger_accord(*c.jeu, refus, false, *colonne - 1);
@@ -200,7 +208,7 @@ void profondeur(Console& c, const std::vector<std::string_view>& m)
     exiger_arguments(m, 1, 1);
     const auto n = nombre(m[1], 1, PROFONDEUR_MAX);
     if (!n)
-        throw Refus{"profondeur invalide « " + std::string(m[1]) + " » : de 1 à 10"};
+        throw Refus{remplir(_("profondeur invalide « %1 » : de 1 à %2"), {m[1], PROFONDEUR_MAX})};
     c.jeu->machine.profondeur = *n;
 }
 
@@ -208,48 +216,46 @@ void niveau(Console& c, const std::vector<std::string_view>& m, std::ostream& so
 {
     exiger_arguments(m, 0, 1);
     if (m.size() == 1) {
-        sortie << "Niveau : " << MOTS_NIVEAUX[c.jeu->machine.niveau] << '\n';
+        sortie << remplir(_("Niveau : %1"), {MOTS_NIVEAUX[c.jeu->machine.niveau]}) << '\n';
         return;
     }
     const int n = niveau_du_mot(m[1]);
     if (n < 0)
-        throw Refus{"niveau inconnu « " + std::string(m[1]) + " » : facile, moyen, bon, fort ou parfait"};
+        throw Refus{remplir(_("niveau inconnu « %1 » : facile, moyen, bon, fort ou parfait"), {m[1]})};
     c.jeu->machine.niveau = n;
 }
 
 void exiger_partie(const Jeu& j)
 {
     if (j.p->etat == ETAT_ACCUEIL)
-        throw Refus{"aucune partie en cours ; « nouvelle humain » ou « nouvelle machine » en commence une"};
+        throw Refus{_("aucune partie en cours ; « nouvelle humain » ou « nouvelle machine » en commence une")};
 }
 
 // A turn of the human as he would type it: "placer 5 R puis donner 4".
 std::string commandes_du_tour(const Coup& tour)
 {
-    std::string texte;
-    if (tour.colonne >= 0)
-        texte = "placer " + std::to_string(tour.colonne + 1) + (tour.retournee ? " R" : "");
+    const std::string placer = "placer " + std::to_string(tour.colonne + 1) + (tour.retournee ? " R" : "");
+    const std::string donner = "donner " + std::to_string(tour.donnee);
     if (tour.colonne >= 0 && tour.donnee >= 0)
-        texte += " puis ";
-    if (tour.donnee >= 0)
-        texte += "donner " + std::to_string(tour.donnee);
-    return texte;
+        // TRADUCTEURS: %1 and %2 are commands as the player types them ("placer 5 R", "donner 4").
+        return remplir(_("%1 puis %2"), {placer, donner});
+    return tour.colonne >= 0 ? placer : tour.donnee >= 0 ? donner : "";
 }
 
 // "+3 (gagnant)", "0 (nul)", "-2 (perdant)".
 std::string texte_valeur(int v)
 {
-    std::string texte = v > 0 ? "+" : "";
-    texte += std::to_string(v);
-    texte += v > 0 ? " (gagnant)" : v < 0 ? " (perdant)" : " (nul)";
-    return texte;
+    // TRADUCTEURS: %1 is the final margin in squares, signed ("+3", "-2", "0").
+    return remplir(v > 0 ? _("%1 (gagnant)") : v < 0 ? _("%1 (perdant)") : _("%1 (nul)"),
+                   {std::string(v > 0 ? "+" : "") + std::to_string(v)});
 }
 
 // Between two people a value or a move is some side's, named as the engine's sentences name it
-// (" pour les blancs"); against the machine it is the human's, who is spoken to.
-std::string pour_le_camp(const Jeu& j, int camp)
+// ("pour les blancs"); against the machine it is the human's, who is spoken to: of the three
+// sentences given, the one that says so.
+const char* pour_le_camp(const Jeu& j, int camp, const char* a_vous, const char* blancs, const char* noirs)
 {
-    return deux_personnes(j) ? std::string(" pour les ") + nom_du_camp(camp) : std::string();
+    return !deux_personnes(j) ? a_vous : camp == BLANC ? blancs : noirs;
 }
 
 void valeur(Console& c, std::ostream& sortie)
@@ -259,7 +265,10 @@ void valeur(Console& c, std::ostream& sortie)
     valeur_pour_humain(*c.jeu, v);
     // Once the game is over, the score is the human's colour's (white's, between two people).
     const int camp = c.jeu->p->etat == ETAT_FIN ? couleur_humain(*c.jeu) : attente(*c.jeu).camp;
-    sortie << "Valeur" << pour_le_camp(*c.jeu, camp) << " : " << texte_valeur(v) << '\n';
+    sortie << remplir(pour_le_camp(*c.jeu, camp, _("Valeur : %1"), _("Valeur pour les blancs : %1"),
+                                   _("Valeur pour les noirs : %1")),
+                      {texte_valeur(v)})
+           << '\n';
 }
 
 void analyser_console(Console& c, std::ostream& sortie)
@@ -267,24 +276,28 @@ void analyser_console(Console& c, std::ostream& sortie)
     exiger_partie(*c.jeu);
     Analyse a;
     if (analyser(*c.jeu, a) != REFUS_AUCUN)
-        throw Refus{"commande possible seulement pendant une partie ; " + phrase_du_moment(*c.jeu)};
-    sortie << "Analyse pour les " << nom_du_camp(a.camp) << " :\n";
+        throw Refus{remplir(_("commande possible seulement pendant une partie ; %1"), {phrase_du_moment(*c.jeu)})};
+    sortie << (a.camp == BLANC ? _("Analyse pour les blancs :") : _("Analyse pour les noirs :")) << '\n';
     for (int k = 0; k < a.nb_coups; ++k)
-        sortie << "  " << commandes_du_tour(a.coups[k].coup) << " : " << texte_valeur(a.coups[k].valeur) << '\n';
+        sortie << "  " << remplir(_("%1 : %2"), {commandes_du_tour(a.coups[k].coup), texte_valeur(a.coups[k].valeur)}) << '\n';
 }
 
 void conseiller(Console& c, std::ostream& sortie)
 {
     Solution s;
     if (conseil(*c.jeu, s) != REFUS_AUCUN)
-        throw Refus{"commande possible seulement quand c'est à vous de jouer ; " + phrase_du_moment(*c.jeu)};
-    sortie << "Conseil" << pour_le_camp(*c.jeu, attente(*c.jeu).camp) << " : " << commandes_du_tour(s.coup) << " ("
-           << verdict(s.valeur) << ")\n";
+        throw Refus{remplir(_("commande possible seulement quand c'est à vous de jouer ; %1"), {phrase_du_moment(*c.jeu)})};
+    // TRADUCTEURS: %1 is the move as the player types it, %2 where it leads ("gagnant de 3").
+    sortie << remplir(pour_le_camp(*c.jeu, attente(*c.jeu).camp, _("Conseil : %1 (%2)"),
+                                   _("Conseil pour les blancs : %1 (%2)"), _("Conseil pour les noirs : %1 (%2)")),
+                      {commandes_du_tour(s.coup), verdict(s.valeur)})
+           << '\n';
 }
 
+// A game's outcome, said of the game ("une partie gagnante").
 const char* issue(int valeur)
 {
-    return valeur > 0 ? "gagnante" : valeur < 0 ? "perdue" : "nulle";
+    return valeur > 0 ? _p("partie", "gagnante") : valeur < 0 ? _p("partie", "perdue") : _p("partie", "nulle");
 }
 
 void revue(Console& c, std::ostream& sortie)
@@ -296,27 +309,38 @@ void revue(Console& c, std::ostream& sortie)
     const bool deux = deux_personnes(*c.jeu);
     const auto camp_du_tour = [&](const Jugement& t) { return camp_de_la_decision(*c.jeu, t.decision); };
     const auto tour = [&](const Jugement& t) {
-        return commandes_du_tour(t.tour) + (deux ? std::string(", les ") + nom_du_camp(camp_du_tour(t)) : std::string());
+        // TRADUCTEURS: %1 is a turn as the player types it, then the side that played it.
+        return deux ? remplir(camp_du_tour(t) == BLANC ? _("%1, les blancs") : _("%1, les noirs"), {commandes_du_tour(t.tour)})
+                    : commandes_du_tour(t.tour);
     };
     if (r.nb_tours == 0) {
-        sortie << (deux ? "Revue : rien n'a encore été joué\n" : "Revue : vous n'avez encore rien joué\n");
+        sortie << (deux ? _("Revue : rien n'a encore été joué") : _("Revue : vous n'avez encore rien joué")) << '\n';
         return;
     }
-    sortie << (deux ? "Revue des coups des deux camps :\n" : "Revue de vos coups :\n");
+    sortie << (deux ? _("Revue des coups des deux camps :") : _("Revue de vos coups :")) << '\n';
     for (int k = 0; k < r.nb_tours; ++k) {
         const Jugement& t = r.tours[k];
-        sortie << "  " << k + 1 << ". " << tour(t) << " : " << verdict(t.apres);
-        if (t.apres < t.avant)
-            sortie << ", au lieu de " << verdict(t.avant) << " par " << commandes_du_tour(t.meilleur);
-        sortie << '\n';
+        // TRADUCTEURS: %1 is the turn's number, %2 the turn, %3 where it led; %4 where the better
+        // move %5 led.
+        sortie << "  "
+               << (t.apres < t.avant ? remplir(_("%1. %2 : %3, au lieu de %4 par %5"),
+                                               {k + 1, tour(t), verdict(t.apres), verdict(t.avant), commandes_du_tour(t.meilleur)})
+                                     : remplir(_("%1. %2 : %3"), {k + 1, tour(t), verdict(t.apres)}))
+               << '\n';
     }
     if (r.tournant < 0) {
-        sortie << (deux ? "Aucun coup n'a changé l'issue de la partie.\n" : "Aucun de vos coups n'a changé l'issue de la partie.\n");
+        sortie << (deux ? _("Aucun coup n'a changé l'issue de la partie.") : _("Aucun de vos coups n'a changé l'issue de la partie."))
+               << '\n';
         return;
     }
     const Jugement& t = r.tours[r.tournant];
-    sortie << "Le coup " << r.tournant + 1 << " (" << tour(t) << ") a changé une partie " << issue(t.avant)
-           << pour_le_camp(*c.jeu, camp_du_tour(t)) << " en partie " << issue(t.apres) << ".\n";
+    // TRADUCTEURS: %1 is the turn's number, %2 the turn, %3 and %4 the game's outcome before and
+    // after it ("gagnante", "perdue", "nulle").
+    sortie << remplir(pour_le_camp(*c.jeu, camp_du_tour(t), _("Le coup %1 (%2) a changé une partie %3 en partie %4."),
+                                   _("Le coup %1 (%2) a changé une partie %3 pour les blancs en partie %4."),
+                                   _("Le coup %1 (%2) a changé une partie %3 pour les noirs en partie %4.")),
+                      {r.tournant + 1, tour(t), issue(t.avant), issue(t.apres)})
+           << '\n';
 }
 
 void charger(Console& c, std::string_view ligne, std::ostream& sortie)
@@ -348,7 +372,7 @@ int numero_de_la_date(const std::vector<std::string_view>& m, std::string& date)
     const auto jour = forme ? nombre(d.substr(8, 2), 1, 31) : std::nullopt;
     const int n = annee && mois && jour ? numero_du_jour(*annee, *mois, *jour) : -1;
     if (n < 0)
-        throw Refus{"date invalide « " + date + " » : AAAA-MM-JJ, par exemple 2026-03-14"};
+        throw Refus{remplir(_("date invalide « %1 » : AAAA-MM-JJ, par exemple 2026-03-14"), {date})};
     return n;
 }
 
@@ -360,7 +384,7 @@ void poser(Console& c, const std::vector<std::string_view>& m, std::ostream& sor
     c.probleme.debut = poser_probleme(*c.jeu, p);
     analyser(*c.jeu, c.probleme.analyse);
     c.probleme.actif = true;
-    sortie << "Problème du " << date << " : " << enonce(p, c.probleme.analyse.coups[0].valeur) << '\n';
+    sortie << remplir(_("Problème du %1 : %2"), {date, enonce(p, c.probleme.analyse.coups[0].valeur)}) << '\n';
     if (!c.interactif)
         dessiner_plateau(*c.jeu->p, sortie);
 }
@@ -379,21 +403,23 @@ void juger(Console& c, std::ostream& sortie)
     const Analyse& a = e.analyse;
     const int v = valeur_de_la_reponse(a, reponse);
     if (reponse_juste(a, v))
-        sortie << "Bravo : c'est la solution.\n";
+        sortie << _("Bravo : c'est la solution.") << '\n';
     else
-        sortie << "Ce n'est pas la solution : " << commandes_du_tour(reponse) << " mène à " << texte_valeur(v) << ".\n";
+        sortie << remplir(_("Ce n'est pas la solution : %1 mène à %2."), {commandes_du_tour(reponse), texte_valeur(v)}) << '\n';
     const Coup& solution = a.coups[0].coup;
-    sortie << "Solution : " << commandes_du_tour(solution) << " : " << texte_valeur(a.coups[0].valeur) << '\n';
-    sortie << "Tout autre coup : au mieux " << texte_valeur(a.coups[1].valeur) << '\n';
+    sortie << remplir(_("Solution : %1 : %2"), {commandes_du_tour(solution), texte_valeur(a.coups[0].valeur)}) << '\n';
+    sortie << remplir(_("Tout autre coup : au mieux %1"), {texte_valeur(a.coups[1].valeur)}) << '\n';
     char plateau[NB_CASES];
     plateau_apres(*c.jeu, e.debut, plateau);
     Coup suite[NB_PIECES];
     const int n = suite_de_la_solution(solveur_du_jeu(*c.jeu), plateau, solution, suite);
     if (n == 0)
         return;
-    sortie << "Suite au mieux :\n";
+    sortie << _("Suite au mieux :") << '\n';
     for (int k = 0; k < n; ++k)
-        sortie << "  " << nom_du_camp(camp_de_la_suite(a.camp, k)) << " : " << commandes_du_tour(suite[k]) << '\n';
+        // TRADUCTEURS: a name, then what it stands for: a move and its value, a side and its move.
+        sortie << "  " << remplir(_("%1 : %2"), {nom_du_camp_lu(camp_de_la_suite(a.camp, k)), commandes_du_tour(suite[k])})
+               << '\n';
 }
 
 }  // namespace
@@ -403,7 +429,7 @@ std::string invite(const Console& c)
     const Attente a = attente(*c.jeu);
     if (!deux_personnes(*c.jeu) || a.camp < 0)
         return "zerodovez> ";
-    return std::string("zerodovez (") + nom_du_camp(a.camp) + ")> ";
+    return std::string("zerodovez (") + nom_du_camp_lu(a.camp) + ")> ";
 }
 
 bool lire_ligne(std::istream& entree, std::string& ligne, bool& trop_longue)
@@ -425,13 +451,13 @@ bool lire_ligne(std::istream& entree, std::string& ligne, bool& trop_longue)
 
 void dessiner_plateau(const TPirlette& p, std::ostream& sortie)
 {
-    sortie << "Réserve :";
+    sortie << _("Réserve :");
     for (int q = 0; q < NB_PIECES; ++q)
         if (p.disponible[q])
             sortie << "  " << q << ' ' << motifs[q];
     sortie << '\n';
     if (p.etat == ETAT_PLACER)
-        sortie << "À placer : " << p.piece_a_placer << ' ' << motifs[p.piece_a_placer] << '\n';
+        sortie << remplir(_("À placer : %1 %2"), {p.piece_a_placer, motifs[p.piece_a_placer]}) << '\n';
     const Chaine blancs = plus_grande_chaine(p.plateau, 'B');
     const Chaine noirs = plus_grande_chaine(p.plateau, 'N');
     sortie << "  ";
@@ -447,8 +473,9 @@ void dessiner_plateau(const TPirlette& p, std::ostream& sortie)
         }
         sortie << '\n';
     }
-    sortie << "Plus grande chaîne : blancs " << blancs.taille << ", noirs " << noirs.taille
-           << " (cases entre crochets)\n";
+    // TRADUCTEURS: %1 is White's largest chain, %2 Black's.
+    sortie << remplir(_("Plus grande chaîne : blancs %1, noirs %2 (cases entre crochets)"), {blancs.taille, noirs.taille})
+           << '\n';
 }
 
 namespace {
@@ -503,11 +530,11 @@ bool autre_commande(Console& c, const std::vector<std::string_view>& m, std::ost
     else if (m[0] == "revoir")
         revue(c, sortie);
     else if (m[0] == "partie")
-        sortie << "Partie : " << texte_partie(*c.jeu) << '\n';
+        sortie << remplir(_("Partie : %1"), {texte_partie(*c.jeu)}) << '\n';
     else if (m[0] == "plateau")
         dessiner_plateau(*c.jeu->p, sortie);
     else if (m[0] == "aide")
-        sortie << AIDE;
+        sortie << aide();
     else if (m[0] == "quitter")
         c.fini = true;
     else
@@ -521,12 +548,12 @@ bool executer_ligne(Console& c, std::string_view ligne, std::ostream& sortie, st
 {
     try {
         if (!utf8_valide(ligne))
-            throw Refus{"la ligne n'est pas du texte UTF-8"};
+            throw Refus{_("la ligne n'est pas du texte UTF-8")};
         const std::vector<std::string_view> m = mots(ligne);
         if (m.empty() || m[0].front() == '#' || autre_commande(c, m, sortie))
             return true;
         if (!jouer_commande(c, m, ligne, sortie))
-            throw Refus{"commande inconnue « " + std::string(m[0]) + " » (voir « aide »)"};
+            throw Refus{remplir(_("commande inconnue « %1 » (voir « aide »)"), {m[0]})};
         sortie << phrase_du_moment(*c.jeu) << '\n';
         if (c.jeu->p->etat == ETAT_FIN && !deux_personnes(*c.jeu))
             sortie << phrase_resultat(*c.jeu) << '\n';
@@ -534,7 +561,7 @@ bool executer_ligne(Console& c, std::string_view ligne, std::ostream& sortie, st
             dessiner_plateau(*c.jeu->p, sortie);
         return true;
     } catch (const Refus& r) {
-        erreurs << "Erreur : " << r.raison << '\n';
+        erreurs << remplir(_("Erreur : %1"), {r.raison}) << '\n';
         return false;
     }
 }

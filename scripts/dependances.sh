@@ -10,7 +10,7 @@ paquets=(
   cmake g++ make pkg-config libgtest-dev clang libclang-rt-14-dev
   qt6-base-dev qt6-tools-dev libqt6opengl6-dev qt6-translations-l10n fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick xdg-utils poppler-utils
-  desktop-file-utils appstream dpkg-dev bsdutils
+  desktop-file-utils appstream dpkg-dev bsdutils gettext
   emscripten nodejs python3 chromium redis-server postgresql
 )
 

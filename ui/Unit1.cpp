@@ -2,6 +2,7 @@
 
 #include "Unit2.h"
 #include "controles.h"
+#include "langue.h"
 #include "dessins.h"
 #include "geometrie.h"
 #include "images.h"
@@ -140,7 +141,7 @@ void TForm1::construire_controles()
     QWidget* c = Client;
     Img_PN = image(c, 24, 96, im.noire, dpr);
     Img_PB = image(c, 24, 142, im.blanche, dpr);
-    Label1 = texte(c, PHRASE.x, PHRASE.y, PHRASE.l, PHRASE.h, QStringLiteral("Bienvenue dans le jeu \"Zerodovez\""));
+    Label1 = texte(c, PHRASE.x, PHRASE.y, PHRASE.l, PHRASE.h, QString::fromUtf8(_("Bienvenue dans le jeu \"Zerodovez\"")));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ImgChip = image(c, PUCE.x, PUCE.y, im.puce, dpr);
     ImgChip->setGeometry(rectangle(PUCE));
@@ -157,7 +158,7 @@ void TForm1::construire_controles()
 
     Panel1 = new TPanneau(c, false, true);
     Panel1->setGeometry(0, 0, LARGEUR_CLIENT, HAUT_BARRE);
-    BtDonner = new QPushButton(QStringLiteral("Donner la pièce"), c);
+    BtDonner = new QPushButton(QString::fromUtf8(_("Donner la pièce")), c);
     BtDonner->setGeometry(rectangle(BOUTON));
     BtDonner->hide();
     connect(BtDonner, &QPushButton::clicked, this, &TForm1::BtDonnerClick);
@@ -182,7 +183,8 @@ void TForm1::construire_controles()
     lbl_scoreN = score(Panel1, CHIFFRES_COMPTEURS[NOIR], Qt::white);
 
     Label2 = texte(Panel2, MARGE_CREDITS, HAUT_CREDITS, 297, HAUTEUR_LIGNE,
-                   QStringLiteral("Version 1.1, programmé par %1, idée de").arg(credits.programmeur));
+                   // TRADUCTEURS: %1 is the programmer; the author of the idea's name follows, a link.
+                   QString::fromUtf8(_("Version 1.1, programmé par %1, idée de")).arg(credits.programmeur));
     Label5 = new TLabelCliquable(credits.auteur_idee, Panel2);
     lier_au_contact(Label5, credits.contact, [this] { Label5Click(); });
     disposer_credits();
@@ -212,27 +214,27 @@ void TForm1::disposer_credits()
 void TForm1::construire_menus()
 {
     MainMenu1 = menuBar();
-    Fichier1 = MainMenu1->addMenu(QStringLiteral("Fichier"));
-    NouvellePartie1 = Fichier1->addMenu(QStringLiteral("Nouvelle Partie"));
-    Vouscommencez1 = NouvellePartie1->addAction(QStringLiteral("Vous commencez (blancs)"));
-    Machinecommence1 = NouvellePartie1->addAction(QStringLiteral("Machine commence (noirs)"));
-    Quitter1 = Fichier1->addAction(QStringLiteral("Quitter"));
+    Fichier1 = MainMenu1->addMenu(QString::fromUtf8(_("Fichier")));
+    NouvellePartie1 = Fichier1->addMenu(QString::fromUtf8(_("Nouvelle Partie")));
+    Vouscommencez1 = NouvellePartie1->addAction(QString::fromUtf8(_("Vous commencez (blancs)")));
+    Machinecommence1 = NouvellePartie1->addAction(QString::fromUtf8(_("Machine commence (noirs)")));
+    Quitter1 = Fichier1->addAction(QString::fromUtf8(_("Quitter")));
     connect(Vouscommencez1, &QAction::triggered, this, &TForm1::Vouscommencez1Click);
     connect(Machinecommence1, &QAction::triggered, this, &TForm1::Machinecommence1Click);
     connect(Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
 
     // Built and kept hidden: the machine's strength is fixed, and the chains always ringed.
-    Niveaudejeu1 = MainMenu1->addMenu(QStringLiteral("Niveau de jeu"));
-    Facile1 = Niveaudejeu1->addAction(QStringLiteral("Facile (2 sec / coup)"));
-    Moyen1 = Niveaudejeu1->addAction(QStringLiteral("Moyen (5 sec / coup"));
-    Bon1 = Niveaudejeu1->addAction(QStringLiteral("Bon (15 sec / coup)"));
-    Fort1 = Niveaudejeu1->addAction(QStringLiteral("Fort (30 sec / coup)"));
+    Niveaudejeu1 = MainMenu1->addMenu(QString::fromUtf8(_("Niveau de jeu")));
+    Facile1 = Niveaudejeu1->addAction(QString::fromUtf8(_("Facile (2 sec / coup)")));
+    Moyen1 = Niveaudejeu1->addAction(QString::fromUtf8(_("Moyen (5 sec / coup")));
+    Bon1 = Niveaudejeu1->addAction(QString::fromUtf8(_("Bon (15 sec / coup)")));
+    Fort1 = Niveaudejeu1->addAction(QString::fromUtf8(_("Fort (30 sec / coup)")));
     Fort1->setCheckable(true);
     Fort1->setChecked(true);
     Niveaudejeu1->menuAction()->setVisible(false);
-    Options1 = MainMenu1->addMenu(QStringLiteral("Options"));
-    Montrerleschanesdepions1 = Options1->addAction(QStringLiteral("Afficher les chaînes de pions"));
-    Afficherlarflexiondelamachine1 = Options1->addAction(QStringLiteral("Afficher la réflexion de la machine"));
+    Options1 = MainMenu1->addMenu(QString::fromUtf8(_("Options")));
+    Montrerleschanesdepions1 = Options1->addAction(QString::fromUtf8(_("Afficher les chaînes de pions")));
+    Afficherlarflexiondelamachine1 = Options1->addAction(QString::fromUtf8(_("Afficher la réflexion de la machine")));
     for (QAction* a : {Montrerleschanesdepions1, Afficherlarflexiondelamachine1}) {
         a->setCheckable(true);
         a->setChecked(true);
@@ -244,8 +246,8 @@ void TForm1::construire_menus()
     });
     Options1->menuAction()->setVisible(false);
 
-    RG = MainMenu1->addAction(QStringLiteral("Règle du jeu"));
-    propos1 = MainMenu1->addAction(QStringLiteral("à propos"));
+    RG = MainMenu1->addAction(QString::fromUtf8(_("Règle du jeu")));
+    propos1 = MainMenu1->addAction(QString::fromUtf8(_("à propos")));
     // Drop-down menus are windows of their own: they take the bar's font only when told.
     for (QMenu* m : {Fichier1, NouvellePartie1, Niveaudejeu1, Options1})
         m->setFont(font());
@@ -396,7 +398,9 @@ void TForm1::Label5Click()
 
 void TForm1::RGClick()
 {
-    ouvrir(trouver_document(QStringLiteral("Zerodovez - Règle du jeu.pdf"), QCoreApplication::applicationDirPath()));
+    // TRADUCTEURS: the file of the rules in this language, as the build makes it from docs/ (for
+    // English, "Zerodovez - Rules.pdf" from docs/rules.md); left as it is without such a file.
+    ouvrir(trouver_document(QString::fromUtf8(_("Zerodovez - Règle du jeu.pdf")), QCoreApplication::applicationDirPath()));
 }
 
 void TForm1::propos1Click()
@@ -470,8 +474,9 @@ void TForm1::clignoter_barre_jouee(int colonne)
 
 QString lien_contact(const QString& contact)
 {
-    return QStringLiteral("mailto:") + contact +
-           QStringLiteral("?subject=ZERODOVEZ&body=Bonjour, qu'il est sympa ce jeu ;-))");
+    // TRADUCTEURS: the body of the mail the contact link opens.
+    return QStringLiteral("mailto:") + contact + QStringLiteral("?subject=ZERODOVEZ&body=") +
+           QString::fromUtf8(_("Bonjour, qu'il est sympa ce jeu ;-))"));
 }
 
 void lier_au_contact(TLabelCliquable* label, const QString& contact, const std::function<void()>& clic)

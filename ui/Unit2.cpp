@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "controles.h"
+#include "langue.h"
 #include "dessins.h"
 #include "geometrie_fenetre.h"
 #include "images.h"
@@ -25,7 +26,7 @@ QLabel* ligne(QWidget* parent, int x, int y, int w, const QString& texte)
 
 TForm_a_propos::TForm_a_propos(QWidget* parent, const Credits& credits) : QDialog(parent), contact(credits.contact)
 {
-    setWindowTitle(QStringLiteral("à propos de"));
+    setWindowTitle(QString::fromUtf8(_("à propos de")));
     // A dialog frame with no close box and no system menu: "Fermer" closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QFont police(QString::fromUtf8(geometrie::POLICE));
@@ -39,17 +40,19 @@ TForm_a_propos::TForm_a_propos(QWidget* parent, const Credits& credits) : QDialo
     Image1 = new QLabel(this);
     Image1->setPixmap(dessins::dessiner(images::CLAIRES.titre, devicePixelRatioF()));
     Image1->setGeometry(107, 8, images::CLAIRES.titre.l, images::CLAIRES.titre.h);
-    Label1 = ligne(this, 159, 41, 53, QStringLiteral("Version 1.0"));
+    Label1 = ligne(this, 159, 41, 53, QString::fromUtf8(_("Version 1.0")));
     const QString site = credits.site.isEmpty() ? QString() : QStringLiteral(" - ") + credits.site;
-    Label3 = ligne(this, 87, 106, 230, QStringLiteral("Programmation : %1%2").arg(credits.programmeur, site));
+    Label3 = ligne(this, 87, 106, 230, // TRADUCTEURS: %1 is the programmer, %2 his web address after a dash, or nothing.
+                        QString::fromUtf8(_("Programmation : %1%2")).arg(credits.programmeur, site));
     Label5 = new TLabelCliquable(
-        QStringLiteral("Jeu imaginé par %1 pour %2").arg(credits.auteur_idee, credits.association), this);
+        // TRADUCTEURS: %1 is the author of the idea, %2 the association the game was made for.
+        QString::fromUtf8(_("Jeu imaginé par %1 pour %2")).arg(credits.auteur_idee, credits.association), this);
     Label5->setGeometry(71, 59, 256, 13);
     lier_au_contact(Label5, contact, [this] { Label2Click(); });
     Label2 = ligne(this, 106, 75, 166, credits.association_nom);
     for (QLabel* l : {Label1, Label3, static_cast<QLabel*>(Label5), Label2})
         l->setAlignment(Qt::AlignHCenter);
-    BtFermer = new QPushButton(QStringLiteral("Fermer"), this);
+    BtFermer = new QPushButton(QString::fromUtf8(_("Fermer")), this);
     BtFermer->setGeometry(149, 133, 75, 25);
     BtFermer->setDefault(true);
     BtFermer->setFocus();

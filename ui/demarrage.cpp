@@ -1,5 +1,7 @@
 #include "demarrage.h"
 
+#include "langue.h"
+
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -15,8 +17,11 @@
 
 namespace {
 
-const char* const SANS_ECRAN =
-    "sans écran, lancez-le avec xvfb-run -a zerodovez, ou jouez en mode texte avec zerodovez-console.";
+// What to do without a display, after each reason.
+const char* sans_ecran()
+{
+    return _("sans écran, lancez-le avec xvfb-run -a zerodovez, ou jouez en mode texte avec zerodovez-console.");
+}
 
 QtMessageHandler gestionnaire_qt = nullptr;
 bool en_demarrage = true;
@@ -40,7 +45,7 @@ const char* variable(const char* nom)
 [[noreturn]] void arreter_memoire()
 {
     static char ligne[256];
-    std::snprintf(ligne, sizeof ligne, "Zerodovez : mémoire insuffisante ; laissez-lui au moins %ld Mo (ulimit -v).\n",
+    std::snprintf(ligne, sizeof ligne, _("Zerodovez : mémoire insuffisante ; laissez-lui au moins %ld Mo (ulimit -v).\n"),
                   MEMOIRE_NECESSAIRE_KO / 1024);
     arreter(ligne);
 }
@@ -51,8 +56,10 @@ const char* variable(const char* nom)
     static char ligne[1024];
     const bool plateforme = *variable("QT_QPA_PLATFORM");
     const char* nom = plateforme ? "QT_QPA_PLATFORM" : *variable("DISPLAY") ? "DISPLAY" : "WAYLAND_DISPLAY";
-    std::snprintf(ligne, sizeof ligne, "Zerodovez : impossible d'ouvrir %s « %s » (%s) ; %s\n",
-                  plateforme ? "la plateforme graphique" : "l'écran", variable(nom), nom, SANS_ECRAN);
+    // TRADUCTEURS: the first %s is what could not be opened, the graphical platform or the display,
+    // the second the name the user gave it, the third the variable that names it, the last what to do.
+    std::snprintf(ligne, sizeof ligne, _("Zerodovez : impossible d'ouvrir %s « %s » (%s) ; %s\n"),
+                  plateforme ? _("la plateforme graphique") : _("l'écran"), variable(nom), nom, sans_ecran());
     arreter(ligne);
 }
 
@@ -90,13 +97,13 @@ bool demarrage_possible()
     const std::string plateforme = variable("QT_QPA_PLATFORM");
     const bool sans_ecran_nomme = !*variable("DISPLAY") && !*variable("WAYLAND_DISPLAY");
     if (sans_ecran_nomme && (plateforme.empty() || plateforme.starts_with("xcb") || plateforme.starts_with("wayland"))) {
-        std::fprintf(stderr, "Zerodovez : aucun écran graphique (DISPLAY vide) ; %s\n", SANS_ECRAN);
+        std::fprintf(stderr, _("Zerodovez : aucun écran graphique (DISPLAY vide) ; %s\n"), sans_ecran());
         return false;
     }
     const long limite = limite_memoire_ko();
     if (limite >= 0 && limite < MEMOIRE_NECESSAIRE_KO) {
-        std::fprintf(stderr, "Zerodovez : mémoire insuffisante : la limite du processus est de %ld Mo, il lui en faut "
-                             "au moins %ld (ulimit -v).\n", limite / 1024, MEMOIRE_NECESSAIRE_KO / 1024);
+        std::fprintf(stderr, _("Zerodovez : mémoire insuffisante : la limite du processus est de %ld Mo, il lui en faut "
+                               "au moins %ld (ulimit -v).\n"), limite / 1024, MEMOIRE_NECESSAIRE_KO / 1024);
         return false;
     }
     return true;

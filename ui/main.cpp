@@ -3,6 +3,7 @@
 #include "Unit2.h"
 #include "demarrage.h"
 #include "francais.h"
+#include "langue.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,7 +18,7 @@ namespace {
 // Out of memory there is no box to show: one line, and the program ends.
 [[noreturn]] void sans_memoire()
 {
-    std::fputs("Zerodovez : mémoire épuisée.\n", stderr);
+    std::fputs(_("Zerodovez : mémoire épuisée.\n"), stderr);
     std::_Exit(1);
 }
 
@@ -35,7 +36,7 @@ public:
         } catch (const std::exception& e) {
             montrer(QString::fromLocal8Bit(e.what()));
         } catch (...) {
-            montrer(QStringLiteral("Erreur inconnue"));
+            montrer(QString::fromUtf8(_("Erreur inconnue")));
         }
         return false;
     }
@@ -49,6 +50,8 @@ public:
 
 int main(int argc, char* argv[])
 {
+    // Before anything can fail: the reasons it gives are sentences too.
+    choisir_langue(langue_de_l_environnement());
     if (!demarrage_possible())
         return 1;
     surveiller_messages_qt();
@@ -57,7 +60,7 @@ int main(int argc, char* argv[])
         Application application(argc_seul, argv);
         demarrage_reussi();
         QTranslator traduction;
-        parler_francais(traduction);
+        parler_la_langue(traduction);
         TForm1 fenetre;
         Form1 = &fenetre;
         FinSansFenetre fin_sans_fenetre(fenetre);

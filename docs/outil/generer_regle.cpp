@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -91,10 +92,12 @@ int main(int argc, char* argv[])
     QFont police(QStringLiteral("Liberation Sans"));
     police.setPointSize(11);
     regle.setDefaultFont(police);
-    regle.setMarkdown(QString::fromUtf8(source.readAll()));
+    const QString texte = QString::fromUtf8(source.readAll());
+    regle.setMarkdown(texte);
 
     QPdfWriter pdf(QString::fromLocal8Bit(argv[2]));
-    pdf.setTitle(QStringLiteral("Zerodovez - Règle du jeu"));
+    // The document's title is its first heading, in its own language.
+    pdf.setTitle(QRegularExpression(QStringLiteral("^# (.*)$"), QRegularExpression::MultilineOption).match(texte).captured(1));
     pdf.setCreator(QStringLiteral("Zerodovez"));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     // The document lays itself out 2 cm inside the page: that is the only margin.

@@ -1,6 +1,7 @@
 #include "jeu.h"
 
 #include "jeu_phrases.h"
+#include "langue.h"
 #include "solveur.h"
 #include "chaines.h"
 
@@ -411,17 +412,23 @@ namespace {
 std::string phrase_issue(const Issue& issue, int ici)
 {
     const int gagnant = 1 - issue.perdant;
+    const int r = issue.raison == FIN_ABANDON ? 0 : issue.raison == FIN_TEMPS ? 1 : 2;
     if (ici < 0) {
-        const std::string perd = issue.raison == FIN_ABANDON ? " abandonnent"
-                                 : issue.raison == FIN_TEMPS ? " perdent au temps"
-                                                             : " perdent par forfait";
-        return std::string("Les ") + nom_du_camp(issue.perdant) + perd + " : les " + nom_du_camp(gagnant) + " gagnent";
+        const char* blancs_perdent[] = {_("Les blancs abandonnent : les noirs gagnent"),
+                                        _("Les blancs perdent au temps : les noirs gagnent"),
+                                        _("Les blancs perdent par forfait : les noirs gagnent")};
+        const char* noirs_perdent[] = {_("Les noirs abandonnent : les blancs gagnent"),
+                                       _("Les noirs perdent au temps : les blancs gagnent"),
+                                       _("Les noirs perdent par forfait : les blancs gagnent")};
+        return issue.perdant == BLANC ? blancs_perdent[r] : noirs_perdent[r];
     }
-    const std::string comment = issue.raison == FIN_ABANDON ? " abandonné"
-                                : issue.raison == FIN_TEMPS ? " perdu au temps"
-                                                            : " perdu par forfait";
-    return ici == gagnant ? "Votre adversaire a" + comment + " : vous avez gagné"
-                          : "Vous avez" + comment + " : votre adversaire a gagné";
+    const char* gagne[] = {_("Votre adversaire a abandonné : vous avez gagné"),
+                           _("Votre adversaire a perdu au temps : vous avez gagné"),
+                           _("Votre adversaire a perdu par forfait : vous avez gagné")};
+    const char* perdu[] = {_("Vous avez abandonné : votre adversaire a gagné"),
+                           _("Vous avez perdu au temps : votre adversaire a gagné"),
+                           _("Vous avez perdu par forfait : votre adversaire a gagné")};
+    return ici == gagnant ? gagne[r] : perdu[r];
 }
 
 }  // namespace
@@ -438,17 +445,13 @@ std::string phrase_resultat(const Jeu& j)
     const int ici = couleur_face_a_distance(j);
     const bool par_couleur = deux && ici < 0;
     const Chaines c = chaines_finales(j, par_couleur ? BLANC : deux ? ici : couleur_humain(j));
-    std::string texte = c.humain == c.machine ? "Partie nulle ("
-                        : par_couleur         ? (c.humain > c.machine ? "Les blancs gagnent " : "Les noirs gagnent ")
-                        : c.humain > c.machine ? "Vous avez gagné "
-                        : deux                 ? "Votre adversaire a gagné "
-                                               : "La machine a gagné ";
-    texte += std::to_string(std::max(c.humain, c.machine));
-    texte += " à ";
-    texte += std::to_string(std::min(c.humain, c.machine));
-    if (c.humain == c.machine)
-        texte += ')';
-    return texte;
+    // TRADUCTEURS: %1 is the winner's largest chain, %2 the loser's (both, in a draw).
+    const char* modele = c.humain == c.machine ? _("Partie nulle (%1 à %2)")
+                         : par_couleur ? (c.humain > c.machine ? _("Les blancs gagnent %1 à %2") : _("Les noirs gagnent %1 à %2"))
+                         : c.humain > c.machine ? _("Vous avez gagné %1 à %2")
+                         : deux                 ? _("Votre adversaire a gagné %1 à %2")
+                                                : _("La machine a gagné %1 à %2");
+    return remplir(modele, {std::max(c.humain, c.machine), std::min(c.humain, c.machine)});
 }
 
 std::string texte_tour(const Coup& tour)

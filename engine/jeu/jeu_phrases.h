@@ -8,8 +8,11 @@
 #include <string>
 #include <string_view>
 
-// "blancs", "noirs".
+// "blancs", "noirs", as a game's line writes them.
 const char* nom_du_camp(int camp);
+
+// The same as a person reads it, in the language chosen.
+const char* nom_du_camp_lu(int camp);
 
 // The side to play and what it does: "Aux blancs de donner une pièce", "Aux noirs de placer la
 // pièce 3"; "" at the end or before any game.

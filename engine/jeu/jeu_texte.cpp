@@ -1,6 +1,7 @@
 #include "jeu_texte.h"
 
 #include "jeu_phrases.h"
+#include "langue.h"
 
 #include <algorithm>
 #include <iterator>
@@ -104,10 +105,10 @@ std::string faute_du_tour(Simulation& s, const Coup& tour, bool premier_tour, bo
 {
     if (premier_tour) {
         if (tour.colonne >= 0)
-            return "le premier tour ne place rien, il donne une pièce";
+            return _("le premier tour ne place rien, il donne une pièce");
     } else {
         if (tour.colonne < 0)
-            return "il faut placer la pièce " + std::to_string(s.en_main) + " avant de donner";
+            return remplir(_("il faut placer la pièce %1 avant de donner"), {s.en_main});
         if (s.plateau[debut_colonne[tour.colonne]] != CASE_VIDE)
             return phrase_du_refus(REFUS_COLONNE_PLEINE, false, tour.colonne);
         placer_piece(s.plateau, s.en_main, tour.retournee, tour.colonne);
@@ -119,7 +120,7 @@ std::string faute_du_tour(Simulation& s, const Coup& tour, bool premier_tour, bo
     if (tour.donnee >= 0 && !s.disponible[tour.donnee])
         return phrase_du_refus(REFUS_PIECE, true, tour.donnee);
     if (tour.donnee < 0 && reste && !peut_rester_sans_don)
-        return "il manque la pièce donnée";
+        return _("il manque la pièce donnée");
     s.en_main = tour.donnee;
     return "";
 }
@@ -145,9 +146,9 @@ std::string faute_de_l_issue(const Issue& issue, const Decision* decisions, int 
     for (int i = 0; i < n; ++i)
         ++(decisions[i].type == DECISION_PLACEMENT ? placements : dons);
     if (placements == NB_COLONNES)
-        return "la partie est déjà finie";
+        return _("la partie est déjà finie");
     if (issue.raison == FIN_TEMPS && issue.perdant != dons % 2)
-        return "seul le camp qui a la main perd au temps";
+        return _("seul le camp qui a la main perd au temps");
     return "";
 }
 
@@ -172,33 +173,32 @@ std::string charger_partie(Jeu& j, std::string_view ligne)
 {
     const std::vector<std::string_view> m = mots(ligne);
     if (m.empty() || m[0] != "zerodovez")
-        return "ce n'est pas une partie de Zerodovez (elle commence par « zerodovez »)";
+        return _("ce n'est pas une partie de Zerodovez (elle commence par « zerodovez »)");
     const bool deux = entre_deux(m);
     const std::size_t entete = deux ? 4 : 5;
     if (m.size() < entete)
-        return "partie incomplète : « zerodovez 1 humain fort : » puis les tours";
+        return _("partie incomplète : « zerodovez 1 humain fort : » puis les tours");
     if (m[1] != std::to_string(VERSION_TEXTE_PARTIE))
-        return "version « " + std::string(m[1]) + " » inconnue (seule la version " +
-               std::to_string(VERSION_TEXTE_PARTIE) + " se lit)";
+        return remplir(_("version « %1 » inconnue (seule la version %2 se lit)"), {m[1], VERSION_TEXTE_PARTIE});
     int niveau = j.machine.niveau;
     if (deux) {
         if (m[3] != ":")
-            return "« : » attendu après « deux », pas « " + std::string(m[3]) + " »";
+            return remplir(_("« : » attendu après « deux », pas « %1 »"), {m[3]});
     } else {
         if (m[2] != "humain" && m[2] != "machine")
-            return "« " + std::string(m[2]) + " » : « humain » ou « machine » attendu";
+            return remplir(_("« %1 » : « humain » ou « machine » attendu"), {m[2]});
         niveau = niveau_du_mot(m[3]);
         if (niveau < 0)
-            return "niveau « " + std::string(m[3]) + " » inconnu";
+            return remplir(_("niveau « %1 » inconnu"), {m[3]});
         if (m[4] != ":")
-            return "« : » attendu après le niveau, pas « " + std::string(m[4]) + " »";
+            return remplir(_("« : » attendu après le niveau, pas « %1 »"), {m[4]});
     }
     const int premier = m[2] == "machine";
 
     Issue issue;
     const bool finie = m.size() > entete && lire_issue(m.back(), issue);
     if (finie && !deux)
-        return "« " + std::string(m.back()) + " » : seule une partie entre deux personnes finit ainsi";
+        return remplir(_("« %1 » : seule une partie entre deux personnes finit ainsi"), {m.back()});
 
     Simulation s;
     std::fill(std::begin(s.plateau), std::end(s.plateau), CASE_VIDE);
@@ -207,18 +207,22 @@ std::string charger_partie(Jeu& j, std::string_view ligne)
     int n = 0;
     const std::size_t nb_tours = m.size() - entete - (finie ? 1 : 0);
     if (nb_tours > NB_PIECES + 1)
-        return "trop de tours (" + std::to_string(nb_tours) + ", 11 au plus)";
+        return remplir(_("trop de tours (%1, %2 au plus)"), {nb_tours, NB_PIECES + 1});
     for (std::size_t t = 0; t < nb_tours; ++t) {
         const std::string_view mot = m[entete + t];
-        const std::string nom = "tour " + std::to_string(t + 1) + " (« " + std::string(mot) + " ») : ";
+        // TRADUCTEURS: %1 is the turn's number in the line, %2 the turn as written ("5R>4"), %3
+        // what is wrong with it.
+        const auto faute_au_tour = [&](std::string_view faute) {
+            return remplir(_("tour %1 (« %2 ») : %3"), {t + 1, mot, faute});
+        };
         Coup tour;
         if (!lire_tour(mot, tour))
-            return nom + "illisible (colonne 1 à 10, R, puis > et la pièce donnée 0 à 9)";
+            return faute_au_tour(_("illisible (colonne 1 à 10, R, puis > et la pièce donnée 0 à 9)"));
         const bool humain = deux || (t % 2 == 0) == (premier == 0);
         tour.piece = s.en_main;
         const std::string faute = faute_du_tour(s, tour, t == 0, humain && t + 1 == nb_tours);
         if (!faute.empty())
-            return nom + faute;
+            return faute_au_tour(faute);
         if (humain)
             n += decision_humaine(tour, decisions + n);
         else
@@ -227,7 +231,8 @@ std::string charger_partie(Jeu& j, std::string_view ligne)
 
     const std::string faute = finie ? faute_de_l_issue(issue, decisions, n) : "";
     if (!faute.empty())
-        return "« " + std::string(m.back()) + " » : " + faute;
+        // TRADUCTEURS: %1 is the line's last word, its ending ("temps-noirs"), %2 what is wrong with it.
+        return remplir(_("« %1 » : %2"), {m.back(), faute});
 
     j.machine.niveau = niveau;
     j.premier = premier;

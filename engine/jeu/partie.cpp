@@ -1,6 +1,7 @@
 #include "partie.h"
 
 #include "cles.h"
+#include "langue.h"
 #include "reflexion.h"
 #include "table.h"
 #include "chaines.h"
@@ -38,20 +39,36 @@ void entrer_etat(TPirlette& p, int e)
         p.piece_choisie = premiere_piece_disponible(p);
 }
 
+namespace {
+
+// The board's result, which game/ keeps in French (it knows no language), in the language chosen.
+const char* resultat_du_plateau(const char* resultat)
+{
+    const std::string_view r = resultat ? resultat : "";
+    return r == "Les noirs gagnent"    ? _("Les noirs gagnent")
+           : r == "Les blancs gagnent" ? _("Les blancs gagnent")
+           : r == "Egalité"            ? _("Egalité")
+                                       : resultat ? resultat : "";
+}
+
+}  // namespace
+
 std::string phrase_etat(const TPirlette& p, bool fleches)
 {
     switch (p.etat) {
     case ETAT_DONNER:
-        return "Veuillez sélectionner la pièce à donner à l'adversaire";
+        return _("Veuillez sélectionner la pièce à donner à l'adversaire");
     case ETAT_PLACER:
-        return fleches ? "Veuillez placer la pièce sélectionnée en cliquant les flèches du tableau du dessous"
-                       : "Veuillez placer la pièce sélectionnée : en haut d'une colonne telle quelle, en bas retournée";
+        // TRADUCTEURS: the window's arrows, above and below the board, place the piece.
+        return fleches ? _("Veuillez placer la pièce sélectionnée en cliquant les flèches du tableau du dessous")
+                       : _("Veuillez placer la pièce sélectionnée : en haut d'une colonne telle quelle, en bas retournée");
     case ETAT_REFLEXION:
-        return "Réflexion en cours, veuillez patienter ...";
+        return _("Réflexion en cours, veuillez patienter ...");
     case ETAT_FIN:
-        return std::string("Fin de la partie : ") + (p.resultat ? p.resultat : "");
+        // TRADUCTEURS: %1 is the result: "Les blancs gagnent", "Les noirs gagnent" or "Egalité".
+        return remplir(_("Fin de la partie : %1"), {resultat_du_plateau(p.resultat)});
     default:
-        return "Bienvenue dans le jeu \"Zerodovez\"";
+        return _("Bienvenue dans le jeu \"Zerodovez\"");
     }
 }
 

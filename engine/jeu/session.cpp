@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "jeu_texte.h"
+#include "langue.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ std::string reprendre(const Session& s, std::string_view ligne, const Reprise& r
 {
     // Online both seats are people's: a game against the machine is not loaded at all.
     if (reprise.en_ligne && !ligne_entre_deux(ligne))
-        return "ce n'est pas une partie entre deux personnes";
+        return _("ce n'est pas une partie entre deux personnes");
     Jeu& j = *s.jeu;
     const std::string refus = charger_partie(j, ligne);
     if (!refus.empty())

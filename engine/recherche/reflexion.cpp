@@ -2,6 +2,7 @@
 
 #include "cles.h"
 #include "coups.h"
+#include "langue.h"
 #include "recherche.h"
 
 #include <cstdlib>
@@ -104,7 +105,9 @@ const char* texte_reflexion(const TPirlette& p, int profondeur)
 {
     if (profondeur == 0)
         profondeur = p.prof_atteinte;
-    std::snprintf(texte_resultat, sizeof texte_resultat, "Prof : %2d, Note : %+5d : ", profondeur,
+    // TRADUCTEURS: the machine's thinking: the depth searched, then its score of the line that
+    // follows (the moves as "piece / column > piece given").
+    std::snprintf(texte_resultat, sizeof texte_resultat, _("Prof : %2d, Note : %+5d : "), profondeur,
                   p.variante[1][1].note);
     texte_coups[0] = '\0';
     // A line always ends before its row does; the bound only guards a record never searched.

@@ -1,5 +1,6 @@
 #include "conseil.h"
 
+#include "langue.h"
 #include "livre.h"
 
 #include <cstring>
@@ -100,10 +101,9 @@ int conseil(Jeu& j, Solution& solution)
 std::string verdict(int valeur)
 {
     if (valeur == 0)
-        return "nul";
-    std::string texte = valeur > 0 ? "gagnant de " : "perdant de ";
-    texte += std::to_string(valeur > 0 ? valeur : -valeur);
-    return texte;
+        return _p("verdict", "nul");
+    // TRADUCTEURS: the outcome of a move for its side, %1 the final margin in squares.
+    return remplir(valeur > 0 ? _("gagnant de %1") : _("perdant de %1"), {valeur > 0 ? valeur : -valeur});
 }
 
 void revoir(Jeu& j, Revue& r)

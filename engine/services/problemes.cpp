@@ -1,8 +1,8 @@
 #include "problemes.h"
 
 #include "coups.h"
+#include "langue.h"
 #include "livre.h"
-#include "jeu_phrases.h"
 
 #include <cstring>
 
@@ -102,7 +102,9 @@ bool un_seul_bon_coup(const Analyse& a)
 
 std::string enonce(const Probleme& p, int valeur)
 {
-    return std::string("Les ") + nom_du_camp(p.camp) + (valeur > 0 ? " jouent et gagnent" : " jouent et font nul");
+    if (p.camp == BLANC)
+        return valeur > 0 ? _("Les blancs jouent et gagnent") : _("Les blancs jouent et font nul");
+    return valeur > 0 ? _("Les noirs jouent et gagnent") : _("Les noirs jouent et font nul");
 }
 
 int poser_probleme(Jeu& j, const Probleme& p)

@@ -5,6 +5,7 @@
 #include "controles.h"
 #include "francais.h"
 #include "messages_qt.h"
+#include "textes_entiers.h"
 #include "ouvreur.h"
 
 #include <QDir>
@@ -28,35 +29,6 @@ const Credits LONGS{QStringLiteral("Jean-Christophe Delacroix-Montmorency"),
                     QStringLiteral("l'Association des amis des jeux de réflexion"),
                     QStringLiteral("Association des amis des jeux de réflexion de Bretagne"),
                     QStringLiteral("contact@jeux-de-reflexion.fr")};
-
-// The box around the pixels of `image` (in device pixels) that differ from its corner pixel.
-QRect encre(const QImage& image)
-{
-    const QRgb fond = image.pixel(0, 0);
-    QRect r;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != fond)
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
-
-// Whether a label shows its whole text: drawn as it stands, its ink covers as much as when
-// drawn with room to spare all round; and it lies inside its parent, which would clip it.
-void verifier_texte_entier(QLabel* l)
-{
-    QVERIFY2(l->parentWidget()->rect().contains(l->geometry()), qPrintable(l->text()));
-    const QRect encre_telle = encre(l->grab().toImage());
-    const QRect place = l->geometry();
-    l->setGeometry(place.adjusted(-60, -20, 60, 20));
-    const QRect encre_large = encre(l->grab().toImage());
-    l->setGeometry(place);
-    QVERIFY2(!encre_large.isEmpty(), qPrintable(l->text()));
-    QVERIFY2(encre_telle.size() == encre_large.size(),
-             qPrintable(QStringLiteral("%1 : %2x%3 au lieu de %4x%5")
-                            .arg(l->text()).arg(encre_telle.width()).arg(encre_telle.height())
-                            .arg(encre_large.width()).arg(encre_large.height())));
-}
 
 // Counts the paint events a widget receives.
 class CompteurDePeintures : public QObject {

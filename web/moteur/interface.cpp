@@ -12,6 +12,7 @@
 #include "coups.h"
 #include "jeu_phrases.h"
 #include "jeu_texte.h"
+#include "langue.h"
 #include "problemes.h"
 #include "session.h"
 #include "chaines.h"
@@ -299,6 +300,17 @@ EMSCRIPTEN_KEEPALIVE const char* zdv_issue()
         champ("raison", j->issue.raison);
         champ("perdant", j->issue.perdant);
     });
+}
+
+// The language of every sentence the engine says from now on (results, refusals, verdicts,
+// problems, decisions between two people), from a list as navigator.languages or gettext's
+// LANGUAGE write it, "en-US:fr" ("-" or "_" before the region alike): the first with a
+// catalogue, French when none has. Returns the code chosen ("fr", "en").
+EMSCRIPTEN_KEEPALIVE const char* zdv_langue(const char* liste)
+{
+    std::string l = liste ? liste : "";
+    std::replace(l.begin(), l.end(), '-', '_');
+    return rendre(choisir_langue(l));
 }
 
 // The machine's level, 0 ("Facile") to 4 ("Parfait"), and its names.
