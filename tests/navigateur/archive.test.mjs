@@ -64,7 +64,7 @@ describe('une partie en ligne finie, gardée', () => {
     assert.equal((await page.evaluate(() => window.zerodovez.jeu)).ligne, 'zerodovez 1 deux : >3 abandon-noirs');
     assert.equal(await page.getAttribute('#analyse', 'aria-checked'), 'true');
     assert.match(await texte(page, '#revue-partie'),
-      /^Partie en ligne du \d+ \S+ \d{4} à \d\d:\d\d \(Sans pendule\)\. Blancs : Anonyme ; noirs : Anonyme\. Les noirs abandonnent : les blancs gagnent\.$/);
+      /^Partie en ligne du \d+ \S+ \d{4} à \d\d:\d\d \(Sans pendule\)\. Blancs : Anonyme \d+ ; noirs : Anonyme \d+\. Les noirs abandonnent : les blancs gagnent\.$/);
     assert.equal(await visible(page, '#revue-partie'), true);
     assert.equal(await page.evaluate(() => location.hash), '', "l'adresse oublie la partie, comme #partie=");
     // The positions before the end are marked: the first, white to give, badges on every piece.
@@ -82,7 +82,7 @@ describe('une partie en ligne finie, gardée', () => {
     const parties = hote.page.locator('#liste-mes-parties a');
     assert.equal(await parties.count(), 1);
     assert.match(await parties.first().textContent(),
-      /, contre Anonyme, vous aviez les blancs : Les noirs abandonnent : les blancs gagnent$/);
+      /, contre Anonyme \d+, vous aviez les blancs : Les noirs abandonnent : les blancs gagnent$/);
     assert.equal(await parties.first().getAttribute('href'), lien);
     // From the keyboard: the dialog's first control has the focus; Escape closes it.
     assert.equal(await hote.page.evaluate(() => document.getElementById('mes-parties').contains(document.activeElement)), true);
