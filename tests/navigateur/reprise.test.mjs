@@ -29,8 +29,6 @@ async function ouvrir(adresse) {
   return { page, contexte, erreurs };
 }
 
-const avis = (page) => page.locator('#avis').textContent();
-
 test('le serveur tué puis relancé : les deux pages reprennent la partie à leur place, et la finissent', { timeout: 90000 }, async () => {
   const hote = await ouvrir(`${env.serveur.url}/`);
   const { page } = hote;
@@ -55,6 +53,14 @@ test('le serveur tué puis relancé : les deux pages reprennent la partie à leu
     reserve: await j.page.locator('#reserve').ariaSnapshot(),
   })));
 
+  // Every notice said from now on: the first back is told of the other's return right after his own.
+  for (const j of joueurs) {
+    await j.page.evaluate(() => {
+      const ligne = document.getElementById('avis');
+      window.__avis = [];
+      new MutationObserver(() => window.__avis.push(ligne.textContent)).observe(ligne, { childList: true, characterData: true, subtree: true });
+    });
+  }
   await env.serveur.arreter('SIGKILL');
   for (const j of joueurs) {
     await attendre(j.page, () => /la partie en ligne est gardée, et reprendra là où elle en était/.test(document.getElementById('avis').textContent),
@@ -64,14 +70,14 @@ test('le serveur tué puis relancé : les deux pages reprennent la partie à leu
 
   // Each page back at its seat by itself, told so, the same game on its board and in its twin.
   for (const [camp, j] of joueurs.entries()) {
-    await attendre(j.page, (c) => /^De retour dans la partie : vous jouez les /.test(document.getElementById('avis').textContent)
+    await attendre(j.page, (c) => window.__avis.some((t) => /^De retour dans la partie : vous jouez les /.test(t))
       && window.zerodovez.campEnLigne() === c && !window.zerodovez.occupe(), camp, 'le retour à sa place');
     assert.equal((await lireJeu(j.page)).ligne, avant[camp].ligne);
     assert.equal(await j.page.locator('#plateau').ariaSnapshot(), avant[camp].plateau);
     assert.equal(await j.page.locator('#reserve').ariaSnapshot(), avant[camp].reserve);
     assert.equal(await j.page.locator('#alerte').isVisible(), false);
   }
-  assert.equal(await avis(ami.page), 'De retour dans la partie : vous jouez les noirs.');
+  assert.ok((await ami.page.evaluate(() => window.__avis)).includes('De retour dans la partie : vous jouez les noirs.'));
 
   // The game goes on: black places, then resigns; both see its end.
   await ami.page.locator('#plateau [data-index="0"]').click({ position: { x: 5, y: 5 } });
