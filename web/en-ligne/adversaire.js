@@ -5,17 +5,22 @@
 // paired, best first as the server sorts them, each opening as a watcher.
 import { AVIS, PENDULES, PENDULE_LIBRE, SALON } from '../protocole/protocole.js';
 import { creerSalon } from './salon.js';
+import { t, tn } from '../langue/langue.js';
 
-const joueurs = (n) => `${n} joueur${n > 1 ? 's' : ''}`;
-const nomPendule = (p) => (p === PENDULE_LIBRE ? "n'importe quelle pendule" : PENDULES[p]?.nom ?? '');
-const PERDUE = "La recherche d'un adversaire est interrompue : le serveur de jeu ne répond plus. "
-  + 'Relancez-la dans un instant (« Fichier › Jouer en ligne › Trouver un adversaire »).';
+const joueurs = (n) => tn('{n} joueur', '{n} joueurs', n);
+const nomPendule = (p) => (p === PENDULE_LIBRE ? t("n'importe quelle pendule") : PENDULES[p]?.nom ?? '');
+const PERDUE = t("La recherche d'un adversaire est interrompue : le serveur de jeu ne répond plus. "
+  + 'Relancez-la dans un instant (« Fichier › Jouer en ligne › Trouver un adversaire »).');
 
 /** One game of the list, in words: its players (as text), how far it has gone, its clock. */
 export function texteDePartie({ blancs, noirs, decisions, ecart, pendule }) {
-  const ou = decisions === 0 ? 'pas encore commencée' : `${decisions} décision${decisions > 1 ? 's' : ''}`;
-  const score = decisions === 0 ? '' : `, ${ecart === 0 ? 'à égalité' : `écart de ${ecart}`}`;
-  return `${blancs} (blancs) contre ${noirs} (noirs) : ${ou}${score}, ${PENDULES[pendule]?.nom ?? ''}`;
+  const valeurs = { blancs, noirs, decisions, ecart, pendule: PENDULES[pendule]?.nom ?? '' };
+  if (decisions === 0) return t('{blancs} (blancs) contre {noirs} (noirs) : pas encore commencée, {pendule}', valeurs);
+  return ecart === 0
+    ? tn('{blancs} (blancs) contre {noirs} (noirs) : {decisions} décision, à égalité, {pendule}',
+      '{blancs} (blancs) contre {noirs} (noirs) : {decisions} décisions, à égalité, {pendule}', decisions, valeurs)
+    : tn('{blancs} (blancs) contre {noirs} (noirs) : {decisions} décision, écart de {ecart}, {pendule}',
+      '{blancs} (blancs) contre {noirs} (noirs) : {decisions} décisions, écart de {ecart}, {pendule}', decisions, valeurs);
 }
 
 /**
@@ -27,7 +32,7 @@ export function creerAdversaire(page) {
   // The search's dialog (its clock, state and count), and the list's (its games and state).
   const [dialogue, choix, etat, compte, liste, elements, etatListe] = ['recherche', 'pendule-recherche', 'etat-recherche',
     'compte-recherche', 'dialogue-parties', 'liste-parties', 'etat-parties'].map((id) => document.getElementById(id));
-  choix.replaceChildren(new Option("N'importe laquelle", String(PENDULE_LIBRE)),
+  choix.replaceChildren(new Option(t("N'importe laquelle"), String(PENDULE_LIBRE)),
     ...PENDULES.map(({ nom }, k) => new Option(nom, String(k))));
   let file = null;     // the public room while this player waits in its queue
   let recherche = 0;   // a search cancelled ends what was being done for it
@@ -44,8 +49,9 @@ export function creerAdversaire(page) {
   function compter(e, pendule) {
     const attentes = e.attentes?.toArray?.() ?? [];
     const attendent = attentes.reduce((n, k) => n + k, 0);
-    compte.textContent = `En attente : ${joueurs(attendent)} (vous compris) ; en jeu : ${joueurs(e.enJeu ?? 0)}.`;
-    etat.textContent = `Vous attendez un adversaire (${nomPendule(pendule)}).`;
+    compte.textContent = t('En attente : {attendent} (vous compris) ; en jeu : {jouent}.',
+      { attendent: joueurs(attendent), jouent: joueurs(e.enJeu ?? 0) });
+    etat.textContent = t('Vous attendez un adversaire ({pendule}).', { pendule: nomPendule(pendule) });
   }
 
   function sortirDeFile() {
@@ -59,7 +65,7 @@ export function creerAdversaire(page) {
   async function chercher() {
     const pendule = Number(choix.value);
     const n = ++recherche;
-    etat.textContent = "Recherche d'un adversaire…";
+    etat.textContent = t("Recherche d'un adversaire…");
     montrer(true);
     let room;
     try {
@@ -67,7 +73,7 @@ export function creerAdversaire(page) {
     } catch {
       if (n !== recherche) return;
       montrer(false);
-      etat.textContent = "La recherche n'a pas pu commencer : le serveur de jeu ne répond pas. Réessayez dans un instant.";
+      etat.textContent = t("La recherche n'a pas pu commencer : le serveur de jeu ne répond pas. Réessayez dans un instant.");
       return;
     }
     if (n !== recherche) {
@@ -95,12 +101,12 @@ export function creerAdversaire(page) {
   document.getElementById('chercher').addEventListener('click', chercher);
   document.getElementById('annuler-recherche').addEventListener('click', () => {
     sortirDeFile();
-    etat.textContent = "Recherche annulée : vous n'attendez plus d'adversaire.";
+    etat.textContent = t("Recherche annulée : vous n'attendez plus d'adversaire.");
   });
   document.getElementById('jouer-en-attendant').addEventListener('click', () => dialogue.close());
   // Closed while waiting, however (its button, Escape): the wait goes on, and the player is told so.
   dialogue.addEventListener('close', () => {
-    if (file !== null) page.aviser("Recherche d'un adversaire en cours : jouez ici en attendant, vous serez prévenu dès qu'il arrive.");
+    if (file !== null) page.aviser(t("Recherche d'un adversaire en cours : jouez ici en attendant, vous serez prévenu dès qu'il arrive."));
   });
   document.getElementById('fermer-recherche').addEventListener('click', () => dialogue.close());
 
@@ -120,13 +126,14 @@ export function creerAdversaire(page) {
       return element;
     }));
     etatListe.textContent = parties.length === 0
-      ? "Aucune partie à regarder pour l'instant : la liste se met à jour d'elle-même."
-      : `${parties.length === 1 ? 'Une partie' : `${parties.length} parties`} à regarder, les plus longues et les plus serrées en tête.`;
+      ? t("Aucune partie à regarder pour l'instant : la liste se met à jour d'elle-même.")
+      : tn('Une partie à regarder, les plus longues et les plus serrées en tête.',
+        '{n} parties à regarder, les plus longues et les plus serrées en tête.', parties.length);
   }
 
   async function ouvrirListe() {
     elements.replaceChildren();
-    etatListe.textContent = 'Recherche des parties en cours…';
+    etatListe.textContent = t('Recherche des parties en cours…');
     liste.showModal();
     try {
       const room = await (await creerSalon()).joinOrCreate(SALON);
@@ -137,7 +144,7 @@ export function creerAdversaire(page) {
       regard = room;
       room.onMessage(AVIS.PARTIES, montrerParties);
     } catch {
-      etatListe.textContent = 'La liste des parties ne peut pas être lue : le serveur de jeu ne répond pas. Réessayez dans un instant.';
+      etatListe.textContent = t('La liste des parties ne peut pas être lue : le serveur de jeu ne répond pas. Réessayez dans un instant.');
     }
   }
   // Closed, however: the list is no longer followed.

@@ -4,28 +4,29 @@
 // newest first, by its player key (cle.js), and "Oublier mes parties" erases them on the
 // server. Names come from other people: always set as text, never as markup.
 import { ARCHIVES, PENDULES } from '../protocole/protocole.js';
-import { CAMPS } from '../moteur/constantes.js';
 import { cleDuJoueur } from './cle.js';
 import { lienVers } from './en-ligne.js';
+import { langue, t, tn } from '../langue/langue.js';
+import { nomCamp } from '../langue/mots.js';
 
 const ID = /^#archive=([A-Za-z0-9_-]{1,64})$/;
 const TEXTES = {
-  horsLigne: 'Vous êtes hors connexion : les parties gardées sur le serveur reviendront avec la connexion (rouvrez alors ce lien ou « Mes parties »).',
-  injoignable: 'Le serveur de jeu ne répond pas : réessayez dans un instant (rouvrez le lien ou « Mes parties »).',
-  sansServeur: 'Ce site est servi sans serveur de jeu : les parties gardées ne se voient que sur le site du jeu en ligne.',
+  horsLigne: t('Vous êtes hors connexion : les parties gardées sur le serveur reviendront avec la connexion (rouvrez alors ce lien ou « Mes parties »).'),
+  injoignable: t('Le serveur de jeu ne répond pas : réessayez dans un instant (rouvrez le lien ou « Mes parties »).'),
+  sansServeur: t('Ce site est servi sans serveur de jeu : les parties gardées ne se voient que sur le site du jeu en ligne.'),
 };
 
-const nom = (n) => (typeof n === 'string' && n !== '' ? n : 'Anonyme');
-const date = (ms) => new Date(ms).toLocaleString('fr-FR', { dateStyle: 'long', timeStyle: 'short' });
-const pendule = (k) => PENDULES[k]?.nom ?? 'Sans pendule';
+const nom = (n) => (typeof n === 'string' && n !== '' ? n : t('Anonyme'));
+const date = (ms) => new Date(ms).toLocaleString(langue(), { dateStyle: 'long', timeStyle: 'short' });
+const pendule = (k) => PENDULES[k]?.nom ?? t('Sans pendule');
 
 /** A kept game in words: its players, its result, its clock and its date. */
-export const decrirePartie = (p) => `Partie en ligne du ${date(p.finieLe)} (${pendule(p.pendule)}). `
-  + `Blancs : ${nom(p.nomBlancs)} ; noirs : ${nom(p.nomNoirs)}. ${p.resultat}.`;
+export const decrirePartie = (p) => t('Partie en ligne du {date} ({pendule}). Blancs : {blancs} ; noirs : {noirs}. {resultat}.',
+  { date: date(p.finieLe), pendule: pendule(p.pendule), blancs: nom(p.nomBlancs), noirs: nom(p.nomNoirs), resultat: p.resultat });
 
 // One of this browser's games, from its side: when, against whom, its colour, the result.
-const decrireMienne = (p) => `${date(p.finieLe)}, contre ${nom(p.camp === 0 ? p.nomNoirs : p.nomBlancs)}, `
-  + `vous aviez les ${CAMPS[p.camp]} : ${p.resultat}`;
+const decrireMienne = (p) => t('{date}, contre {adversaire}, vous aviez les {camp} : {resultat}',
+  { date: date(p.finieLe), adversaire: nom(p.camp === 0 ? p.nomNoirs : p.nomBlancs), camp: nomCamp(p.camp), resultat: p.resultat });
 
 /**
  * Asks the server: its answer, or { erreur } in words (offline, no answer, no game server here, or
@@ -45,7 +46,8 @@ async function demander(chemin, methode = 'GET') {
     corps = await reponse.json();
   } catch { /* a page, or nothing: not the game server's answer */ }
   if (reponse.ok && corps !== null && typeof corps === 'object') return corps;
-  return { erreur: typeof corps?.erreur === 'string' ? corps.erreur : TEXTES.sansServeur };
+  // The server's reasons are sentences of the catalogue: said in this page's language.
+  return { erreur: typeof corps?.erreur === 'string' ? t(corps.erreur) : TEXTES.sansServeur };
 }
 
 /**
@@ -65,15 +67,15 @@ export function creerArchives(page) {
   // on the board), the game is taken up and reviewed, the analysis on.
   async function ouvrir(id) {
     history.replaceState(null, '', location.pathname + location.search);
-    page.aviser('Ouverture de la partie gardée…');
+    page.aviser(t('Ouverture de la partie gardée…'));
     const partie = await demander(`${ARCHIVES.PARTIE}${id}`);
     if (partie.erreur) {
       page.aviser(partie.erreur);
       return;
     }
-    const refus = typeof partie.ligne === 'string' ? await page.ouvrir(partie.ligne) : 'aucune partie';
+    const refus = typeof partie.ligne === 'string' ? await page.ouvrir(partie.ligne) : t('aucune partie');
     if (refus) {
-      page.aviser(`Partie gardée illisible : ${refus}.`);
+      page.aviser(t('Partie gardée illisible : {refus}.', { refus }));
       return;
     }
     presentation.textContent = decrirePartie(partie);
@@ -86,7 +88,7 @@ export function creerArchives(page) {
 
   async function montrer() {
     liste.replaceChildren();
-    etat.textContent = 'Recherche de vos parties…';
+    etat.textContent = t('Recherche de vos parties…');
     dialogue.showModal();
     const r = await demander(ARCHIVES.MIENNES, 'POST');
     if (!dialogue.open) return;
@@ -95,8 +97,9 @@ export function creerArchives(page) {
       return;
     }
     const n = r.parties.length;
-    etat.textContent = n === 0 ? "Aucune partie en ligne finie dans ce navigateur (ou elles ont été oubliées)."
-      : `${n} partie${n > 1 ? 's' : ''} en ligne, la plus récente d'abord : chacune s'ouvre dans sa revue.`;
+    etat.textContent = n === 0 ? t('Aucune partie en ligne finie dans ce navigateur (ou elles ont été oubliées).')
+      : tn("{n} partie en ligne, la plus récente d'abord : chacune s'ouvre dans sa revue.",
+        "{n} parties en ligne, la plus récente d'abord : chacune s'ouvre dans sa revue.", n);
     liste.replaceChildren(...r.parties.map((p) => {
       const element = document.createElement('li');
       const lien = document.createElement('a');
@@ -109,14 +112,14 @@ export function creerArchives(page) {
   }
 
   document.getElementById('oublier-parties').addEventListener('click', async () => {
-    etat.textContent = 'Effacement de vos parties…';
+    etat.textContent = t('Effacement de vos parties…');
     const r = await demander(ARCHIVES.OUBLIER, 'POST');
     if (r.erreur) {
       etat.textContent = r.erreur;
       return;
     }
     liste.replaceChildren();
-    etat.textContent = 'Vos parties sont oubliées, ici et sur le serveur.';
+    etat.textContent = t('Vos parties sont oubliées, ici et sur le serveur.');
   });
   document.getElementById('fermer-mes-parties').addEventListener('click', () => dialogue.close());
 

@@ -4,6 +4,7 @@
 // page alone where the browser keeps nothing. Without one, the server names him "Anonyme" and a
 // number.
 import { ADRESSE_NOM } from '../protocole/protocole.js';
+import { t } from '../langue/langue.js';
 
 const CLE_NOM = 'zerodovez-nom';
 let nomIci = null;  // this page's own, where storage is refused or full
@@ -32,8 +33,8 @@ export const optionsNom = () => {
 };
 
 const texteNom = (nom) => (nom === null
-  ? 'Vous jouez sous un nom anonyme : « Anonyme » et un nombre.'
-  : `Vous jouez sous le nom « ${nom} ».`);
+  ? t('Vous jouez sous un nom anonyme : « Anonyme » et un nombre.')
+  : t('Vous jouez sous le nom « {nom} ».', { nom }));
 
 /** The name's dialog, and the line each online dialog shows of it (`.nom-actuel`). */
 export function creerNom() {
@@ -50,11 +51,11 @@ export function creerNom() {
     const voulu = champ.value;
     if (voulu.trim() === '') {
       garderNom(null);
-      etat.textContent = 'Nom effacé : vous jouerez sous un nom anonyme.';
+      etat.textContent = t('Nom effacé : vous jouerez sous un nom anonyme.');
       montrer();
       return;
     }
-    etat.textContent = 'Vérification du nom…';
+    etat.textContent = t('Vérification du nom…');
     let reponse;
     try {
       const r = await fetch(`${ADRESSE_NOM}?nom=${encodeURIComponent(voulu)}`, { cache: 'no-store' });
@@ -65,11 +66,11 @@ export function creerNom() {
     if (typeof reponse?.nom === 'string') {
       garderNom(reponse.nom);
       champ.value = reponse.nom;
-      etat.textContent = `Nom enregistré : « ${reponse.nom} », pour vos prochaines parties en ligne.`;
+      etat.textContent = t('Nom enregistré : « {nom} », pour vos prochaines parties en ligne.', { nom: reponse.nom });
     } else {
       etat.textContent = typeof reponse?.raison === 'string'
-        ? `Nom refusé : ${reponse.raison}`
-        : 'Le nom ne peut pas être vérifié : le serveur de jeu ne répond pas. Réessayez dans un instant.';
+        ? t('Nom refusé : {raison}', { raison: reponse.raison })
+        : t('Le nom ne peut pas être vérifié : le serveur de jeu ne répond pas. Réessayez dans un instant.');
     }
     montrer();
   }
