@@ -205,8 +205,11 @@ describe('ce qui n\'est pas une partie', () => {
         const r = await cellule.boundingBox();
         assert.ok(r.y + r.height <= boite.y || r.y >= boite.y + boite.height, 'la réserve hors de l\'avis');
       }
+      // The refused line's game set aside first: a click while the page still sets up the new one
+      // is not the pool's answer.
+      await attendreCalme(page);
       await page.locator('#reserve [data-index="4"]').click();
-      assert.equal((await lireJeu(page)).pieceChoisie, 4);
+      await attendre(page, () => window.zerodovez.jeu?.pieceChoisie === 4, null, 'la pièce 4 choisie');
       await nouvellePartie(page, 'humain');
       await attendreCalme(page);
       assert.ok(await page.locator('#avis').isHidden(), 'l\'avis parti avec la nouvelle partie');
