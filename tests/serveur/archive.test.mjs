@@ -228,3 +228,23 @@ for (const { nom, skip, preparer } of BASES) {
     });
   });
 }
+
+// The store out of reach: the kept games' addresses say so in French, the site still answers.
+test('la base injoignable : les parties gardées dites indisponibles, le site toujours servi', { skip: SANS_POSTGRES }, async () => {
+  const pg = await lancerPostgres();
+  const serveur = await lancerServeur({ base: pg.url });
+  try {
+    await pg.arreter();
+    const demandes = [
+      fetch(`${serveur.url}/${ARCHIVES.PARTIE}${nouvelleCle()}`),
+      fetch(`${serveur.url}/${ARCHIVES.MIENNES}`, { method: 'POST', headers: { [ARCHIVES.ENTETE_CLE]: nouvelleCle() } }),
+    ];
+    for (const reponse of await Promise.all(demandes)) {
+      assert.equal(reponse.status, 503);
+      assert.deepEqual(await reponse.json(), { erreur: TEXTES_ARCHIVES.indisponible });
+    }
+    assert.equal((await fetch(`${serveur.url}/`)).status, 200);
+  } finally {
+    await serveur.arreter();
+  }
+});
